@@ -1,0 +1,20 @@
+#pragma once
+
+namespace eng {
+
+// One-line diagnostics on standard error. printf-style and allocation-free, so a log line
+// during play does not disturb the no-allocation rule.
+class Log {
+public:
+    enum class Level { Debug, Info, Warning, Error, Silent };
+
+    static void SetLevel(Level level);
+    static Level GetLevel();
+
+    static void Debug(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+    static void Info(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+    static void Warning(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+    static void Error(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+};
+
+}  // namespace eng

@@ -1,0 +1,169 @@
+#include "platform/core/Routine.h"
+
+#include "platform/core/Log.h"
+
+namespace eng {
+namespace {
+// Float steps add up with rounding: a wait of 1 s at 1/60 s must end on the 60th frame.
+constexpr double kWaitEpsilon = 1e-6;
+}  // namespace
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle_) handle_.destroy();
+        handle_ = other.handle_;
+        other.handle_ = nullptr;
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+bool WaitForRoutine::await_suspend(Routine::Handle h) const noexcept {
+    RoutineScheduler* scheduler = h.promise().scheduler;
+    if (!scheduler || !scheduler->IsRunning(target)) return false;
+    h.promise().wait = WaitKind::Routine;
+    h.promise().waitFrame = Time::frameCount();
+    h.promise().waitOn = target;
+    return true;
+}
+
+RoutineScheduler::RoutineScheduler() {
+    slots_.reserve(256);
+    free_.reserve(256);
+    deadInPass_.reserve(256);
+}
+
+RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+
+RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    std::uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.handle = h;
+    slot.owner = owner;
+    slot.live = true;
+    slot.executing = false;
+    slot.stopRequested = false;
+    slot.prev = tail_;
+    slot.next = -1;
+    if (tail_ >= 0) slots_[tail_].next = static_cast<std::int32_t>(index);
+    else head_ = static_cast<std::int32_t>(index);
+    tail_ = static_cast<std::int32_t>(index);
+    ++running_;
+    h.promise().scheduler = this;
+    const RoutineHandle handle{index, slot.generation};
+    Run(index);
+    return handle;
+}
+
+void RoutineScheduler::Run(std::uint32_t index) {
+    slots_[index].executing = true;
+    Routine::Handle h = slots_[index].handle;
+    h.promise().wait = WaitKind::None;
+    h.resume();
+    // slots_ may have grown while the routine ran: index again.
+    Slot& slot = slots_[index];
+    slot.executing = false;
+    if (h.done() || slot.stopRequested) Finish(index);
+}
+
+void RoutineScheduler::Finish(std::uint32_t index) {
+    Slot& slot = slots_[index];
+    if (!slot.live) return;
+    slot.live = false;
+    Routine::Handle h = slot.handle;
+    slot.handle = nullptr;
+    ++slot.generation;
+    if (slot.generation == 0) slot.generation = 1;
+    --running_;
+    if (inPass_) deadInPass_.push_back(index);
+    else Unlink(index);
+    h.destroy();
+}
+
+void RoutineScheduler::Unlink(std::uint32_t index) {
+    Slot& slot = slots_[index];
+    if (slot.prev >= 0) slots_[slot.prev].next = slot.next;
+    else head_ = slot.next;
+    if (slot.next >= 0) slots_[slot.next].prev = slot.prev;
+    else tail_ = slot.prev;
+    slot.prev = slot.next = -1;
+    slot.owner = nullptr;
+    free_.push_back(index);
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    if (!IsRunning(handle)) return;
+    Slot& slot = slots_[handle.slot];
+    if (slot.executing) slot.stopRequested = true;
+    else Finish(handle.slot);
+}
+
+void RoutineScheduler::StopAllOwnedBy(const Behaviour* owner) { StopAllOwnedBy(owner, false); }
+
+void RoutineScheduler::StopAllOwnedBy(const Behaviour* owner, bool everyOwner) {
+    // Unlinking waits until the walk is over, so the list stays intact under it.
+    const bool outerPass = inPass_;
+    inPass_ = true;
+    for (std::int32_t i = head_; i >= 0; i = slots_[i].next) {
+        Slot& slot = slots_[i];
+        if (!slot.live || (!everyOwner && slot.owner != owner)) continue;
+        if (slot.executing) slot.stopRequested = true;
+        else Finish(static_cast<std::uint32_t>(i));
+    }
+    inPass_ = outerPass;
+    if (!outerPass) {
+        for (std::uint32_t index : deadInPass_) Unlink(index);
+        deadInPass_.clear();
+    }
+}
+
+void RoutineScheduler::StopEverything() { StopAllOwnedBy(nullptr, true); }
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    if (handle.generation == 0 || handle.slot >= slots_.size()) return false;
+    const Slot& slot = slots_[handle.slot];
+    return slot.live && slot.generation == handle.generation;
+}
+
+bool RoutineScheduler::IsReady(const Slot& slot) const {
+    const auto& p = slot.handle.promise();
+    if (Time::frameCount() <= p.waitFrame && p.wait != WaitKind::None) return false;
+    switch (p.wait) {
+        case WaitKind::None:
+        case WaitKind::Frame:
+            return true;
+        case WaitKind::GameTime:
+            return Time::time() + kWaitEpsilon >= p.until;
+        case WaitKind::RealTime:
+            return Time::realtimeSinceStartup() + kWaitEpsilon >= p.until;
+        case WaitKind::Routine:
+            return !IsRunning(p.waitOn);
+    }
+    return true;
+}
+
+void RoutineScheduler::ResumeReady() {
+    inPass_ = true;
+    for (std::int32_t i = head_; i >= 0; i = slots_[i].next) {
+        Slot& slot = slots_[i];
+        if (!slot.live || slot.executing) continue;
+        if (IsReady(slot)) Run(static_cast<std::uint32_t>(i));
+    }
+    inPass_ = false;
+    for (std::uint32_t index : deadInPass_) Unlink(index);
+    deadInPass_.clear();
+}
+
+}  // namespace eng

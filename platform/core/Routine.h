@@ -1,0 +1,175 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+#include "platform/core/FramePool.h"
+#include "platform/core/Time.h"
+
+namespace eng {
+
+class Behaviour;
+class RoutineScheduler;
+
+// Names one started routine. Stale handles are safe: a finished routine's handle simply
+// reports that it is no longer running.
+struct RoutineHandle {
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 0;  // 0: never started
+
+    bool operator==(const RoutineHandle&) const = default;
+};
+
+enum class WaitKind : std::uint8_t { None, Frame, GameTime, RealTime, Routine };
+
+// The return type of a routine: a coroutine that a behaviour starts with StartRoutine.
+// Frames come from FramePool, so starting one during play allocates nothing.
+class Routine {
+public:
+    struct promise_type {
+        RoutineScheduler* scheduler = nullptr;
+        WaitKind wait = WaitKind::None;
+        std::int64_t waitFrame = 0;  // the frame in which the wait began
+        double until = 0.0;          // end of a game-time or real-time wait
+        RoutineHandle waitOn{};      // the routine a Routine wait is waiting for
+
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept { std::terminate(); }
+
+        static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+        static void operator delete(void* block, std::size_t size) noexcept {
+            FramePool::Free(block, size);
+        }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    // Hands the coroutine over to a scheduler.
+    Handle Release() {
+        Handle h = handle_;
+        handle_ = nullptr;
+        return h;
+    }
+
+private:
+    explicit Routine(Handle h) : handle_(h) {}
+    Handle handle_;
+};
+
+// co_await NextFrame{}: resume on the next frame.
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait = WaitKind::Frame;
+        h.promise().waitFrame = Time::frameCount();
+    }
+    void await_resume() const noexcept {}
+};
+
+// co_await WaitForSeconds{s}: resume once s seconds of game time have passed. The wait stops
+// while the time scale is 0. A wait object can be kept and awaited again and again.
+class WaitForSeconds {
+public:
+    constexpr explicit WaitForSeconds(float seconds = 0.0f) : seconds_(seconds) {}
+    float seconds() const { return seconds_; }
+    void SetSeconds(float seconds) { seconds_ = seconds; }
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait = WaitKind::GameTime;
+        h.promise().waitFrame = Time::frameCount();
+        h.promise().until = Time::time() + seconds_;
+    }
+    void await_resume() const noexcept {}
+
+private:
+    float seconds_;
+};
+
+// co_await WaitForSecondsRealtime{s}: as WaitForSeconds, in real time (ignores the time scale).
+class WaitForSecondsRealtime {
+public:
+    constexpr explicit WaitForSecondsRealtime(float seconds = 0.0f) : seconds_(seconds) {}
+    float seconds() const { return seconds_; }
+    void SetSeconds(float seconds) { seconds_ = seconds; }
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait = WaitKind::RealTime;
+        h.promise().waitFrame = Time::frameCount();
+        h.promise().until = Time::realtimeSinceStartup() + seconds_;
+    }
+    void await_resume() const noexcept {}
+
+private:
+    float seconds_;
+};
+
+// co_await WaitForRoutine{handle}: resume when another routine has ended (at once if it has).
+struct WaitForRoutine {
+    RoutineHandle target;
+
+    bool await_ready() const noexcept { return target.generation == 0; }
+    bool await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// Runs the routines of one scene. Routines resume in the order they were started.
+class RoutineScheduler {
+public:
+    RoutineScheduler();
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // Runs the routine at once up to its first wait; returns its handle.
+    RoutineHandle Start(Behaviour* owner, Routine routine);
+    void Stop(RoutineHandle handle);
+    void StopAllOwnedBy(const Behaviour* owner);
+    void StopEverything();
+    bool IsRunning(RoutineHandle handle) const;
+    int RunningCount() const { return running_; }
+
+    // Resumes every routine whose wait has ended.
+    void ResumeReady();
+
+private:
+    struct Slot {
+        Routine::Handle handle{};
+        const Behaviour* owner = nullptr;
+        std::uint32_t generation = 1;
+        std::int32_t prev = -1;
+        std::int32_t next = -1;
+        bool live = false;       // started and not finished
+        bool executing = false;  // inside resume() right now
+        bool stopRequested = false;
+    };
+
+    void StopAllOwnedBy(const Behaviour* owner, bool everyOwner);
+    bool IsReady(const Slot& slot) const;
+    void Run(std::uint32_t index);
+    void Finish(std::uint32_t index);
+    void Unlink(std::uint32_t index);
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> free_;
+    std::vector<std::uint32_t> deadInPass_;
+    std::int32_t head_ = -1;
+    std::int32_t tail_ = -1;
+    int running_ = 0;
+    bool inPass_ = false;
+};
+
+}  // namespace eng

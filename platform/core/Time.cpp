@@ -1,0 +1,23 @@
+#include "platform/core/Time.h"
+
+namespace eng {
+
+void Time::Advance(float unscaledDelta) {
+    if (unscaledDelta < 0.0f) unscaledDelta = 0.0f;
+    unscaledDeltaTime_ = unscaledDelta;
+    deltaTime_ = unscaledDelta * timeScale_;
+    time_ += deltaTime_;
+    realtime_ += unscaledDelta;
+    ++frameCount_;
+}
+
+void Time::Reset() {
+    deltaTime_ = 0.0f;
+    unscaledDeltaTime_ = 0.0f;
+    timeScale_ = 1.0f;
+    time_ = 0.0;
+    realtime_ = 0.0;
+    frameCount_ = 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,63 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Vec2 Transform::TransformPoint(Vec2 local) const {
+    Vec2 p = (local * localScale_).Rotated(localRotation_) + localPosition_;
+    return parent_ ? parent_->TransformPoint(p) : p;
+}
+
+Vec2 Transform::InverseTransformPoint(Vec2 world) const {
+    Vec2 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    p = (p - localPosition_).Rotated(-localRotation_);
+    return localScale_ != 0.0f ? p / localScale_ : Vec2{};
+}
+
+Vec2 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vec2 world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+float Transform::rotation() const {
+    return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(float worldDegrees) {
+    localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+}
+
+float Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
+    const Vec2 worldPos = position();
+    const float worldRot = rotation();
+    const float worldScale = lossyScale();
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorld) {
+        const float parentScale = parent_ ? parent_->lossyScale() : 1.0f;
+        localScale_ = parentScale != 0.0f ? worldScale / parentScale : worldScale;
+        SetRotation(worldRot);
+        SetPosition(worldPos);
+    }
+}
+
+}  // namespace eng

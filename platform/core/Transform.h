@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace eng {
+
+class GameObject;
+
+// Position, rotation (degrees, counter-clockwise) and uniform scale of an object, relative to
+// its parent; world values are composed on demand through the parent chain.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+
+    Vec2 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+    float localRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    float localScale() const { return localScale_; }
+    void SetLocalScale(float s) { localScale_ = s; }
+
+    Vec2 position() const;
+    void SetPosition(Vec2 world);
+    float rotation() const;
+    void SetRotation(float worldDegrees);
+    float lossyScale() const;
+
+    // A point given in this transform's space, in world space, and back.
+    Vec2 TransformPoint(Vec2 local) const;
+    Vec2 InverseTransformPoint(Vec2 world) const;
+
+    Transform* parent() const { return parent_; }
+    // Re-parents; with keepWorld the world position, rotation and scale stay as they were.
+    void SetParent(Transform* parent, bool keepWorld = false);
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int i) const { return children_[i]; }
+    bool IsChildOf(const Transform& ancestor) const;
+
+private:
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec2 localPosition_{};
+    float localRotation_ = 0.0f;
+    float localScale_ = 1.0f;
+};
+
+}  // namespace eng
