@@ -103,7 +103,7 @@ TEST_F(SceneTest, DestroyRunsOnDisableAndOnDestroyAtFrameEnd) {
 class Manager : public eng::Behaviour {
 public:
     static inline Manager* _manager = nullptr;
-    int enables = 0;
+    static inline int enables = 0;
 
 protected:
     void Awake() override { eng::ClaimSingleton(_manager, this); }
@@ -112,11 +112,12 @@ protected:
 };
 
 TEST_F(SceneTest, SecondSingletonDestroysItsOwnObject) {
+    Manager::enables = 0;
     auto& first = scene.CreateObject("first").AddComponent<Manager>();
-    auto& second = scene.CreateObject("second").AddComponent<Manager>();
+    scene.CreateObject("second").AddComponent<Manager>();
     scene.Wake();
     EXPECT_EQ(Manager::_manager, &first);
-    EXPECT_EQ(second.enables, 0);
+    EXPECT_EQ(Manager::enables, 1);  // the second one never enabled
     EXPECT_EQ(scene.Find("second"), nullptr);
     EXPECT_NE(scene.Find("first"), nullptr);
 }
