@@ -1,0 +1,46 @@
+#include "platform/camera/Camera.h"
+
+#include "platform/camera/Screen.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Registry.h"
+
+namespace eng {
+
+Camera::Camera() { Registry<Camera>::Add(this); }
+Camera::~Camera() { Registry<Camera>::Remove(this); }
+
+Camera* Camera::main() {
+    for (Camera* camera : Registry<Camera>::all())
+        if (camera->isActiveAndEnabled()) return camera;
+    return Registry<Camera>::all().empty() ? nullptr : Registry<Camera>::all().front();
+}
+
+float Camera::aspect() const {
+    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
+
+Vec2 Camera::viewCenter() const { return transform().position() + shakeOffset; }
+
+void Camera::GetViewRect(Vec2& min, Vec2& max) const {
+    const Vec2 c = viewCenter();
+    const Vec2 half{orthographicSize * aspect(), orthographicSize};
+    min = c - half;
+    max = c + half;
+}
+
+Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {
+    Vec2 min, max;
+    GetViewRect(min, max);
+    const float u = screen.x / static_cast<float>(Screen::width());
+    const float v = screen.y / static_cast<float>(Screen::height());
+    return {min.x + (max.x - min.x) * u, max.y - (max.y - min.y) * v};
+}
+
+Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
+    Vec2 min, max;
+    GetViewRect(min, max);
+    return {(world.x - min.x) / (max.x - min.x) * static_cast<float>(Screen::width()),
+            (max.y - world.y) / (max.y - min.y) * static_cast<float>(Screen::height())};
+}
+
+}  // namespace eng

@@ -1,0 +1,23 @@
+#include "platform/render/Sprite.h"
+
+namespace eng {
+
+Sprite::Sprite(std::string name, int widthPx, int heightPx, Vec2 pivot, float pixelsPerUnit,
+               Painter painter)
+    : name_(std::move(name)),
+      widthPx_(widthPx),
+      heightPx_(heightPx),
+      pivot_(pivot),
+      pixelsPerUnit_(pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f),
+      painter_(std::move(painter)) {}
+
+const Image& Sprite::image() const {
+    if (!painted_) {
+        painted_ = true;
+        image_ = Image(widthPx_, heightPx_);
+        if (painter_) painter_(image_);
+    }
+    return image_;
+}
+
+}  // namespace eng

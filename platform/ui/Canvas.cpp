@@ -1,0 +1,27 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/camera/Screen.h"
+#include "platform/render/Registry.h"
+
+namespace eng {
+
+Canvas::Canvas() { Registry<Canvas>::Add(this); }
+Canvas::~Canvas() { Registry<Canvas>::Remove(this); }
+
+float Canvas::UnitsPerPixel() { return kReferenceHeight / static_cast<float>(Screen::height()); }
+
+Vec2 Canvas::ScreenToCanvas(Vec2 screenPixel) {
+    const float k = UnitsPerPixel();
+    return {screenPixel.x * k, (static_cast<float>(Screen::height()) - screenPixel.y) * k};
+}
+
+Widget::Rect Canvas::CanvasRect() const {
+    const float k = UnitsPerPixel();
+    if (!useSafeArea) return {0, 0, Screen::width() * k, Screen::height() * k};
+    const Screen::Rect safe = Screen::safeArea();
+    // Screen rects are y-down; canvas rects are y-up.
+    return {safe.x * k, (Screen::height() - safe.y - safe.height) * k, safe.width * k,
+            safe.height * k};
+}
+
+}  // namespace eng

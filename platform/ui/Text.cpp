@@ -1,0 +1,13 @@
+#include "platform/ui/Text.h"
+
+namespace eng {
+
+Text::Text() { text_.reserve(96); }
+
+void Text::SetText(std::string_view text) {
+    if (text == text_) return;
+    text_.assign(text.data(), text.size());
+    ++revision_;
+}
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/Math.h"
+#include "platform/ui/Widget.h"
+
+namespace eng {
+
+// A text widget. Setting the same text again is free; texts up to the reserved capacity are
+// stored without allocating. With richText, <b> and <i> tags switch to bold and oblique.
+class Text : public Widget {
+public:
+    enum class Align { Left, Center, Right };
+    enum class Face { Regular, Bold };
+
+    Text();
+
+    void SetText(std::string_view text);
+    const std::string& text() const { return text_; }
+    // Bumped whenever the text changes, so a backend can cache its rendering.
+    unsigned revision() const { return revision_; }
+
+    Color color = Color::White();
+    float fontSize = 36.0f;  // canvas units
+    Face face = Face::Bold;
+    Align align = Align::Center;
+    bool richText = false;
+    bool shadow = true;
+
+private:
+    std::string text_;
+    unsigned revision_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+
+namespace eng {
+
+class Canvas;
+
+// A rectangle of the interface, laid out inside its parent widget (or its canvas) by anchors,
+// in canvas units (the canvas is 1080 units high; its width follows the screen's aspect):
+// anchorMin/anchorMax are fractions of the parent rect, pivot is a fraction of this rect,
+// anchoredPosition moves the pivot from the anchor point, sizeDelta adds to the anchored size.
+// The object's local scale scales the widget about its pivot.
+class Widget : public Behaviour {
+public:
+    struct Rect {
+        float x = 0, y = 0, width = 0, height = 0;  // canvas units, origin bottom left
+        bool Contains(Vec2 p) const {
+            return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+        }
+    };
+
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{};
+    Vec2 sizeDelta{100.0f, 100.0f};
+
+    // Sets anchors and pivot to one point of the parent (0..1 each) and places the widget there.
+    void Anchor(Vec2 anchor, Vec2 position, Vec2 size);
+
+    // The laid-out rectangle in canvas units, with scale applied.
+    Rect WorldRect() const;
+    Canvas* canvas() const;
+    // Shown: on an active object, enabled, under an enabled canvas, scale not 0.
+    bool IsShown() const;
+};
+
+}  // namespace eng
