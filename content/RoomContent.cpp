@@ -1,0 +1,7 @@
+#include "content/SceneParts.h"
+
+namespace content {
+
+void BuildRoom(SceneRefs&) {}
+
+}  // namespace content

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "content/SceneRefs.h"
+
+// The scene is built in this order, which is also the order in which its behaviours wake and
+// subscribe to the hub: managers that others read first, GameManager last, so that on
+// OnResetEverything every other behaviour (the enemies above all) resets before it.
+namespace content {
+
+void DefineLayers();          // physics and sorting layers
+void RegisterSprites();       // every painted sprite, by name
+void BuildManagers(SceneRefs& refs);     // GlobalData and the other managers
+void BuildRoom(SceneRefs& refs);         // the laboratory: floor, walls, glass, lights
+void BuildCameras(SceneRefs& refs);      // the camera, its brain, the menu and gameplay framings
+void BuildInterface(SceneRefs& refs);    // canvases: HUD, controls, menus
+void BuildPlayer(SceneRefs& refs);       // the character, its weapons and controls
+void BuildEnemies(SceneRefs& refs);      // the object pool, its templates and the spawners
+void BuildGameManager(SceneRefs& refs);  // last: see above
+
+}  // namespace content

@@ -1,0 +1,37 @@
+#pragma once
+
+namespace eng {
+class Scene;
+class GameObject;
+class Camera;
+class CameraBrain;
+class VirtualCamera;
+class Canvas;
+class Text;
+}  // namespace eng
+
+namespace content {
+
+// Objects that one part of the scene needs from another, filled in as the scene is built.
+struct SceneRefs {
+    eng::Scene* scene = nullptr;
+
+    // Cameras
+    eng::Camera* mainCamera = nullptr;
+    eng::CameraBrain* cmBrain = nullptr;
+    eng::VirtualCamera* homeMenuCm = nullptr;
+    eng::VirtualCamera* mainCamCm = nullptr;
+
+    // Gameplay interface
+    eng::Canvas* hudCanvas = nullptr;
+    eng::Text* minsText = nullptr;
+    eng::Text* secsText = nullptr;
+    eng::Text* milisecsText = nullptr;
+    eng::Text* killCountText = nullptr;
+
+    // Player
+    eng::GameObject* mainCharacter = nullptr;
+    eng::GameObject* grenadeIndicator = nullptr;
+};
+
+}  // namespace content
