@@ -20,8 +20,9 @@ constexpr float kFloorTop = -0.6f;
 // The outer wall: its foot is the catwalk, its top leaves the screen.
 constexpr float kCatwalkY = 1.0f;
 constexpr float kOuterWallBottom = 1.6f;
-// Where wall attackers strike and where the crack opens.
-constexpr eng::Vec2 kCrackCentre{0.5f, 3.0f};
+// Wall attackers walk to the player's x, like every creature, and strike the wall there: the
+// crack opens above the player.
+constexpr eng::Vec2 kCrackCentre{-6.2f, 2.7f};
 
 // The player stands on the left, feet on the middle lane's depth.
 constexpr eng::Vec2 kPlayerFeet{-6.6f, -2.6f};
