@@ -1,0 +1,43 @@
+#include "platform/audio/AudioMixer.h"
+
+#include <cmath>
+
+namespace eng {
+namespace {
+
+int GroupOf(std::string_view name) {
+    if (name == "musicVol") return static_cast<int>(MixerGroup::Music);
+    if (name == "soundFxVol") return static_cast<int>(MixerGroup::SoundFx);
+    if (name == "gameplaySoundsVol") return static_cast<int>(MixerGroup::GameplaySounds);
+    return -1;
+}
+
+}  // namespace
+
+bool AudioMixer::SetFloat(std::string_view name, float decibels) {
+    const int g = GroupOf(name);
+    if (g < 0) return false;
+    db_[g] = decibels;
+    return true;
+}
+
+bool AudioMixer::GetFloat(std::string_view name, float& decibels) {
+    const int g = GroupOf(name);
+    if (g < 0) return false;
+    decibels = db_[g];
+    return true;
+}
+
+float AudioMixer::VolumeDb(MixerGroup group) { return db_[static_cast<int>(group)]; }
+
+float AudioMixer::Gain(MixerGroup group) {
+    const float db = VolumeDb(group);
+    if (db <= kSilentDb) return 0.0f;
+    return std::pow(10.0f, db / 20.0f) * (group == MixerGroup::Master ? 1.0f : Gain(MixerGroup::Master));
+}
+
+void AudioMixer::Reset() {
+    for (float& db : db_) db = 0.0f;
+}
+
+}  // namespace eng

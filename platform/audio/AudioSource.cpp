@@ -1,0 +1,80 @@
+#include "platform/audio/AudioSource.h"
+
+#include "platform/audio/AudioClip.h"
+#include "platform/render/Registry.h"
+
+namespace eng {
+
+AudioSource::AudioSource() { Registry<AudioSource>::Add(this); }
+AudioSource::~AudioSource() { Registry<AudioSource>::Remove(this); }
+
+void AudioSource::Awake() {
+    if (playOnAwake && clip) Play();
+}
+
+void AudioSource::OnDisable() {
+    // A disabled source falls silent, as the object it sits on is gone from the room.
+    playing_ = false;
+    paused_ = false;
+    for (auto& shot : oneShots_) shot.clip = nullptr;
+}
+
+void AudioSource::Play() {
+    if (!clip) return;
+    playing_ = true;
+    paused_ = false;
+    position_ = 0.0f;
+    ++playSerial_;
+}
+
+void AudioSource::Stop() {
+    playing_ = false;
+    paused_ = false;
+    position_ = 0.0f;
+}
+
+void AudioSource::Pause() {
+    if (playing_) paused_ = true;
+}
+
+void AudioSource::UnPause() { paused_ = false; }
+
+void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
+    if (!oneShot || !isActiveAndEnabled()) return;
+    OneShot* slot = &oneShots_[0];
+    for (auto& shot : oneShots_) {
+        if (!shot.clip) {
+            slot = &shot;
+            break;
+        }
+        if (shot.position > slot->position) slot = &shot;
+    }
+    slot->clip = oneShot;
+    slot->volume = volumeScale;
+    slot->position = 0.0f;
+    slot->serial = ++oneShotSerial_;
+}
+
+void AudioSource::Advance(float realDelta) {
+    if (paused_) return;
+    const float step = realDelta * (pitch > 0.0f ? pitch : 0.0f);
+    if (playing_ && clip) {
+        position_ += step;
+        const float length = clip->length();
+        if (position_ >= length) {
+            if (loop && length > 0.0f) {
+                while (position_ >= length) position_ -= length;
+            } else {
+                playing_ = false;
+                position_ = 0.0f;
+            }
+        }
+    }
+    for (auto& shot : oneShots_) {
+        if (!shot.clip) continue;
+        shot.position += step;
+        if (shot.position >= shot.clip->length()) shot.clip = nullptr;
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,26 @@
+#include "platform/audio/AudioSystem.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Time.h"
+#include "platform/render/Registry.h"
+
+namespace eng {
+
+void AudioSystem::OnEnable() {
+    current_ = this;
+    scene().AddFrameSystem(this);
+}
+
+void AudioSystem::OnDisable() {
+    scene().RemoveFrameSystem(this);
+    if (current_ == this) current_ = nullptr;
+}
+
+void AudioSystem::AdvanceFrame() {
+    const float dt = Time::unscaledDeltaTime();
+    for (AudioSource* source : Registry<AudioSource>::all())
+        if (source->isActiveAndEnabled()) source->Advance(dt);
+    if (output_) output_->Sync();
+}
+
+}  // namespace eng

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace {
+
+struct AudioFixture : ::testing::Test {
+    eng::Scene scene;
+    eng::HeadlessBackend backend{scene, 0.1f};
+    eng::AudioClip halfSecond{"beep", 1000, std::vector<float>(500, 0.0f)};
+    eng::AudioSource& source = scene.CreateObject("speaker").AddComponent<eng::AudioSource>();
+    void SetUp() override {
+        scene.CreateObject("audio").AddComponent<eng::AudioSystem>();
+        source.clip = &halfSecond;
+        scene.Wake();
+    }
+};
+
+TEST_F(AudioFixture, ClipEndsAfterItsLengthInRealTimeAtAnyTimeScale) {
+    eng::Time::SetTimeScale(0.0f);
+    source.Play();
+    backend.RunFrames(4);
+    EXPECT_TRUE(source.isPlaying());
+    backend.RunFrames(1);
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioFixture, LoopPauseAndPitch) {
+    source.loop = true;
+    source.Play();
+    backend.RunFrames(12);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_NEAR(source.time(), 0.2f, 1e-4f);
+    source.Pause();
+    backend.RunFrames(3);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_NEAR(source.time(), 0.2f, 1e-4f);
+    source.UnPause();
+    source.loop = false;
+    source.pitch = 2.0f;
+    backend.RunFrames(2);  // 0.2 + 2 * 0.2 = 0.6 > 0.5: done
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioFixture, OneShotsOverlapAndTheOldestMakesRoom) {
+    eng::AudioClip long_{"hum", 1000, std::vector<float>(2000, 0.0f)};
+    source.PlayOneShot(&long_);  // the oldest
+    backend.RunFrames(1);
+    for (int i = 1; i < eng::AudioSource::kMaxOneShots; ++i) source.PlayOneShot(&long_);
+    backend.RunFrames(1);
+    source.PlayOneShot(&halfSecond);  // all busy: replaces the oldest
+    float oldest = 0.0f;
+    int live = 0;
+    for (const auto& shot : source.oneShots()) {
+        live += shot.clip != nullptr;
+        if (shot.clip == &long_) oldest = std::max(oldest, shot.position);
+    }
+    EXPECT_EQ(live, eng::AudioSource::kMaxOneShots);
+    EXPECT_NEAR(oldest, 0.1f, 1e-4f);  // the one at 0.2 s made room
+    backend.RunFrames(5);  // the half-second one-shot ends, the long ones go on
+    live = 0;
+    for (const auto& shot : source.oneShots()) live += shot.clip != nullptr;
+    EXPECT_EQ(live, eng::AudioSource::kMaxOneShots - 1);
+    source.gameObject().SetActive(false);
+    for (const auto& shot : source.oneShots()) EXPECT_EQ(shot.clip, nullptr);
+}
+
+TEST(AudioMixerTest, ExposedParametersInDecibels) {
+    eng::AudioMixer::Reset();
+    EXPECT_TRUE(eng::AudioMixer::SetFloat("musicVol", -6.0f));
+    EXPECT_FALSE(eng::AudioMixer::SetFloat("noSuchVol", 0.0f));
+    float db = 0;
+    EXPECT_TRUE(eng::AudioMixer::GetFloat("musicVol", db));
+    EXPECT_FLOAT_EQ(db, -6.0f);
+    EXPECT_NEAR(eng::AudioMixer::Gain(eng::MixerGroup::Music), 0.501f, 1e-3f);
+    eng::AudioMixer::SetFloat("soundFxVol", eng::AudioMixer::kSilentDb);
+    EXPECT_EQ(eng::AudioMixer::Gain(eng::MixerGroup::SoundFx), 0.0f);
+    eng::AudioMixer::Reset();
+}
+
+}  // namespace
