@@ -3,7 +3,26 @@
 namespace eng {
 
 AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> samples)
-    : name_(std::move(name)), sampleRate_(sampleRate > 0 ? sampleRate : 44100),
-      samples_(std::move(samples)) {}
+    : name_(std::move(name)),
+      sampleRate_(sampleRate > 0 ? sampleRate : 44100),
+      sampleCount_(static_cast<int>(samples.size())),
+      samples_(std::move(samples)),
+      synthesised_(true) {}
+
+AudioClip::AudioClip(std::string name, int sampleRate, int sampleCount, Generator generator)
+    : name_(std::move(name)),
+      sampleRate_(sampleRate > 0 ? sampleRate : 44100),
+      sampleCount_(sampleCount > 0 ? sampleCount : 0),
+      generator_(std::move(generator)) {}
+
+const std::vector<float>& AudioClip::samples() const {
+    if (!synthesised_) {
+        synthesised_ = true;
+        samples_.assign(static_cast<std::size_t>(sampleCount_), 0.0f);
+        if (generator_) generator_(samples_, sampleRate_);
+        samples_.resize(static_cast<std::size_t>(sampleCount_));
+    }
+    return samples_;
+}
 
 }  // namespace eng
