@@ -10,6 +10,7 @@ void BuildScene(eng::Scene& scene) {
     refs.scene = &scene;
     DefineLayers();
     RegisterSprites();
+    RegisterSounds();
     BuildManagers(refs);
     BuildRoom(refs);
     BuildCameras(refs);

@@ -9,6 +9,7 @@ namespace content {
 
 void DefineLayers();          // physics and sorting layers
 void RegisterSprites();       // every painted sprite, by name
+void RegisterSounds();        // every synthesised sound and music track, by name
 void BuildManagers(SceneRefs& refs);     // GlobalData and the other managers
 void BuildRoom(SceneRefs& refs);         // the laboratory: floor, walls, glass, lights
 void BuildCameras(SceneRefs& refs);      // the camera, its brain, the menu and gameplay framings

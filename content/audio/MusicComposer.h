@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "content/audio/MusicStyle.h"
+
+namespace synth {
+
+// Renders a looping track in a style: drums, a bass line on the chord roots, a pad of the
+// chords and an arpeggiated lead, all generated from the style and a seed.
+class MusicComposer {
+public:
+    static float LengthSeconds(const MusicStyle& style);
+    static void Render(const MusicStyle& style, unsigned seed, std::vector<float>& out, int rate);
+};
+
+}  // namespace synth

@@ -1,0 +1,151 @@
+#include "platform/sdl/OpenAlOutput.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <cstdint>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/render/Registry.h"
+
+namespace eng {
+
+OpenAlOutput::~OpenAlOutput() {
+    if (!context_) return;
+    alSourceStopv(kVoices, voices_);
+    alDeleteSources(kVoices, voices_);
+    if (!buffers_.empty()) alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(static_cast<ALCcontext*>(context_));
+    alcCloseDevice(static_cast<ALCdevice*>(device_));
+}
+
+bool OpenAlOutput::Open() {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) {
+        Log::Warning("no audio device could be opened; the game runs silently");
+        return false;
+    }
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context || !alcMakeContextCurrent(context)) {
+        Log::Warning("the audio device gave no context; the game runs silently");
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
+        return false;
+    }
+    device_ = device;
+    context_ = context;
+    alGenSources(kVoices, voices_);
+    buffers_.reserve(128);
+    return true;
+}
+
+unsigned OpenAlOutput::BufferFor(const AudioClip& clip) {
+    auto& slot = const_cast<AudioClip&>(clip).bufferSlot;
+    if (slot >= 0 && slot < static_cast<int>(buffers_.size())) return buffers_[slot];
+    const auto& samples = clip.samples();
+    std::vector<std::int16_t> pcm(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float s = samples[i] < -1.0f ? -1.0f : (samples[i] > 1.0f ? 1.0f : samples[i]);
+        pcm[i] = static_cast<std::int16_t>(s * 32767.0f);
+    }
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * 2),
+                 clip.sampleRate());
+    slot = static_cast<int>(buffers_.size());
+    buffers_.push_back(buffer);
+    return buffer;
+}
+
+int OpenAlOutput::TakeVoice() {
+    for (int i = 0; i < kVoices; ++i)
+        if (!voiceBusy_[i]) {
+            voiceBusy_[i] = true;
+            return i;
+        }
+    return -1;  // everything is sounding: this one stays silent
+}
+
+void OpenAlOutput::ReleaseVoice(int& voice) {
+    if (voice < 0) return;
+    alSourceStop(voices_[voice]);
+    alSourcei(voices_[voice], AL_BUFFER, 0);
+    voiceBusy_[voice] = false;
+    voice = -1;
+}
+
+void OpenAlOutput::SyncMain(AudioSource& source, float gain) {
+    auto& state = source.backend;
+    const bool wanted = source.isActiveAndEnabled() && source.clip &&
+                        (source.isPlaying() || source.isPaused());
+    if (!wanted) {
+        ReleaseVoice(state.voice);
+        return;
+    }
+    if (state.voice < 0) {
+        state.voice = TakeVoice();
+        if (state.voice < 0) return;
+        state.serial = 0;
+    }
+    const ALuint v = voices_[state.voice];
+    if (state.serial != source.playSerial()) {
+        state.serial = source.playSerial();
+        alSourceStop(v);
+        alSourcei(v, AL_BUFFER, static_cast<ALint>(BufferFor(*source.clip)));
+        alSourcef(v, AL_SEC_OFFSET, source.time());
+        alSourcePlay(v);
+    }
+    alSourcef(v, AL_GAIN, gain * source.volume);
+    alSourcef(v, AL_PITCH, source.pitch > 0.01f ? source.pitch : 0.01f);
+    alSourcei(v, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
+    ALint playing = 0;
+    alGetSourcei(v, AL_SOURCE_STATE, &playing);
+    if (source.isPaused() && playing == AL_PLAYING) alSourcePause(v);
+    if (!source.isPaused() && playing == AL_PAUSED) alSourcePlay(v);
+}
+
+void OpenAlOutput::SyncOneShots(AudioSource& source, float gain) {
+    auto& state = source.backend;
+    const auto& shots = source.oneShots();
+    for (int i = 0; i < AudioSource::kMaxOneShots; ++i) {
+        int& voice = state.shotVoices[i];
+        const auto& shot = shots[i];
+        if (!shot.clip) {
+            if (voice >= 0) {
+                ALint playing = 0;
+                alGetSourcei(voices_[voice], AL_SOURCE_STATE, &playing);
+                if (playing != AL_PLAYING || !source.isActiveAndEnabled()) ReleaseVoice(voice);
+            }
+            continue;
+        }
+        if (state.shotSerials[i] != shot.serial) {
+            state.shotSerials[i] = shot.serial;
+            if (voice < 0) voice = TakeVoice();
+            if (voice < 0) continue;
+            const ALuint v = voices_[voice];
+            alSourceStop(v);
+            alSourcei(v, AL_BUFFER, static_cast<ALint>(BufferFor(*shot.clip)));
+            alSourcei(v, AL_LOOPING, AL_FALSE);
+            alSourcePlay(v);
+        }
+        if (voice >= 0) {
+            alSourcef(voices_[voice], AL_GAIN, gain * source.volume * shot.volume);
+            alSourcef(voices_[voice], AL_PITCH, source.pitch > 0.01f ? source.pitch : 0.01f);
+        }
+    }
+}
+
+void OpenAlOutput::Sync() {
+    if (!context_) return;
+    for (AudioSource* source : Registry<AudioSource>::all()) {
+        const float gain = source->mute ? 0.0f : AudioMixer::Gain(source->output);
+        SyncMain(*source, gain);
+        SyncOneShots(*source, gain);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,61 @@
+// Writes every synthesised sound and music track as a 16-bit mono WAV file, to listen to them
+// or to measure them with sox:  sounds OUT_DIR [NAME_PREFIX]
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "content/SceneParts.h"
+#include "platform/audio/AudioLibrary.h"
+
+namespace {
+
+void Put32(std::FILE* f, std::uint32_t v) { std::fwrite(&v, 4, 1, f); }
+void Put16(std::FILE* f, std::uint16_t v) { std::fwrite(&v, 2, 1, f); }
+
+bool WriteWav(const std::string& path, const eng::AudioClip& clip) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const auto& samples = clip.samples();
+    const std::uint32_t bytes = static_cast<std::uint32_t>(samples.size() * 2);
+    std::fwrite("RIFF", 1, 4, f);
+    Put32(f, 36 + bytes);
+    std::fwrite("WAVEfmt ", 1, 8, f);
+    Put32(f, 16);
+    Put16(f, 1);
+    Put16(f, 1);
+    Put32(f, static_cast<std::uint32_t>(clip.sampleRate()));
+    Put32(f, static_cast<std::uint32_t>(clip.sampleRate() * 2));
+    Put16(f, 2);
+    Put16(f, 16);
+    std::fwrite("data", 1, 4, f);
+    Put32(f, bytes);
+    for (float s : samples) {
+        const float c = s < -1.0f ? -1.0f : (s > 1.0f ? 1.0f : s);
+        Put16(f, static_cast<std::uint16_t>(static_cast<std::int16_t>(c * 32767.0f)));
+    }
+    return std::fclose(f) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: sounds OUT_DIR [NAME_PREFIX]\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    const std::string prefix = argc > 2 ? argv[2] : "";
+    content::RegisterSounds();
+    int written = 0;
+    for (const auto& clip : eng::AudioLibrary::all()) {
+        if (clip->name().rfind(prefix, 0) != 0) continue;
+        const std::string path = dir + "/" + clip->name() + ".wav";
+        if (!WriteWav(path, *clip)) {
+            std::fprintf(stderr, "sounds: cannot write %s\n", path.c_str());
+            return 1;
+        }
+        ++written;
+    }
+    std::printf("%d sounds written to %s\n", written, dir.c_str());
+    return 0;
+}
