@@ -1,16 +1,18 @@
 #include "content/SceneBuilder.h"
 
 #include "content/SceneParts.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Scene.h"
 
 namespace content {
 
-void BuildScene(eng::Scene& scene) {
+SceneRefs BuildScene(eng::Scene& scene) {
     SceneRefs refs;
     refs.scene = &scene;
     DefineLayers();
     RegisterSprites();
     RegisterSounds();
+    scene.CreateObject("Audio").AddComponent<eng::AudioSystem>();
     BuildManagers(refs);
     BuildRoom(refs);
     BuildCameras(refs);
@@ -19,6 +21,7 @@ void BuildScene(eng::Scene& scene) {
     BuildEnemies(refs);
     BuildGameManager(refs);
     scene.Wake();
+    return refs;
 }
 
 }  // namespace content

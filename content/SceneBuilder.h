@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/SceneRefs.h"
+
 namespace eng {
 class Scene;
 }
@@ -7,7 +9,8 @@ class Scene;
 // Builds the game's one scene: the object tree with every scene-set value.
 namespace content {
 
-// Builds the room into an empty scene and wakes it.
-void BuildScene(eng::Scene& scene);
+// Builds the room into an empty scene, wakes it and returns the objects that tools and tests
+// reach for (widgets, cameras, the character).
+SceneRefs BuildScene(eng::Scene& scene);
 
 }  // namespace content
