@@ -1,7 +1,85 @@
+#include "audio/GlobalAudioManager.h"
+#include "audio/UiSoundsManager.h"
 #include "content/SceneParts.h"
+#include "core/GlobalData.h"
+#include "persistence/SaveGameManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "scene/IntroManager.h"
+#include "services/AchivementsManager.h"
+#include "services/GooglePlayLeaderboards.h"
+#include "services/HiscoresManager.h"
+#include "ui/MainMenuOptions.h"
 
 namespace content {
 
-void BuildManagers(SceneRefs&) {}
+namespace {
+
+// Identifiers of the leaderboards of the game service.
+constexpr const char* kScoreLeaderboard = "leaderboard_score";
+constexpr const char* kKillsLeaderboard = "leaderboard_kills";
+constexpr const char* kOneShotsLeaderboard = "leaderboard_one_shot_kills";
+constexpr const char* kCloseCallsLeaderboard = "leaderboard_close_calls";
+constexpr const char* kAccuracyLeaderboard = "leaderboard_accuracy";
+constexpr const char* kKillstreaksLeaderboard = "leaderboard_killstreaks";
+
+void BuildGlobalData(SceneRefs& refs) {
+    GlobalData& data = refs.scene->CreateObject("Global Data").AddComponent<GlobalData>();
+    refs.globalData = &data;
+    data.bulletTrailSpeed = 120.0f;
+    // A warm mid skin tone and dark brown hair until the player picks others.
+    data.skinColourDefault = eng::Color::Hex(0xd9a066);
+    data.hairColorDefault = eng::Color::Hex(0x3b2a20);
+    data.currentSkinColourValues = {data.skinColourDefault.r, data.skinColourDefault.g,
+                                    data.skinColourDefault.b, data.skinColourDefault.a};
+    data.currentHairColourValues = {data.hairColorDefault.r, data.hairColorDefault.g,
+                                    data.hairColorDefault.b, data.hairColorDefault.a};
+    // The creature tints: toxic green, magenta, cyan, orange, violet.
+    data.enemyRandomColours = {eng::Color::Hex(0x7ae582), eng::Color::Hex(0xd65db1),
+                               eng::Color::Hex(0x4cc9f0), eng::Color::Hex(0xf4a261),
+                               eng::Color::Hex(0x9d4edd)};
+    // Hover in hazard yellow, selection in lab white; a locked badge lights up in steel blue.
+    data.buttonHighlightedColour = eng::Color::Hex(0xf2c14e);
+    data.buttonSelectedColour = eng::Color::Hex(0xe8edf2);
+    data.badgeHighlightedColour = eng::Color::Hex(0xf2c14e);
+    data.badgeLockedHoverColour = eng::Color::Hex(0x3d4b63);
+}
+
+void BuildAudioManagers(SceneRefs& refs) {
+    eng::GameObject& music = refs.scene->CreateObject("Global Audio");
+    eng::AudioSource& musicSource = music.AddComponent<eng::AudioSource>();
+    musicSource.output = eng::MixerGroup::Music;
+    musicSource.loop = true;
+    music.AddComponent<GlobalAudioManager>().musicAudioSource = &musicSource;
+
+    eng::GameObject& ui = refs.scene->CreateObject("UI Sounds");
+    ui.AddComponent<eng::AudioSource>();
+    eng::AudioSource& transitions = ui.AddComponent<eng::AudioSource>();
+    ui.AddComponent<UiSoundsManager>().uiSourceTransitions = &transitions;
+}
+
+void BuildRecordKeepers(SceneRefs& refs) {
+    refs.scene->CreateObject("Save Manager").AddComponent<SaveGameManager>();
+    refs.scene->CreateObject("Hiscores").AddComponent<HiscoresManager>();
+    refs.scene->CreateObject("Achievements").AddComponent<AchivementsManager>();
+    GooglePlayLeaderboards& boards =
+        refs.scene->CreateObject("Leaderboards").AddComponent<GooglePlayLeaderboards>();
+    boards.scoreLeaderboard = kScoreLeaderboard;
+    boards.killsLeaderboard = kKillsLeaderboard;
+    boards.oneShotsLeaderboard = kOneShotsLeaderboard;
+    boards.closeCallsLeaderboard = kCloseCallsLeaderboard;
+    boards.accuracyLeaderboard = kAccuracyLeaderboard;
+    boards.killstreaksLeaderboard = kKillstreaksLeaderboard;
+}
+
+}  // namespace
+
+void BuildManagers(SceneRefs& refs) {
+    BuildGlobalData(refs);
+    BuildAudioManagers(refs);
+    BuildRecordKeepers(refs);
+    refs.scene->CreateObject("Intro Manager").AddComponent<IntroManager>();
+    refs.scene->CreateObject("Main Menu").AddComponent<MainMenuOptions>();
+}
 
 }  // namespace content

@@ -10,11 +10,17 @@ class Canvas;
 class Text;
 }  // namespace eng
 
+class GlobalData;
+class PlayerAudioController;
+
 namespace content {
 
 // Objects that one part of the scene needs from another, filled in as the scene is built.
 struct SceneRefs {
     eng::Scene* scene = nullptr;
+
+    // Managers
+    GlobalData* globalData = nullptr;
 
     // Cameras
     eng::Camera* mainCamera = nullptr;
@@ -28,10 +34,12 @@ struct SceneRefs {
     eng::Text* secsText = nullptr;
     eng::Text* milisecsText = nullptr;
     eng::Text* killCountText = nullptr;
+    eng::Text* scoreText = nullptr;
 
     // Player
     eng::GameObject* mainCharacter = nullptr;
     eng::GameObject* grenadeIndicator = nullptr;
+    PlayerAudioController* playerAudio = nullptr;
 };
 
 }  // namespace content

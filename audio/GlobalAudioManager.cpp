@@ -1,0 +1,102 @@
+#include "audio/GlobalAudioManager.h"
+
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/core/Singleton.h"
+#include "platform/core/Time.h"
+
+void GlobalAudioManager::Awake() {
+    if (!eng::ClaimSingleton(_globalAudioManager, this)) return;
+    musicOn = true;
+    soundOn = true;
+    // The mixer's "on" levels and the sound toggles come with the mixer settings.
+    if (musicAudioSource) musicSourceVolDefault = musicAudioSource->volume;
+    musicMoodStrings = {"Regular", "Angry",  "Sad",     "80's Cool", "Funky",
+                        "Rage",    "Jovial", "Retro",   "Peaceful",  "Trippy",
+                        "Relaxed", "Badass", "Frantic", "Kickin It"};
+    maxSongs = static_cast<int>(inGameMusic.size()) - 1;
+}
+
+void GlobalAudioManager::OnDestroy() {
+    eng::ReleaseSingleton(_globalAudioManager, this);
+}
+
+void GlobalAudioManager::SetAndPlayMusic(int i) {
+    if (i < -1 || i > maxSongs) {
+        eng::Log::Warning("SetAndPlayMusic: no music for mood %d (highest is %d)", i, maxSongs);
+        return;
+    }
+    if (musicOn && fadingOut) {
+        StopRoutine(fadeAudioRoutine);
+        fadeAudioRoutine = {};
+        fadingOut = false;
+    }
+    if (!musicAudioSource) return;
+    musicAudioSource->Stop();
+    musicAudioSource->volume = musicSourceVolDefault;
+    musicAudioSource->clip = i == -1 ? menuMusic : inGameMusic[i];
+    musicAudioSource->Play();
+}
+
+void GlobalAudioManager::StopMusic() {
+    if (fadingOut) return;
+    if (fadeAudioRoutine.generation != 0) StopRoutine(fadeAudioRoutine);
+    fadeAudioRoutine = StartRoutine(FadeOutMusic());
+}
+
+eng::Routine GlobalAudioManager::FadeOutMusic() {
+    fadingOut = true;
+    const float startVolume = musicAudioSource ? musicAudioSource->volume : 0.0f;
+    float elapsed = 0.0f;
+    while (elapsed < fadeOutTime) {
+        elapsed += eng::Time::deltaTime();
+        // The source plays on at volume 0 until the next track.
+        if (musicAudioSource)
+            musicAudioSource->volume =
+                eng::Lerp(startVolume, 0.0f, eng::Clamp01(elapsed / fadeOutTime));
+        co_await eng::NextFrame{};
+    }
+    fadingOut = false;
+}
+
+eng::Routine GlobalAudioManager::GameOverMusic() {
+    if (decreasingPitch) {
+        co_await eng::NextFrame{};
+        co_return;
+    }
+    if (pitchFadeRoutine.generation != 0) StopRoutine(pitchFadeRoutine);
+    pitchFadeRoutine = StartRoutine(BendPitchDown());
+    co_await eng::WaitForRoutine{pitchFadeRoutine};
+    if (!musicAudioSource) co_return;
+    musicAudioSource->Stop();
+    musicAudioSource->pitch = 1.0f;
+    musicAudioSource->volume = musicSourceVolDefault;
+}
+
+eng::Routine GlobalAudioManager::BendPitchDown() {
+    decreasingPitch = true;
+    const float startPitch = musicAudioSource ? musicAudioSource->pitch : 1.0f;
+    const float startVolume = musicAudioSource ? musicAudioSource->volume : 0.0f;
+    float elapsed = 0.0f;
+    while (elapsed < pitchFadeTime) {
+        elapsed += eng::Time::deltaTime();
+        const float t = eng::Clamp01(elapsed / pitchFadeTime);
+        if (musicAudioSource) {
+            musicAudioSource->pitch = eng::Lerp(startPitch, pitchFadeTarget, t);
+            musicAudioSource->volume = eng::Lerp(startVolume, 0.0f, t);
+        }
+        co_await eng::NextFrame{};
+    }
+    co_await gameOverYieldWait;
+    decreasingPitch = false;
+    co_await eng::NextFrame{};
+}
+
+void GlobalAudioManager::PlayGameOverMusic() {
+    if (soundOn) eng::AudioMixer::SetFloat(gameplaySoundsString, eng::AudioMixer::kSilentDb);
+    if (!musicAudioSource) return;
+    musicAudioSource->clip = gameOverMusic;
+    musicAudioSource->Play();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Routine.h"
+
+namespace eng {
+class AudioClip;
+class AudioSource;
+}  // namespace eng
+
+// The music: the menu music, the track of the chosen mood during play and the game-over music,
+// with the fade-out between screens and the pitch bend when a game is lost.
+class GlobalAudioManager : public eng::Behaviour {
+  public:
+    static inline GlobalAudioManager* _globalAudioManager = nullptr;
+
+    static constexpr int kMoodCount = 14;
+
+    // Scene references.
+    eng::AudioSource* musicAudioSource = nullptr;
+    const eng::AudioClip* menuMusic = nullptr;
+    const eng::AudioClip* gameOverMusic = nullptr;
+
+    bool musicOn = true;
+    bool soundOn = true;
+    // One track per music mood, in mood order (scene).
+    std::vector<const eng::AudioClip*> inGameMusic;
+    std::array<std::string_view, kMoodCount> musicMoodStrings{};
+    // The highest mood index: the number of tracks less one, set when waking.
+    int maxSongs = -1;
+
+    std::string_view musicVolString = "musicVol";
+    std::string_view soundFxVolString = "soundFxVol";
+    std::string_view gameplaySoundsString = "gameplaySoundsVol";
+
+    float pitchFadeTarget = 0.4f;
+    float pitchFadeTime = 1.0f;
+    float fadeOutTime = 3.0f;
+    float musicSourceVolDefault = 1.0f;
+    bool fadingOut = false;
+    bool decreasingPitch = false;
+    eng::RoutineHandle fadeAudioRoutine{};
+    eng::RoutineHandle pitchFadeRoutine{};
+    eng::WaitForSeconds gameOverYieldWait{0.25f};
+
+    // -1 plays the menu music, 0 to maxSongs the track of that mood.
+    void SetAndPlayMusic(int i);
+    // Fades the music out over fadeOutTime; a second call during a fade does nothing.
+    void StopMusic();
+    // Bends the music's pitch down and stops it; the caller waits for it to end.
+    eng::Routine GameOverMusic();
+    void PlayGameOverMusic();
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    eng::Routine FadeOutMusic();
+    eng::Routine BendPitchDown();
+};
