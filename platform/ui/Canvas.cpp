@@ -1,14 +1,33 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/camera/Screen.h"
+#include "platform/core/GameObject.h"
 #include "platform/render/Registry.h"
 
 namespace eng {
 
-Canvas::Canvas() { Registry<Canvas>::Add(this); }
-Canvas::~Canvas() { Registry<Canvas>::Remove(this); }
+Canvas::Canvas() {
+    Registry<Canvas>::Add(this);
+}
+Canvas::~Canvas() {
+    Registry<Canvas>::Remove(this);
+}
 
-float Canvas::UnitsPerPixel() { return kReferenceHeight / static_cast<float>(Screen::height()); }
+bool Canvas::IsShown() const {
+    for (const Canvas* c = this; c; c = c->parentCanvas())
+        if (!c->isActiveAndEnabled()) return false;
+    return true;
+}
+
+Canvas* Canvas::parentCanvas() const {
+    for (GameObject* go = gameObject().parent(); go; go = go->parent())
+        if (Canvas* c = go->GetComponent<Canvas>()) return c;
+    return nullptr;
+}
+
+float Canvas::UnitsPerPixel() {
+    return kReferenceHeight / static_cast<float>(Screen::height());
+}
 
 Vec2 Canvas::ScreenToCanvas(Vec2 screenPixel) {
     const float k = UnitsPerPixel();

@@ -5,10 +5,15 @@
 
 namespace eng {
 
-// The root of a piece of interface. Canvases are drawn above the scene in `sortOrder`; when
-// `useSafeArea` is set, its rect is the screen's safe area instead of the full screen.
+// The root of a piece of interface. Canvases are drawn above the scene in `sortOrder` (ties in
+// creation order); when `useSafeArea` is set, its rect is the screen's safe area instead of the
+// full screen.
+//
+// A canvas on an object below another canvas is nested: it is drawn with its root canvas, in
+// the hierarchy's order, and its own sortOrder is not used; disabling it hides only what is
+// under it, disabling the root hides the nested ones too.
 class Canvas : public Behaviour {
-public:
+  public:
     Canvas();
     ~Canvas() override;
 
@@ -18,11 +23,15 @@ public:
     int sortOrder = 0;
     bool useSafeArea = true;
 
-    // The canvas enabled flag (Behaviour::enabled) hides everything under it.
-    bool IsShown() const { return isActiveAndEnabled(); }
+    // The canvas enabled flag (Behaviour::enabled) hides everything under it; a nested canvas
+    // is shown only while the canvases above it are.
+    bool IsShown() const;
+    // The nearest canvas on an object above this one; nullptr for a root canvas.
+    Canvas* parentCanvas() const;
     Widget::Rect CanvasRect() const;
     // Canvas units per screen pixel.
     static float UnitsPerPixel();
+    // Screen pixels (origin top left, y down) to canvas units (origin bottom left, y up).
     static Vec2 ScreenToCanvas(Vec2 screenPixel);
 };
 

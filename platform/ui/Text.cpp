@@ -2,7 +2,10 @@
 
 namespace eng {
 
-Text::Text() { text_.reserve(96); }
+Text::Text() {
+    raycastTarget = false;
+    text_.reserve(96);
+}
 
 void Text::SetText(std::string_view text) {
     if (text == text_) return;

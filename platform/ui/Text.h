@@ -4,14 +4,15 @@
 #include <string_view>
 
 #include "platform/core/Math.h"
-#include "platform/ui/Widget.h"
+#include "platform/ui/Graphic.h"
 
 namespace eng {
 
 // A text widget. Setting the same text again is free; texts up to the reserved capacity are
 // stored without allocating. With richText, <b> and <i> tags switch to bold and oblique.
-class Text : public Widget {
-public:
+// Texts do not catch pointers unless raycastTarget is set.
+class Text : public Graphic {
+  public:
     enum class Align { Left, Center, Right };
     enum class Face { Regular, Bold };
 
@@ -22,14 +23,13 @@ public:
     // Bumped whenever the text changes, so a backend can cache its rendering.
     unsigned revision() const { return revision_; }
 
-    Color color = Color::White();
     float fontSize = 36.0f;  // canvas units
     Face face = Face::Bold;
     Align align = Align::Center;
     bool richText = false;
     bool shadow = true;
 
-private:
+  private:
     std::string text_;
     unsigned revision_ = 0;
 };

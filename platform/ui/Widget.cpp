@@ -12,32 +12,53 @@ void Widget::Anchor(Vec2 anchor, Vec2 position, Vec2 size) {
     sizeDelta = size;
 }
 
+void Widget::Stretch(float inset) {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    pivot = {0.5f, 0.5f};
+    anchoredPosition = {};
+    sizeDelta = {-2.0f * inset, -2.0f * inset};
+}
+
 Canvas* Widget::canvas() const {
     for (GameObject* go = &gameObject(); go; go = go->parent())
         if (Canvas* c = go->GetComponent<Canvas>()) return c;
     return nullptr;
 }
 
-Widget::Rect Widget::WorldRect() const {
-    Rect parentRect;
+const Widget& Widget::layout() const {
+    const Widget* first = gameObject().GetComponent<Widget>();
+    return first ? *first : *this;
+}
+
+Widget& Widget::layout() {
+    Widget* first = gameObject().GetComponent<Widget>();
+    return first ? *first : *this;
+}
+
+Widget::Rect Widget::ParentRect() const {
     const GameObject* parent = gameObject().parent();
-    const Widget* parentWidget = nullptr;
-    for (const GameObject* go = parent; go && !parentWidget; go = go->parent()) {
+    for (const GameObject* go = parent; go; go = go->parent()) {
         if (go->GetComponent<Canvas>()) break;
-        parentWidget = go->GetComponent<Widget>();
+        if (const Widget* w = go->GetComponent<Widget>()) return w->WorldRect();
     }
-    if (parentWidget) parentRect = parentWidget->WorldRect();
-    else if (const Canvas* c = canvas()) parentRect = c->CanvasRect();
-    const float ax0 = parentRect.x + parentRect.width * anchorMin.x;
-    const float ay0 = parentRect.y + parentRect.height * anchorMin.y;
-    const float ax1 = parentRect.x + parentRect.width * anchorMax.x;
-    const float ay1 = parentRect.y + parentRect.height * anchorMax.y;
-    const float w = (ax1 - ax0) + sizeDelta.x;
-    const float h = (ay1 - ay0) + sizeDelta.y;
-    const float pivotX = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x;
-    const float pivotY = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y;
+    if (const Canvas* c = canvas()) return c->CanvasRect();
+    return {};
+}
+
+Widget::Rect Widget::WorldRect() const {
+    const Widget& l = layout();
+    const Rect parentRect = ParentRect();
+    const float ax0 = parentRect.x + parentRect.width * l.anchorMin.x;
+    const float ay0 = parentRect.y + parentRect.height * l.anchorMin.y;
+    const float ax1 = parentRect.x + parentRect.width * l.anchorMax.x;
+    const float ay1 = parentRect.y + parentRect.height * l.anchorMax.y;
+    const float w = (ax1 - ax0) + l.sizeDelta.x;
+    const float h = (ay1 - ay0) + l.sizeDelta.y;
+    const float pivotX = ax0 + (ax1 - ax0) * l.pivot.x + l.anchoredPosition.x;
+    const float pivotY = ay0 + (ay1 - ay0) * l.pivot.y + l.anchoredPosition.y;
     const float s = gameObject().transform().lossyScale();
-    return {pivotX - w * pivot.x * s, pivotY - h * pivot.y * s, w * s, h * s};
+    return {pivotX - w * l.pivot.x * s, pivotY - h * l.pivot.y * s, w * s, h * s};
 }
 
 bool Widget::IsShown() const {
