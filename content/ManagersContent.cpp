@@ -1,8 +1,11 @@
+#include <string>
+
 #include "audio/GlobalAudioManager.h"
 #include "audio/UiSoundsManager.h"
 #include "content/SceneParts.h"
 #include "core/GlobalData.h"
 #include "persistence/SaveGameManager.h"
+#include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "scene/IntroManager.h"
@@ -50,7 +53,13 @@ void BuildAudioManagers(SceneRefs& refs) {
     eng::AudioSource& musicSource = music.AddComponent<eng::AudioSource>();
     musicSource.output = eng::MixerGroup::Music;
     musicSource.loop = true;
-    music.AddComponent<GlobalAudioManager>().musicAudioSource = &musicSource;
+    GlobalAudioManager& audio = music.AddComponent<GlobalAudioManager>();
+    audio.musicAudioSource = &musicSource;
+    audio.menuMusic = &eng::AudioLibrary::Get("music.menu");
+    audio.gameOverMusic = &eng::AudioLibrary::Get("music.gameover");
+    // One track per mood, in the order of the mood names.
+    for (int mood = 0; mood < GlobalAudioManager::kMoodCount; ++mood)
+        audio.inGameMusic.push_back(&eng::AudioLibrary::Get("music.mood." + std::to_string(mood)));
 
     eng::GameObject& ui = refs.scene->CreateObject("UI Sounds");
     ui.AddComponent<eng::AudioSource>();

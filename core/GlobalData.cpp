@@ -25,7 +25,7 @@ int LayerIndex(const char* name) {
     return layer;
 }
 
-void CopyColour(const eng::Color& colour, std::array<float, 4>& values) {
+void CopyColour(const eng::Color& colour, ColourValues& values) {
     values = {colour.r, colour.g, colour.b, colour.a};
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "persistence/ColourValues.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
@@ -85,8 +85,8 @@ class GlobalData : public eng::Behaviour {
     eng::Color badgeLockedHoverColour{};
 
     // The current character colours as red, green, blue, alpha (saved and loaded).
-    std::array<float, 4> currentHairColourValues{};
-    std::array<float, 4> currentSkinColourValues{};
+    ColourValues currentHairColourValues{};
+    ColourValues currentSkinColourValues{};
 
     // Before a dead enemy is ready to come back.
     eng::WaitForSeconds enemyRespawnDelay{2.0f};
