@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace eng {
+
+class Sprite;
+
+// How a key runs to the next one: straight, held until the next key, or eased in and out.
+enum class Interpolation : std::uint8_t { Linear, Step, Smooth };
+
+// What a curve animates on the object found by its path.
+enum class AnimatedProperty : std::uint8_t {
+    PositionX,  // local position
+    PositionY,
+    Rotation,  // local rotation, degrees
+    Scale,     // local uniform scale
+    ColorR,    // one channel of the sprite renderer's colour
+    ColorG,
+    ColorB,
+    ColorA,
+    Color,            // the whole sprite renderer colour (colour keys)
+    Sprite,           // the sprite renderer's sprite: key values index the curve's sprites
+    RendererEnabled,  // SpriteRenderer::enabled: key values 0 (off) or 1 (on)
+    Active,           // the object's own active flag: key values 0 or 1
+};
+
+struct Keyframe {
+    float time = 0.0f;
+    float value = 0.0f;
+    Interpolation interpolation = Interpolation::Linear;
+};
+
+struct ColorKeyframe {
+    float time = 0.0f;
+    Color value{};
+    Interpolation interpolation = Interpolation::Linear;
+};
+
+// One animated property of one object of the animated hierarchy. `path` names the object
+// relative to the animator's object: "" is the object itself, "Body/Spikes" the child "Spikes"
+// of its child "Body". Keys are kept in time order; before the first key the curve holds the
+// first value, after the last key the last one.
+class AnimationCurve {
+  public:
+    AnimationCurve(std::string path, AnimatedProperty property, std::vector<Keyframe> keys,
+                   std::vector<ColorKeyframe> colorKeys = {},
+                   std::vector<const Sprite*> sprites = {});
+
+    const std::string& path() const { return path_; }
+    AnimatedProperty property() const { return property_; }
+    const std::vector<Keyframe>& keys() const { return keys_; }
+    const std::vector<ColorKeyframe>& colorKeys() const { return colorKeys_; }
+    const std::vector<const Sprite*>& sprites() const { return sprites_; }
+    // Sprite, visibility and activity curves hold each key until the next one.
+    bool discrete() const;
+
+    float Evaluate(float time) const;
+    Color EvaluateColor(float time) const;
+    // The sprite at this time (Sprite curves); false when the key indexes no sprite of the
+    // curve (a nullptr entry is a valid choice: no sprite).
+    bool EvaluateSprite(float time, const Sprite*& sprite) const;
+
+  private:
+    std::string path_;
+    AnimatedProperty property_;
+    std::vector<Keyframe> keys_;
+    std::vector<ColorKeyframe> colorKeys_;
+    std::vector<const Sprite*> sprites_;
+};
+
+}  // namespace eng
