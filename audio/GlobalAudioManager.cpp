@@ -1,5 +1,6 @@
 #include "audio/GlobalAudioManager.h"
 
+#include "core/GameEvents.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -17,6 +18,14 @@ void GlobalAudioManager::Awake() {
                         "Rage",    "Jovial", "Retro",   "Peaceful",  "Trippy",
                         "Relaxed", "Badass", "Frantic", "Kickin It"};
     maxSongs = static_cast<int>(inGameMusic.size()) - 1;
+}
+
+void GlobalAudioManager::OnEnable() {
+    GameEvents::OnResetEverything.Subscribe<&GlobalAudioManager::StopMusic>(this);
+}
+
+void GlobalAudioManager::OnDisable() {
+    GameEvents::OnResetEverything.Unsubscribe<&GlobalAudioManager::StopMusic>(this);
 }
 
 void GlobalAudioManager::OnDestroy() {

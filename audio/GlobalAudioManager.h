@@ -57,6 +57,8 @@ class GlobalAudioManager : public eng::Behaviour {
 
   protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:

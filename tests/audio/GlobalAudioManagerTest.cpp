@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/GlobalAudioManager.h"
+#include "core/GameEvents.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -59,6 +60,14 @@ TEST_F(MusicFixture, FadeOutTakesThreeSecondsAndASecondRequestChangesNothing) {
     EXPECT_FALSE(audio->fadingOut);
     EXPECT_EQ(source->volume, 0.0f);
     EXPECT_TRUE(source->isPlaying());  // on at volume 0 until the next track
+}
+
+TEST_F(MusicFixture, TheResetFadesTheMusicOut) {
+    audio->SetAndPlayMusic(1);
+    GameEvents::ResetTheGame();
+    EXPECT_TRUE(audio->fadingOut);
+    backend.RunSeconds(3.1);
+    EXPECT_EQ(source->volume, 0.0f);
 }
 
 TEST_F(MusicFixture, ANewTrackDuringAFadeCancelsIt) {
