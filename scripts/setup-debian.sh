@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth
+  libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri
 )
 missing=()
 for p in "${packages[@]}"; do

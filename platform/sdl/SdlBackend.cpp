@@ -1,67 +1,229 @@
 #include "platform/sdl/SdlBackend.h"
 
-#include <SDL.h>
+#include <cstdlib>
+#include <cstring>
 
-#include "platform/core/Scene.h"
+#include "platform/camera/Screen.h"
+#include "platform/core/Log.h"
+#include "platform/render/Image.h"
+#include "platform/sdl/CanvasDrawer.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/SceneDrawer.h"
+#include "platform/sdl/TextureCache.h"
 
 namespace eng {
+namespace {
 
-struct SdlBackend::Impl {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-};
+// The renderers to try, best first; the software one always works where a window does.
+constexpr const char* kRenderDrivers[] = {"opengl", "opengles2"};
 
-SdlBackend::SdlBackend() : impl_(new Impl) {}
-
-SdlBackend::~SdlBackend() {
-    if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
-    if (impl_->window) SDL_DestroyWindow(impl_->window);
-    SDL_Quit();
-    delete impl_;
+int DriverIndex(const char* name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+    }
+    return -1;
 }
 
-bool SdlBackend::Open(const char* title, int width, int height) {
+}  // namespace
+
+SdlBackend::SdlBackend() = default;
+
+SdlBackend::~SdlBackend() {
+    interface_.reset();
+    world_.reset();
+    textures_.reset();
+    if (lowResolution_) SDL_DestroyTexture(lowResolution_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (scene_) scene_->SetInputSource(nullptr);
+    if (sdlStarted_) SDL_Quit();
+}
+
+bool SdlBackend::CreateRenderer() {
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+    // A driver named in SDL_RENDER_DRIVER wins; otherwise GL first.
+    if (std::getenv("SDL_RENDER_DRIVER")) renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    for (const char* name : kRenderDrivers) {
+        if (renderer_) break;
+        const int index = DriverIndex(name);
+        if (index >= 0) renderer_ = SDL_CreateRenderer(window_, index, flags);
+    }
+    if (!renderer_) {
+        const int index = DriverIndex("software");
+        renderer_ = SDL_CreateRenderer(window_, index, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!renderer_) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    Log::Info("render: %s%s", rendererName(), vsync() ? " with vsync" : "");
+    return true;
+}
+
+bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
+    // Each physical input arrives once: no mouse events made from touches and no touches made
+    // from the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         error_ = SDL_GetError();
         return false;
     }
-    impl_->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                     height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!impl_->window) {
+    sdlStarted_ = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (hidden) flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               flags);
+    if (!window_) {
         error_ = SDL_GetError();
         return false;
     }
-    impl_->renderer = SDL_CreateRenderer(impl_->window, -1,
-                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!impl_->renderer) {
-        error_ = SDL_GetError();
-        return false;
-    }
+    // Landscape: a phone may turn, but not to portrait.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    if (!CreateRenderer()) return false;
+    textures_ = std::make_unique<TextureCache>(renderer_);
+    world_ = std::make_unique<SceneDrawer>(renderer_, *textures_);
+    interface_ = std::make_unique<CanvasDrawer>(renderer_, *textures_);
+    pacer_ = std::make_unique<FramePacer>(vsync());
+    UpdateScreenSize();
     return true;
 }
 
-void SdlBackend::Run(Scene& scene) {
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    for (bool running = true; running;) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            if (event.type == SDL_QUIT) running = false;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        float delta = static_cast<float>((now - last) / frequency);
-        last = now;
-        if (delta > 0.1f) delta = 0.1f;
-        scene.Step(delta);
-        Draw();
+const char* SdlBackend::rendererName() const {
+    static SDL_RendererInfo info;
+    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "none";
+}
+
+bool SdlBackend::vsync() const {
+    SDL_RendererInfo info;
+    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
+void SdlBackend::UpdateScreenSize() {
+    int w = 0, h = 0, windowW = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_GetWindowSize(window_, &windowW, nullptr);
+    float dpi = 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0.0f)
+        dpi = 96.0f;
+    // The display's dots per window unit, in drawable pixels.
+    if (windowW > 0) dpi *= static_cast<float>(w) / static_cast<float>(windowW);
+    Screen::Set(w, h, dpi);
+}
+
+void SdlBackend::ToggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateScreenSize();
+}
+
+void SdlBackend::Focus(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    if (focusCallback_) focusCallback_(focusContext_, focused);
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Focus(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Focus(true); break;
+        default: break;
     }
 }
 
-void SdlBackend::Draw() {
-    // The room's night colour until the scene is drawn.
-    SDL_SetRenderDrawColor(impl_->renderer, 0x1b, 0x23, 0x30, 0xff);
-    SDL_RenderClear(impl_->renderer);
-    SDL_RenderPresent(impl_->renderer);
+void SdlBackend::PollInput() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+            case SDL_APP_WILLENTERBACKGROUND: Focus(false); break;
+            case SDL_APP_DIDENTERFOREGROUND: Focus(true); break;
+            case SDL_KEYDOWN: {
+                const SDL_Keysym key = event.key.keysym;
+                if (!event.key.repeat && (key.sym == SDLK_F11 ||
+                                          (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT)))) {
+                    ToggleFullscreen();
+                    break;
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+void SdlBackend::Attach(Scene& scene) {
+    if (scene_ == &scene) return;
+    if (scene_) scene_->SetInputSource(nullptr);
+    scene_ = &scene;
+    scene.SetInputSource(this);
+    interface_->Forget();
+    interface_->Prepare();
+}
+
+void SdlBackend::Draw(Scene& scene) {
+    Attach(scene);
+    int w = Screen::width(), h = Screen::height();
+    const float scale = Screen::resolutionScale();
+    SDL_Texture* target = nullptr;
+    if (scale > 0.0f && scale < 0.999f) {
+        const int lw = static_cast<int>(w * scale), lh = static_cast<int>(h * scale);
+        int tw = 0, th = 0;
+        if (lowResolution_) SDL_QueryTexture(lowResolution_, nullptr, nullptr, &tw, &th);
+        if (lowResolution_ && (tw != lw || th != lh)) {
+            SDL_DestroyTexture(lowResolution_);
+            lowResolution_ = nullptr;
+        }
+        if (!lowResolution_ && lw > 0 && lh > 0)
+            lowResolution_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                               SDL_TEXTUREACCESS_TARGET, lw, lh);
+        if (lowResolution_) {
+            target = lowResolution_;
+            w = lw;
+            h = lh;
+        }
+    }
+    world_->Draw(target, w, h);
+    SDL_SetRenderTarget(renderer_, target);
+    interface_->Draw(h);
+    if (target) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, target, nullptr, nullptr);
+    }
+}
+
+void SdlBackend::Present() { SDL_RenderPresent(renderer_); }
+
+bool SdlBackend::ReadPixels(Image& out) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w <= 0 || h <= 0) return false;
+    if (out.width != w || out.height != h) out = Image(w, h);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) ==
+           0;
+}
+
+void SdlBackend::RunFrame(Scene& scene, float delta, bool present) {
+    Attach(scene);
+    scene.Step(delta);
+    Draw(scene);
+    if (present) Present();
+}
+
+void SdlBackend::Run(Scene& scene) {
+    Attach(scene);
+    while (!quit_) {
+        RunFrame(scene, pacer_->NextStep());
+        pacer_->WaitForTarget();
+    }
 }
 
 }  // namespace eng

@@ -1,31 +1,86 @@
 #pragma once
 
+#include <SDL.h>
+
+#include <memory>
 #include <string>
+
+#include "platform/core/Scene.h"
 
 namespace eng {
 
-class Scene;
+class CanvasDrawer;
+class FramePacer;
+class SceneDrawer;
+class TextureCache;
+struct Image;
 
-// The real backend: a landscape, resizable, high-DPI aware window with an SDL renderer.
-class SdlBackend {
+// The real backend: a landscape, resizable, high-DPI aware window with an SDL renderer (GL
+// when there is one, else software). A frame polls the window's events, steps the scene with
+// the measured real step, draws the world and the interface and presents, paced to the target
+// frame rate. Tools and tests drive it frame by frame with a fixed step, offscreen.
+class SdlBackend : private InputSource {
 public:
+    // Called with false when the window loses focus or the app goes to the background, with
+    // true when it comes back.
+    using FocusCallback = void (*)(void* context, bool focused);
+
     SdlBackend();
-    ~SdlBackend();
+    ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    // Opens the window; false (with the reason in error()) when there is no display.
-    bool Open(const char* title, int width, int height);
+    // Opens the window (hidden for tools); false, with the reason in error(), when there is no
+    // display or no renderer.
+    bool Open(const char* title, int width, int height, bool hidden = false);
     const std::string& error() const { return error_; }
 
-    // Runs frames until the window is closed.
+    // Runs paced frames until the window is closed.
     void Run(Scene& scene);
+    // One frame with this step: events, the scene's step, drawing, and the present unless
+    // `present` is false (the frame then stays readable with ReadPixels).
+    void RunFrame(Scene& scene, float delta, bool present = true);
+    // Draws the scene as it is now into the back buffer.
+    void Draw(Scene& scene);
+    void Present();
+    // The back buffer as drawn (before Present), RGBA.
+    bool ReadPixels(Image& out);
+
+    void SetFocusCallback(FocusCallback callback, void* context) {
+        focusCallback_ = callback;
+        focusContext_ = context;
+    }
+    void ToggleFullscreen();
+    bool quitRequested() const { return quit_; }
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    const char* rendererName() const;
+    bool vsync() const;
+    SceneDrawer& world() { return *world_; }
+    CanvasDrawer& interface() { return *interface_; }
 
 private:
-    void Draw();
+    void PollInput() override;
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void UpdateScreenSize();
+    void Focus(bool focused);
+    void Attach(Scene& scene);
+    bool CreateRenderer();
 
-    struct Impl;
-    Impl* impl_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* lowResolution_ = nullptr;  // the frame when the resolution scale is below 1
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<SceneDrawer> world_;
+    std::unique_ptr<CanvasDrawer> interface_;
+    std::unique_ptr<FramePacer> pacer_;
+    Scene* scene_ = nullptr;
+    FocusCallback focusCallback_ = nullptr;
+    void* focusContext_ = nullptr;
+    bool focused_ = true;
+    bool quit_ = false;
+    bool sdlStarted_ = false;
     std::string error_;
 };
 

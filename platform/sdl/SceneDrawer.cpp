@@ -1,0 +1,306 @@
+#include "platform/sdl/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/camera/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/render/Light2D.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Registry.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteMask.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace eng {
+namespace {
+
+// Lines come after the sprites of the same layer and order.
+constexpr unsigned kLineSequenceBase = 0x80000000u;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+
+SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+}  // namespace
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextureCache& textures)
+    : renderer_(renderer), textures_(textures) {
+    items_.reserve(2048);
+    vertices_.reserve(LineRenderer::kMaxPoints * 4);
+    indices_.reserve(LineRenderer::kMaxPoints * 6);
+    // Masking multiplies what was drawn by the mask's coverage (or by what it leaves out);
+    // the masked result is premultiplied and goes over the frame as such.
+    keepInside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA,
+                                             SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                             SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    keepOutside_ = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    premultiplied_ = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_RendererInfo info;
+    const bool targets =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    SDL_Texture* probe = targets ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                                     SDL_TEXTUREACCESS_TARGET, 4, 4)
+                                 : nullptr;
+    exactMasks_ = probe && SDL_SetTextureBlendMode(probe, keepInside_) == 0 &&
+                  SDL_SetTextureBlendMode(probe, premultiplied_) == 0;
+    if (probe) SDL_DestroyTexture(probe);
+    if (!exactMasks_)
+        Log::Info("render: %s has no custom blending; masked sprites clip to the mask bounds",
+                  targets ? info.name : "this renderer");
+}
+
+SceneDrawer::~SceneDrawer() {
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    if (maskLayer_) SDL_DestroyTexture(maskLayer_);
+}
+
+SDL_Texture* SceneDrawer::Target(SDL_Texture*& texture) {
+    if (texture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        if (w == view_.width && h == view_.height) return texture;
+        SDL_DestroyTexture(texture);
+    }
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                view_.width, view_.height);
+    if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return texture;
+}
+
+void SceneDrawer::Collect() {
+    items_.clear();
+    for (SpriteRenderer* r : Registry<SpriteRenderer>::all())
+        if (r->IsDrawn())
+            items_.push_back(Item{SortingLayers::RankOf(r->sortingLayerID), r->sortingOrder,
+                                  r->sequence(), Kind::Sprite, r->maskInteraction, r});
+    const auto& lines = Registry<LineRenderer>::all();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i]->IsDrawn())
+            items_.push_back(Item{SortingLayers::RankOf(lines[i]->sortingLayerID),
+                                  lines[i]->sortingOrder,
+                                  kLineSequenceBase + static_cast<unsigned>(i), Kind::Line,
+                                  MaskInteraction::None, lines[i]});
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.rank != b.rank) return a.rank < b.rank;
+        if (a.order != b.order) return a.order < b.order;
+        return a.sequence < b.sequence;
+    });
+}
+
+bool SceneDrawer::Place(SDL_Texture* texture, const Sprite& sprite, const Transform& transform,
+                        bool flipX, bool flipY, SDL_Rect* bounds) {
+    float scale = transform.lossyScale();
+    if (scale == 0.0f) return false;
+    double angle = -transform.rotation();
+    if (scale < 0.0f) {  // a negative uniform scale mirrors both ways: half a turn
+        scale = -scale;
+        angle += 180.0;
+    }
+    const float k = view_.scale / sprite.pixelsPerUnit() * scale;
+    const float w = sprite.widthPx() * k, h = sprite.heightPx() * k;
+    const Vec2 at = view_.ToPixels(transform.position());
+    const Vec2 pivot = sprite.pivot();
+    const SDL_FPoint centre{(flipX ? 1.0f - pivot.x : pivot.x) * w,
+                            (flipY ? pivot.y : 1.0f - pivot.y) * h};
+    // Off screen: the farthest corner from the pivot bounds the turned rectangle.
+    const float reach = std::hypot(std::max(centre.x, w - centre.x), std::max(centre.y, h - centre.y));
+    if (at.x + reach < 0 || at.y + reach < 0 || at.x - reach > view_.width ||
+        at.y - reach > view_.height)
+        return false;
+    const SDL_FRect dst{at.x - centre.x, at.y - centre.y, w, h};
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (texture)
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, &centre,
+                          static_cast<SDL_RendererFlip>(flip));
+    if (bounds) {
+        const int r = static_cast<int>(std::ceil(reach));
+        *bounds = SDL_Rect{static_cast<int>(at.x) - r, static_cast<int>(at.y) - r, 2 * r, 2 * r};
+    }
+    return true;
+}
+
+void SceneDrawer::DrawSprite(const SpriteRenderer& r) {
+    SDL_Texture* texture = textures_.Get(*r.sprite);
+    if (!texture) return;
+    const SDL_Color c = ToSdl(r.color);
+    if (c.a == 0) return;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (Place(texture, *r.sprite, r.transform(), r.flipX, r.flipY)) ++drawn_;
+}
+
+void SceneDrawer::DrawLine(const LineRenderer& line) {
+    const int n = line.positionCount();
+    float total = 0.0f;
+    for (int i = 1; i < n; ++i)
+        total += Vec2::Distance(line.GetWorldPosition(i - 1), line.GetWorldPosition(i));
+    vertices_.clear();
+    indices_.clear();
+    float run = 0.0f;
+    for (int i = 0; i + 1 < n; ++i) {
+        const Vec2 a = line.GetWorldPosition(i), b = line.GetWorldPosition(i + 1);
+        const float length = Vec2::Distance(a, b);
+        if (length <= 1e-6f) continue;
+        const float t0 = total > 0.0f ? run / total : 0.0f;
+        run += length;
+        const float t1 = total > 0.0f ? run / total : 1.0f;
+        const Vec2 side = Vec2{-(b.y - a.y), b.x - a.x} / length;
+        const float w0 = Lerp(line.startWidth, line.endWidth, t0) * 0.5f;
+        const float w1 = Lerp(line.startWidth, line.endWidth, t1) * 0.5f;
+        const SDL_Color c0 = ToSdl(Color::Lerp(line.startColor, line.endColor, t0));
+        const SDL_Color c1 = ToSdl(Color::Lerp(line.startColor, line.endColor, t1));
+        const int base = static_cast<int>(vertices_.size());
+        const Vec2 corners[4] = {a + side * w0, a - side * w0, b + side * w1, b - side * w1};
+        for (int k = 0; k < 4; ++k) {
+            const Vec2 p = view_.ToPixels(corners[k]);
+            vertices_.push_back(SDL_Vertex{{p.x, p.y}, k < 2 ? c0 : c1, {0, 0}});
+        }
+        for (int k : {0, 1, 2, 2, 1, 3}) indices_.push_back(base + k);
+    }
+    if (indices_.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_, line.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    ++drawn_;
+}
+
+void SceneDrawer::DrawItem(const Item& item) {
+    if (item.kind == Kind::Sprite) DrawSprite(*static_cast<const SpriteRenderer*>(item.object));
+    else DrawLine(*static_cast<const LineRenderer*>(item.object));
+}
+
+bool SceneDrawer::MakeMaskLayer() {
+    if (maskLayerReady_) return maskLayer_ != nullptr || haveMaskBounds_;
+    maskLayerReady_ = true;
+    haveMaskBounds_ = false;
+    if (exactMasks_) {
+        if (!Target(maskLayer_)) return false;
+        SDL_SetRenderTarget(renderer_, maskLayer_);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+    }
+    for (SpriteMask* mask : Registry<SpriteMask>::all()) {
+        if (!mask->IsActive()) continue;
+        SDL_Rect bounds;
+        if (exactMasks_) {
+            SDL_Texture* texture = textures_.GetMask(*mask->sprite, mask->alphaCutoff);
+            if (!texture || !Place(texture, *mask->sprite, mask->transform(), false, false, &bounds))
+                continue;
+        } else if (!Place(nullptr, *mask->sprite, mask->transform(), false, false, &bounds)) {
+            continue;  // without custom blending only the mask's bounds can be kept
+        }
+        if (haveMaskBounds_) SDL_UnionRect(&maskBounds_, &bounds, &maskBounds_);
+        else maskBounds_ = bounds;
+        haveMaskBounds_ = true;
+    }
+    if (exactMasks_) SDL_SetRenderTarget(renderer_, output_);
+    return true;
+}
+
+void SceneDrawer::DrawMaskedRun(std::size_t begin, std::size_t end) {
+    const bool inside = items_[begin].mask == MaskInteraction::VisibleInsideMask;
+    if (!MakeMaskLayer()) return;
+    if (!exactMasks_) {
+        if (inside && !haveMaskBounds_) return;  // no mask: nothing is inside
+        if (inside) SDL_RenderSetClipRect(renderer_, &maskBounds_);
+        for (std::size_t i = begin; i < end; ++i) DrawItem(items_[i]);
+        if (inside) SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    if (!Target(scratch_)) return;
+    SDL_SetRenderTarget(renderer_, scratch_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    for (std::size_t i = begin; i < end; ++i) DrawItem(items_[i]);
+    SDL_SetTextureBlendMode(maskLayer_, inside ? keepInside_ : keepOutside_);
+    SDL_RenderCopy(renderer_, maskLayer_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, output_);
+    SDL_SetTextureBlendMode(scratch_, premultiplied_);
+    SDL_RenderCopy(renderer_, scratch_, nullptr, nullptr);
+}
+
+void SceneDrawer::ApplyLights() {
+    const auto& lights = Registry<Light2D>::all();
+    // The room's light: the sum of the lit global lights, multiplied over the world.
+    bool haveGlobal = false;
+    Color ambient{0, 0, 0, 1};
+    for (const Light2D* light : lights) {
+        if (light->type != Light2D::Type::Global || !light->IsLit()) continue;
+        haveGlobal = true;
+        ambient.r += light->color.r * light->intensity;
+        ambient.g += light->color.g * light->intensity;
+        ambient.b += light->color.b * light->intensity;
+    }
+    if (haveGlobal) {
+        const SDL_Color c = ToSdl(ambient);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+    }
+    // Point lights: additive radial glows, as wide as their outer radius.
+    const Sprite* glowSprite = SpriteLibrary::Find("fx.glow");
+    SDL_Texture* glow = glowSprite ? textures_.Get(*glowSprite) : textures_.Glow();
+    if (!glow) return;
+    SDL_SetTextureBlendMode(glow, SDL_BLENDMODE_ADD);
+    for (const Light2D* light : lights) {
+        if (light->type != Light2D::Type::Point || !light->IsLit()) continue;
+        const float radius = light->outerRadius * view_.scale;
+        if (radius <= 0.0f) continue;
+        const Vec2 at = view_.ToPixels(light->transform().position());
+        if (at.x + radius < 0 || at.y + radius < 0 || at.x - radius > view_.width ||
+            at.y - radius > view_.height)
+            continue;
+        const SDL_Color c = ToSdl(light->color * Color{light->intensity, light->intensity,
+                                                       light->intensity, 1.0f});
+        SDL_SetTextureColorMod(glow, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(glow, c.a);
+        const SDL_FRect dst{at.x - radius, at.y - radius, radius * 2, radius * 2};
+        SDL_RenderCopyF(renderer_, glow, nullptr, &dst);
+    }
+    SDL_SetTextureColorMod(glow, 255, 255, 255);
+    SDL_SetTextureAlphaMod(glow, 255);
+}
+
+void SceneDrawer::Draw(SDL_Texture* target, int width, int height) {
+    output_ = target;
+    drawn_ = 0;
+    maskLayerReady_ = false;
+    view_.width = width;
+    view_.height = height;
+    SDL_SetRenderTarget(renderer_, output_);
+    const Camera* camera = Camera::main();
+    const SDL_Color background = ToSdl(camera ? camera->backgroundColor : Color::Black());
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+    SDL_RenderClear(renderer_);
+    if (!camera) return;
+    Vec2 min, max;
+    camera->GetViewRect(min, max);
+    view_.left = min.x;
+    view_.top = max.y;
+    view_.scale = static_cast<float>(height) / (max.y - min.y);
+
+    Collect();
+    for (std::size_t i = 0; i < items_.size();) {
+        const MaskInteraction mask = items_[i].mask;
+        if (mask == MaskInteraction::None) {
+            DrawItem(items_[i++]);
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < items_.size() && items_[end].mask == mask) ++end;
+        DrawMaskedRun(i, end);
+        i = end;
+    }
+    ApplyLights();
+}
+
+}  // namespace eng

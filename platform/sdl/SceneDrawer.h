@@ -1,0 +1,86 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace eng {
+
+class Camera;
+class LineRenderer;
+class Sprite;
+class TextureCache;
+
+// Draws the world as the main camera sees it: every drawn sprite and line in sorting order
+// (sorting layer rank, sorting order, registration order), sprites that ask for it inside or
+// outside the sprite masks, then the global light's tint over everything and the point lights'
+// additive glows. Once warm, a frame allocates nothing.
+class SceneDrawer {
+public:
+    SceneDrawer(SDL_Renderer* renderer, TextureCache& textures);
+    ~SceneDrawer();
+    SceneDrawer(const SceneDrawer&) = delete;
+    SceneDrawer& operator=(const SceneDrawer&) = delete;
+
+    // Draws into `target` (nullptr: the window) of this size in pixels.
+    void Draw(SDL_Texture* target, int width, int height);
+
+    // Items drawn in the last frame (sprites and lines).
+    int drawnCount() const { return drawn_; }
+    // Whether masks are drawn exactly (custom blending); otherwise they clip to their bounds.
+    bool exactMasks() const { return exactMasks_; }
+
+private:
+    enum class Kind : unsigned char { Sprite, Line };
+    struct Item {
+        int rank;
+        int order;
+        unsigned sequence;
+        Kind kind;
+        MaskInteraction mask;
+        const void* object;
+    };
+    // World to pixels: pixel = ((x - left) * scale, (top - y) * scale).
+    struct View {
+        float left = 0, top = 0, scale = 1;
+        int width = 0, height = 0;
+        Vec2 ToPixels(Vec2 world) const { return {(world.x - left) * scale, (top - world.y) * scale}; }
+    };
+
+    void Collect();
+    // Draws a sprite-shaped picture at a transform (with no texture, only measures it); false
+    // when it is off screen.
+    bool Place(SDL_Texture* texture, const Sprite& sprite, const Transform& transform, bool flipX,
+               bool flipY, SDL_Rect* bounds = nullptr);
+    void DrawSprite(const SpriteRenderer& renderer);
+    void DrawLine(const LineRenderer& line);
+    void DrawMaskedRun(std::size_t begin, std::size_t end);
+    void DrawItem(const Item& item);
+    bool MakeMaskLayer();
+    void ApplyLights();
+    SDL_Texture* Target(SDL_Texture*& texture);
+
+    SDL_Renderer* renderer_;
+    TextureCache& textures_;
+    std::vector<Item> items_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    View view_;
+    SDL_Texture* output_ = nullptr;     // where this frame goes (nullptr: the window)
+    SDL_Texture* scratch_ = nullptr;    // masked sprites are drawn here first
+    SDL_Texture* maskLayer_ = nullptr;  // the union of the masks, this frame
+    int targetWidth_ = 0, targetHeight_ = 0;
+    bool maskLayerReady_ = false;
+    bool haveMaskBounds_ = false;
+    SDL_Rect maskBounds_{};
+    bool exactMasks_ = true;
+    SDL_BlendMode keepInside_;
+    SDL_BlendMode keepOutside_;
+    SDL_BlendMode premultiplied_;
+    int drawn_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,210 @@
+#include "platform/sdl/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/ui/Text.h"
+
+namespace eng {
+namespace {
+
+constexpr int kMaxQuads = 4096;
+constexpr float kShadowAlpha = 0.75f;
+
+// Next code point of UTF-8 text at `i` (advancing it); U+FFFD for a broken sequence.
+std::uint32_t NextCodePoint(std::string_view s, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = byte(i++);
+    if (c < 0x80) return c;
+    int extra = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc0 ? 1 : -1;
+    if (extra < 0) return 0xfffd;
+    std::uint32_t cp = c & (0x3f >> extra);
+    for (; extra > 0; --extra) {
+        if (i >= s.size() || (byte(i) & 0xc0) != 0x80) return 0xfffd;
+        cp = (cp << 6) | (byte(i++) & 0x3f);
+    }
+    return cp;
+}
+
+// A rich-text tag at `i`: <b>, </b>, <i>, </i>. Returns its length (0 if none) and the change.
+int MatchTag(std::string_view s, std::size_t i, int& boldDelta, int& italicDelta) {
+    static constexpr std::string_view kTags[] = {"<b>", "</b>", "<i>", "</i>"};
+    for (int t = 0; t < 4; ++t)
+        if (s.substr(i, kTags[t].size()) == kTags[t]) {
+            boldDelta = t == 0 ? 1 : t == 1 ? -1 : 0;
+            italicDelta = t == 2 ? 1 : t == 3 ? -1 : 0;
+            return static_cast<int>(kTags[t].size());
+        }
+    return 0;
+}
+
+SDL_Color ToSdl(const Color& c) {
+    const auto channel = [](float v) {
+        return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+    };
+    return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer), atlas_(renderer) {
+    layouts_.reserve(256);
+    vertices_.reserve(kMaxQuads * 4);
+    indices_.reserve(kMaxQuads * 6);
+    for (int q = 0; q < kMaxQuads; ++q)
+        for (int k : {0, 1, 2, 2, 1, 3}) indices_.push_back(q * 4 + k);
+}
+
+TextRenderer::Layout& TextRenderer::Find(const Text& text) {
+    for (Layout& layout : layouts_)
+        if (layout.text == &text) return layout;
+    Layout& layout = layouts_.emplace_back();
+    layout.text = &text;
+    layout.quads.reserve(std::max<std::size_t>(128, text.text().capacity()));
+    return layout;
+}
+
+void TextRenderer::Prepare(const Text& text) { Find(text); }
+
+void TextRenderer::Lay(const Text& text, Layout& layout, bool retried) {
+    ++layoutsMade_;
+    layout.made = true;
+    layout.revision = text.revision();
+    layout.generation = atlas_.generation();
+    layout.quads.clear();
+    layout.height = 0.0f;
+    const int regular = atlas_.Font(text.face == Text::Face::Bold ? GlyphAtlas::kBold
+                                                                  : GlyphAtlas::kRegular,
+                                     layout.pixelSize);
+    if (regular < 0) return;
+    const float lineSkip = static_cast<float>(atlas_.LineSkip(regular));
+    const float width = static_cast<float>(layout.width);
+    const float alignFactor =
+        text.align == Text::Align::Left ? 0.0f : text.align == Text::Align::Center ? 0.5f : 1.0f;
+
+    std::vector<Quad>& quads = layout.quads;
+    std::size_t lineStart = 0;
+    std::size_t wordStart = 0;  // first quad of the word being laid
+    float wordStartPen = 0.0f;
+    float pen = 0.0f;
+    float lineTop = 0.0f;
+    int bold = text.face == Text::Face::Bold ? 1 : 0;
+    int italic = 0;
+    std::uint32_t previous = 0;
+    int previousFont = -1;
+
+    const auto finishLine = [&](std::size_t end) {
+        float right = 0.0f;
+        for (std::size_t q = lineStart; q < end; ++q) right = std::max(right, quads[q].x + quads[q].w);
+        const float shift = std::round((width - right) * alignFactor);
+        for (std::size_t q = lineStart; q < end; ++q) quads[q].x += shift;
+        lineStart = end;
+    };
+
+    const std::string_view s = text.text();
+    for (std::size_t i = 0; i < s.size();) {
+        if (text.richText && s[i] == '<') {
+            int boldDelta = 0, italicDelta = 0;
+            if (const int length = MatchTag(s, i, boldDelta, italicDelta)) {
+                bold = std::max(0, bold + boldDelta);
+                italic = std::max(0, italic + italicDelta);
+                i += length;
+                continue;
+            }
+        }
+        const std::uint32_t cp = NextCodePoint(s, i);
+        if (cp == '\n') {
+            finishLine(quads.size());
+            lineTop += lineSkip;
+            pen = 0.0f;
+            wordStart = quads.size();
+            wordStartPen = 0.0f;
+            previous = 0;
+            continue;
+        }
+        const int style = (bold > 0 ? GlyphAtlas::kBold : 0) | (italic > 0 ? GlyphAtlas::kOblique : 0);
+        const int font = atlas_.Font(static_cast<GlyphAtlas::Style>(style), layout.pixelSize);
+        if (font < 0) continue;
+        if (previous && previousFont == font) pen += static_cast<float>(atlas_.Kerning(font, previous, cp));
+        const GlyphAtlas::Glyph glyph = atlas_.GetGlyph(font, cp);
+        previous = cp;
+        previousFont = font;
+        if (cp == ' ') {
+            pen += static_cast<float>(glyph.advance);
+            wordStart = quads.size();
+            wordStartPen = pen;
+            continue;
+        }
+        if (glyph.drawn && quads.size() < kMaxQuads) {
+            const float w = static_cast<float>(glyph.cell.w);
+            // Wrap: the word moves to a new line when it runs past the width and is not the
+            // line's first word.
+            if (pen + w > width && wordStart > lineStart) {
+                finishLine(wordStart);
+                lineTop += lineSkip;
+                for (std::size_t q = wordStart; q < quads.size(); ++q) {
+                    quads[q].x -= wordStartPen;
+                    quads[q].y = lineTop;
+                }
+                pen -= wordStartPen;
+                wordStartPen = 0.0f;
+            }
+            quads.push_back(Quad{pen, lineTop, w, static_cast<float>(glyph.cell.h), glyph.cell});
+        }
+        pen += static_cast<float>(glyph.advance);
+    }
+    finishLine(quads.size());
+    layout.height = lineTop + lineSkip;
+    // A wipe of the atlas while laying out leaves early glyphs stale: lay out once more.
+    if (layout.generation != atlas_.generation() && !retried) Lay(text, layout, true);
+}
+
+void TextRenderer::Emit(const Layout& layout, float dx, float dy, SDL_Color color) {
+    vertices_.clear();
+    SDL_Texture* texture = atlas_.texture();
+    int tw = 1, th = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const float iu = 1.0f / static_cast<float>(tw), iv = 1.0f / static_cast<float>(th);
+    for (const Quad& q : layout.quads) {
+        const float x0 = q.x + dx, y0 = q.y + dy, x1 = x0 + q.w, y1 = y0 + q.h;
+        const float u0 = q.cell.x * iu, v0 = q.cell.y * iv;
+        const float u1 = (q.cell.x + q.cell.w) * iu, v1 = (q.cell.y + q.cell.h) * iv;
+        vertices_.push_back(SDL_Vertex{{x0, y0}, color, {u0, v0}});
+        vertices_.push_back(SDL_Vertex{{x1, y0}, color, {u1, v0}});
+        vertices_.push_back(SDL_Vertex{{x0, y1}, color, {u0, v1}});
+        vertices_.push_back(SDL_Vertex{{x1, y1}, color, {u1, v1}});
+    }
+    if (vertices_.empty()) return;
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(layout.quads.size() * 6));
+}
+
+void TextRenderer::Draw(const Text& text, const SDL_FRect& rect, float pixelsPerUnit) {
+    if (text.text().empty() || text.color.a <= 0.0f) return;
+    Layout& layout = Find(text);
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
+    const int width = static_cast<int>(std::lround(rect.w));
+    const int style = static_cast<int>(text.face) | static_cast<int>(text.align) << 2 |
+                      (text.richText ? 16 : 0);
+    if (!layout.made || layout.revision != text.revision() || layout.pixelSize != pixelSize ||
+        layout.width != width || layout.style != style ||
+        layout.generation != atlas_.generation()) {
+        layout.pixelSize = pixelSize;
+        layout.width = width;
+        layout.style = style;
+        Lay(text, layout);
+    }
+    if (layout.quads.empty()) return;
+    const float dx = std::round(rect.x);
+    const float dy = std::round(rect.y + (rect.h - layout.height) * 0.5f);
+    if (text.shadow) {
+        const float offset = std::max(1.0f, std::round(pixelSize * 0.06f));
+        const Color shade{0.04f, 0.05f, 0.07f, text.color.a * kShadowAlpha};
+        Emit(layout, dx + offset, dy + offset, ToSdl(shade));
+    }
+    Emit(layout, dx, dy, ToSdl(text.color));
+}
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace eng {
+
+class Sprite;
+
+// GPU copies of the sprites, uploaded the first time each one is drawn and kept by the slot
+// number the sprite carries (Sprite::textureSlot). Also makes the textures the drawers need
+// for themselves: a radial glow for lights and thresholded copies of mask sprites.
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The sprite's texture (painted and uploaded on first use); nullptr if it cannot be made.
+    SDL_Texture* Get(const Sprite& sprite);
+    // The sprite as a mask: white where its alpha reaches `cutoff`, transparent elsewhere.
+    SDL_Texture* GetMask(const Sprite& sprite, float cutoff);
+    // A white radial gradient, opaque in the middle and clear at the rim.
+    SDL_Texture* Glow();
+    // Number of sprite textures uploaded so far.
+    int uploadedCount() const { return static_cast<int>(entries_.size()); }
+
+private:
+    struct Entry {
+        const Sprite* sprite = nullptr;
+        SDL_Texture* texture = nullptr;
+        SDL_Texture* mask = nullptr;
+        float maskCutoff = -1.0f;
+        bool failed = false;  // painted empty or refused by the renderer: not tried again
+    };
+
+    Entry& EntryFor(const Sprite& sprite);
+    SDL_Texture* Upload(int width, int height, const void* rgba);
+
+    SDL_Renderer* renderer_;
+    std::vector<Entry> entries_;
+    SDL_Texture* glow_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/render/Light2D.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteMask.h"
+#include "platform/sdl/SceneDrawer.h"
+#include "platform/testing/CountingAllocator.h"
+#include "tests/sdl/OffscreenScene.h"
+
+namespace {
+
+constexpr eng::Color kRed{1, 0, 0, 1};
+constexpr eng::Color kGreen{0, 1, 0, 1};
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kRedPx{255, 0, 0};
+constexpr Rgb kGreenPx{0, 255, 0};
+
+using SceneDrawerTest = OffscreenScene;
+
+// Two squares on top of each other: the one that sorts later is seen.
+TEST_F(SceneDrawerTest, SortsByLayerThenOrderThenRegistration) {
+    struct Case {
+        const char* what;
+        const char* redLayer;
+        int redOrder;
+        const char* greenLayer;
+        int greenOrder;
+        Rgb seen;  // red is registered first
+    };
+    const Case cases[] = {
+        {"a tie goes to the later one", "Back", 0, "Back", 0, kGreenPx},
+        {"a higher order wins", "Back", 5, "Back", 0, kRedPx},
+        {"negative orders", "Back", -2, "Back", -1, kGreenPx},
+        {"a later layer beats any order", "Front", -100, "Back", 100, kRedPx},
+        {"the default layer is first", "Back", -5, "Default", 50, kRedPx},
+    };
+    const eng::Sprite& box = Box("test.box", 100, 100);
+    eng::SpriteRenderer& red = AddSprite(box, {0, 0}, kRed);
+    eng::SpriteRenderer& green = AddSprite(box, {0, 0}, kGreen);
+    for (const Case& c : cases) {
+        red.sortingLayerID = eng::SortingLayers::NameToID(c.redLayer);
+        red.sortingOrder = c.redOrder;
+        green.sortingLayerID = eng::SortingLayers::NameToID(c.greenLayer);
+        green.sortingOrder = c.greenOrder;
+        Frame();
+        EXPECT_TRUE(Near(At({0, 0}), c.seen)) << c.what << ": saw " << At({0, 0});
+    }
+}
+
+// A 2 x 0.5 unit bar turning about its left end.
+TEST_F(SceneDrawerTest, PlacesByPivotRotationScaleAndFlips) {
+    struct Case {
+        const char* what;
+        float rotation;
+        float scale;
+        bool flipX;
+        eng::Vec2 covered;
+        eng::Vec2 empty;
+    };
+    const Case cases[] = {
+        {"unturned, to the right", 0, 1, false, {1.5f, 0}, {-0.5f, 0}},
+        {"a quarter turn counter-clockwise points up", 90, 1, false, {0, 1.5f}, {1.5f, 0}},
+        {"flipped about the pivot, to the left", 0, 1, true, {-1.5f, 0}, {1.5f, 0}},
+        {"twice the size", 0, 2, false, {3.5f, 0}, {-0.5f, 0}},
+        {"a negative scale turns it half round", 0, -1, false, {-1.5f, 0}, {1.5f, 0}},
+    };
+    const eng::Sprite& bar = Box("test.bar", 200, 50, {0.0f, 0.5f});
+    eng::SpriteRenderer& r = AddSprite(bar, {0, 0}, kRed);
+    for (const Case& c : cases) {
+        r.transform().SetLocalRotation(c.rotation);
+        r.transform().SetLocalScale(c.scale);
+        r.flipX = c.flipX;
+        Frame();
+        EXPECT_TRUE(Near(At(c.covered), kRedPx)) << c.what << ": covered point " << At(c.covered);
+        EXPECT_TRUE(Near(At(c.empty), kBlack)) << c.what << ": empty point " << At(c.empty);
+    }
+}
+
+TEST_F(SceneDrawerTest, TintsAndFadesByColour) {
+    eng::SpriteRenderer& r = AddSprite(Box("test.box", 100, 100), {0, 0}, {1.0f, 0.5f, 0.0f, 1.0f});
+    Frame();
+    EXPECT_TRUE(Near(At({0, 0}), {255, 128, 0})) << At({0, 0});
+    r.color = {1, 1, 1, 0.5f};
+    Frame();
+    EXPECT_TRUE(Near(At({0, 0}), {128, 128, 128})) << At({0, 0});
+    r.enabled = false;
+    Frame();
+    EXPECT_TRUE(Near(At({0, 0}), kBlack));
+}
+
+TEST_F(SceneDrawerTest, FollowsTheCameraAndItsShake) {
+    AddSprite(Box("test.box", 100, 100), {3, 1}, kRed);
+    camera->transform().SetPosition({2, 0});
+    camera->shakeOffset = {1, 1};
+    Frame();
+    EXPECT_TRUE(Near(AtPixel(kWidth / 2, kHeight / 2), kRedPx));
+}
+
+// A 4 x 4 square over a mask disc of radius 1 at the origin.
+TEST_F(SceneDrawerTest, MasksKeepInsideOrOutside) {
+    struct Case {
+        eng::MaskInteraction interaction;
+        Rgb centre;   // inside the disc
+        Rgb outside;  // in the square's corner, outside the disc
+    };
+    const Case cases[] = {
+        {eng::MaskInteraction::None, kRedPx, kRedPx},
+        {eng::MaskInteraction::VisibleInsideMask, kRedPx, kBlack},
+        {eng::MaskInteraction::VisibleOutsideMask, kBlack, kRedPx},
+    };
+    eng::GameObject& holder = scene.CreateObject("mask");
+    auto& mask = holder.AddComponent<eng::SpriteMask>();
+    mask.sprite = &Disc("test.disc", 200);
+    eng::SpriteRenderer& r = AddSprite(Box("test.box", 400, 400), {0, 0}, kRed);
+    // An unmasked sprite drawn later stays whole.
+    AddSprite(Box("test.small", 20, 20), {3, 3}, kGreen, "Front");
+    if (!backend->world().exactMasks()) GTEST_SKIP() << "this renderer clips masks to bounds";
+    for (const Case& c : cases) {
+        r.maskInteraction = c.interaction;
+        Frame();
+        EXPECT_TRUE(Near(At({0, 0}), c.centre)) << At({0, 0});
+        EXPECT_TRUE(Near(At({1.7f, 1.7f}), c.outside)) << At({1.7f, 1.7f});
+        EXPECT_TRUE(Near(At({3, 3}), kGreenPx));
+    }
+    // With the mask switched off nothing is inside it.
+    r.maskInteraction = eng::MaskInteraction::VisibleInsideMask;
+    mask.enabled = false;
+    Frame();
+    EXPECT_TRUE(Near(At({0, 0}), kBlack));
+}
+
+TEST_F(SceneDrawerTest, GlobalLightTintsAndPointLightsGlow) {
+    AddSprite(Box("test.box", 100, 100), {0, 0}, eng::Color::White());
+    eng::GameObject& room = scene.CreateObject("room light");
+    auto& global = room.AddComponent<eng::Light2D>();
+    global.type = eng::Light2D::Type::Global;
+    global.color = {0.5f, 0.5f, 1.0f, 1.0f};
+    eng::GameObject& lamp = scene.CreateObject("lamp");
+    lamp.transform().SetPosition({4, 0});
+    auto& point = lamp.AddComponent<eng::Light2D>();
+    point.color = {1.0f, 0.6f, 0.2f, 1.0f};
+    point.outerRadius = 1.5f;
+    Frame();
+    EXPECT_TRUE(Near(At({0, 0}), {128, 128, 255})) << At({0, 0});
+    const Rgb glow = At({4, 0});
+    EXPECT_GT(glow.r, 150) << glow;
+    EXPECT_GT(glow.r, glow.b) << glow;
+    EXPECT_TRUE(Near(At({6, 0}), kBlack)) << "beyond the outer radius";
+    global.enabled = false;
+    point.intensity = 0.0f;
+    Frame();
+    EXPECT_TRUE(Near(At({0, 0}), {255, 255, 255}));
+    EXPECT_TRUE(Near(At({4, 0}), kBlack));
+}
+
+TEST_F(SceneDrawerTest, DrawsLinesWithWidthColourAndAdditiveBlend) {
+    AddSprite(Box("test.box", 100, 100), {3, -3}, kRed);
+    eng::GameObject& go = scene.CreateObject("laser");
+    auto& line = go.AddComponent<eng::LineRenderer>();
+    line.sortingLayerID = eng::SortingLayers::NameToID("Front");
+    line.SetPosition(0, {-4, -3});
+    line.SetPosition(1, {4, -3});
+    line.startWidth = line.endWidth = 0.4f;
+    line.startColor = line.endColor = {0, 0, 1, 1};
+    Frame();
+    EXPECT_TRUE(Near(At({0, -3}), {0, 0, 255})) << At({0, -3});
+    EXPECT_TRUE(Near(At({0, -2.6f}), kBlack)) << "outside the width";
+    line.additive = true;
+    Frame();
+    EXPECT_TRUE(Near(At({3, -3}), {255, 0, 255})) << "added over the red square: " << At({3, -3});
+    // A fade to clear along the line.
+    line.additive = false;
+    line.startColor = {0, 0, 1, 1};
+    line.endColor = {0, 0, 1, 0};
+    Frame();
+    EXPECT_GT(At({-3.5f, -3}).b, 200);
+    EXPECT_LT(At({-1, -3}).b, At({-3.5f, -3}).b);
+}
+
+TEST_F(SceneDrawerTest, HundredsOfFramesDrawAndAllocateNothingOnceWarm) {
+    const eng::Sprite& disc = Disc("test.disc", 64);
+    for (int i = 0; i < 200; ++i)
+        AddSprite(disc, {-9.0f + (i % 20) * 0.9f, -5.0f + (i / 20) * 1.0f},
+                  {i % 3 == 0 ? 1.0f : 0.3f, i % 3 == 1 ? 1.0f : 0.3f, 1.0f, 1.0f},
+                  i % 2 ? "Front" : "Back", i % 7);
+    auto& line = scene.CreateObject("line").AddComponent<eng::LineRenderer>();
+    line.SetPosition(1, {5, 5});
+    auto& light = scene.CreateObject("light").AddComponent<eng::Light2D>();
+    light.outerRadius = 2.0f;
+    for (int i = 0; i < 10; ++i) Frame();
+    const auto mark = eng::CountingAllocator::Mark();
+    for (int i = 0; i < 300; ++i) {
+        light.transform().SetPosition({-5.0f + i * 0.03f, 0});
+        backend->RunFrame(scene, 1.0f / 60.0f);
+    }
+    EXPECT_EQ(eng::CountingAllocator::Since(mark), 0u);
+    Frame();
+    int distinct = 0;
+    const std::uint8_t* first = frame.Pixel(0, 0);
+    for (int y = 0; y < kHeight; y += 7)
+        for (int x = 0; x < kWidth; x += 7)
+            if (std::memcmp(frame.Pixel(x, y), first, 3) != 0) ++distinct;
+    EXPECT_GT(distinct, 100) << "the frame is one colour";
+    EXPECT_GT(backend->world().drawnCount(), 150);
+}
+
+}  // namespace
