@@ -1,59 +1,118 @@
 #include "platform/sdl/CanvasDrawer.h"
 
-#include <algorithm>
+#include <cmath>
+#include <vector>
 
-#include "platform/core/GameObject.h"
 #include "platform/render/Registry.h"
+#include "platform/render/Sprite.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiDrawOrder.h"
 
 namespace eng {
+namespace {
+
+SDL_Color ToSdl(const Color& c) {
+    const auto channel = [](float v) {
+        return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+    };
+    return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+}  // namespace
 
 CanvasDrawer::CanvasDrawer(SDL_Renderer* renderer, TextureCache& textures)
-    : renderer_(renderer), textures_(textures), text_(renderer) {
-    canvases_.reserve(64);
-}
+    : renderer_(renderer), textures_(textures), text_(renderer) {}
 
 SDL_FRect CanvasDrawer::ToPixels(const Widget::Rect& r) const {
     return {r.x * pixelsPerUnit_, static_cast<float>(height_) - (r.y + r.height) * pixelsPerUnit_,
             r.width * pixelsPerUnit_, r.height * pixelsPerUnit_};
 }
 
+SDL_FPoint CanvasDrawer::ToPixels(Vec2 p) const {
+    return {p.x * pixelsPerUnit_, static_cast<float>(height_) - p.y * pixelsPerUnit_};
+}
+
 void CanvasDrawer::Prepare() {
     std::vector<Text*> texts;
     for (const Canvas* canvas : Registry<Canvas>::all())
-        canvas->gameObject().GetComponentsInChildren<Text>(texts, true);
+        if (!canvas->parentCanvas()) canvas->gameObject().GetComponentsInChildren<Text>(texts, true);
     for (const Text* t : texts) text_.Prepare(*t);
 }
 
-void CanvasDrawer::DrawTree(const GameObject& object, const Canvas& canvas) {
-    if (!object.activeSelf()) return;
-    for (const auto& component : object.components()) {
-        const Component* c = component.get();
-        if (const auto* nested = dynamic_cast<const Canvas*>(c); nested && nested != &canvas)
-            return;  // a canvas of its own, drawn in its own turn
-        if (const auto* text = dynamic_cast<const Text*>(c)) {
-            if (text->isActiveAndEnabled())
-                text_.Draw(*text, ToPixels(text->WorldRect()), pixelsPerUnit_);
-        }
+void CanvasDrawer::DrawImage(const UiImage& image) {
+    const SDL_Color color = ToSdl(image.DrawColor());
+    if (color.a == 0) return;
+    Vec2 points[UiImage::kMaxFanPoints], uvs[UiImage::kMaxFanPoints];
+    const int n = image.FillFan(points, uvs);
+    if (n < 3) return;
+    SDL_Texture* texture = image.sprite ? textures_.Get(*image.sprite) : nullptr;
+    SDL_Vertex vertices[UiImage::kMaxFanPoints];
+    for (int i = 0; i < n; ++i) {
+        const SDL_FPoint p = ToPixels(points[i]);
+        vertices[i] = SDL_Vertex{p, color, {uvs[i].x, 1.0f - uvs[i].y}};
     }
-    for (const Transform* child : object.transform().children()) DrawTree(child->gameObject(), canvas);
+    int indices[(UiImage::kMaxFanPoints - 2) * 3];
+    int count = 0;
+    for (int i = 1; i + 1 < n; ++i) {
+        indices[count++] = 0;
+        indices[count++] = i;
+        indices[count++] = i + 1;
+    }
+    if (texture) {
+        // The world's tint of the same texture must not carry over: the vertices colour it.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices, n, indices, count);
+}
+
+void CanvasDrawer::Draw(const Graphic& graphic) {
+    if (const auto* image = dynamic_cast<const UiImage*>(&graphic)) DrawImage(*image);
+    else if (const auto* text = dynamic_cast<const Text*>(&graphic))
+        text_.Draw(*text, ToPixels(text->WorldRect()), pixelsPerUnit_);
+}
+
+void CanvasDrawer::ApplyClip() {
+    if (clipDepth_ == 0) SDL_RenderSetClipRect(renderer_, nullptr);
+    else SDL_RenderSetClipRect(renderer_, &clips_[clipDepth_ - 1]);
+}
+
+void CanvasDrawer::PushClip(const Widget::Rect& rect) {
+    if (clipDepth_ == kMaxClips) {
+        ++clipOverflow_;
+        return;
+    }
+    const SDL_FRect f = ToPixels(rect);
+    SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
+               static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
+    // Nested viewports show only what lies inside all of them.
+    if (clipDepth_ > 0 && !SDL_IntersectRect(&r, &clips_[clipDepth_ - 1], &r)) r = SDL_Rect{0, 0, 0, 0};
+    // An empty clip rect would mean "no clipping" to SDL: clip to one pixel off screen instead.
+    if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-1, -1, 1, 1};
+    clips_[clipDepth_++] = r;
+    ApplyClip();
+}
+
+void CanvasDrawer::PopClip() {
+    if (clipOverflow_ > 0) {
+        --clipOverflow_;
+        return;
+    }
+    if (clipDepth_ > 0) --clipDepth_;
+    ApplyClip();
 }
 
 void CanvasDrawer::Draw(int height) {
     height_ = height;
     pixelsPerUnit_ = static_cast<float>(height) / Canvas::kReferenceHeight;
-    // By sortOrder; equal orders keep their creation order (an insertion, so no buffer).
-    canvases_.clear();
-    for (const Canvas* canvas : Registry<Canvas>::all()) {
-        if (!canvas->IsShown()) continue;
-        const auto at = std::upper_bound(
-            canvases_.begin(), canvases_.end(), canvas->sortOrder,
-            [](int order, const Canvas* other) { return order < other->sortOrder; });
-        canvases_.insert(at, canvas);
-    }
-    for (const Canvas* canvas : canvases_) DrawTree(canvas->gameObject(), *canvas);
+    clipDepth_ = clipOverflow_ = 0;
+    UiDrawOrder::Visit(*this);
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 }  // namespace eng

@@ -2,19 +2,19 @@
 
 #include <SDL.h>
 
-#include <vector>
+#include <array>
 
 #include "platform/sdl/TextRenderer.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/Widget.h"
 
 namespace eng {
 
-class Canvas;
-class GameObject;
+class Graphic;
 class TextureCache;
 
-// Draws the shown canvases above the world, lowest sortOrder first, each widget tree in
-// hierarchy order (an object before its children, children in order).
+// Draws the shown canvases above the world in the interface's draw order (UiDrawOrder):
+// images with their fill and colour, texts, each clipped to the scroll areas around it.
 class CanvasDrawer {
 public:
     CanvasDrawer(SDL_Renderer* renderer, TextureCache& textures);
@@ -27,16 +27,27 @@ public:
 
     TextRenderer& text() { return text_; }
 
+    // UiDrawOrder's visitor.
+    void Draw(const Graphic& graphic);
+    void PushClip(const Widget::Rect& rect);
+    void PopClip();
+
 private:
-    void DrawTree(const GameObject& object, const Canvas& canvas);
+    static constexpr int kMaxClips = 16;
+
     SDL_FRect ToPixels(const Widget::Rect& rect) const;
+    SDL_FPoint ToPixels(Vec2 canvasPoint) const;
+    void DrawImage(const UiImage& image);
+    void ApplyClip();
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextRenderer text_;
-    std::vector<const Canvas*> canvases_;
     float pixelsPerUnit_ = 1.0f;
     int height_ = 0;
+    std::array<SDL_Rect, kMaxClips> clips_{};
+    int clipDepth_ = 0;
+    int clipOverflow_ = 0;  // pushes beyond kMaxClips, which keep the deepest clip
 };
 
 }  // namespace eng

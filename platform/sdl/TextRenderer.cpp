@@ -182,7 +182,8 @@ void TextRenderer::Emit(const Layout& layout, float dx, float dy, SDL_Color colo
 }
 
 void TextRenderer::Draw(const Text& text, const SDL_FRect& rect, float pixelsPerUnit) {
-    if (text.text().empty() || text.color.a <= 0.0f) return;
+    const Color color = text.DrawColor();
+    if (text.text().empty() || color.a <= 0.0f) return;
     Layout& layout = Find(text);
     const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
     const int width = static_cast<int>(std::lround(rect.w));
@@ -201,10 +202,10 @@ void TextRenderer::Draw(const Text& text, const SDL_FRect& rect, float pixelsPer
     const float dy = std::round(rect.y + (rect.h - layout.height) * 0.5f);
     if (text.shadow) {
         const float offset = std::max(1.0f, std::round(pixelSize * 0.06f));
-        const Color shade{0.04f, 0.05f, 0.07f, text.color.a * kShadowAlpha};
+        const Color shade{0.04f, 0.05f, 0.07f, color.a * kShadowAlpha};
         Emit(layout, dx + offset, dy + offset, ToSdl(shade));
     }
-    Emit(layout, dx, dy, ToSdl(text.color));
+    Emit(layout, dx, dy, ToSdl(color));
 }
 
 }  // namespace eng

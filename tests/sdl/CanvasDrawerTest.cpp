@@ -4,7 +4,9 @@
 
 #include "platform/sdl/CanvasDrawer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScrollArea.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
 #include "tests/sdl/OffscreenScene.h"
 
 namespace {
@@ -33,6 +35,22 @@ protected:
         text.shadow = false;
         text.SetText(content);
         return text;
+    }
+
+    // A plain rectangle image (no sprite) over the whole canvas unless sized.
+    eng::UiImage& AddImage(eng::Color color, eng::GameObject* parent = nullptr,
+                           eng::Vec2 size = {0, 0}) {
+        eng::GameObject& go = scene.CreateObject("image", parent ? parent : &canvas->gameObject());
+        auto& image = go.AddComponent<eng::UiImage>();
+        if (size.x > 0) {
+            image.Anchor({0.5f, 0.5f}, {0, 0}, size);
+        } else {
+            image.anchorMin = {0, 0};
+            image.anchorMax = {1, 1};
+            image.sizeDelta = {0, 0};
+        }
+        image.color = color;
+        return image;
     }
 
     Ink InkBox() const {
@@ -140,6 +158,65 @@ TEST_F(CanvasDrawerTest, ShadowAndHiddenCanvases) {
     text.gameObject().SetActive(false);
     Frame();
     EXPECT_FALSE(InkBox().any());
+}
+
+TEST_F(CanvasDrawerTest, ImagesFillByMethodAndAmount) {
+    struct Case {
+        const char* what;
+        eng::UiImage::FillMethod method;
+        eng::UiImage::FillOrigin origin;
+        float amount;
+        eng::Vec2 filled;  // fractions of the screen, from the top left
+        eng::Vec2 empty;
+    };
+    using M = eng::UiImage::FillMethod;
+    using O = eng::UiImage::FillOrigin;
+    const Case cases[] = {
+        {"whole", M::Horizontal, O::Left, 1.0f, {0.9f, 0.5f}, {-1, -1}},
+        {"left half", M::Horizontal, O::Left, 0.5f, {0.25f, 0.5f}, {0.75f, 0.5f}},
+        {"right quarter", M::Horizontal, O::Right, 0.25f, {0.9f, 0.5f}, {0.6f, 0.5f}},
+        {"bottom third", M::Vertical, O::Bottom, 0.33f, {0.5f, 0.9f}, {0.5f, 0.5f}},
+        {"a clockwise quarter from the top", M::Radial360, O::Top, 0.25f, {0.75f, 0.25f},
+         {0.25f, 0.25f}},
+        {"none", M::Horizontal, O::Left, 0.0f, {-1, -1}, {0.5f, 0.5f}},
+    };
+    eng::UiImage& image = AddImage({0, 0.5f, 1, 1});
+    for (const Case& c : cases) {
+        image.fillMethod = c.method;
+        image.fillOrigin = c.origin;
+        image.SetFillAmount(c.amount);
+        Frame();
+        const auto at = [&](eng::Vec2 f) {
+            return AtPixel(static_cast<int>(f.x * kWidth), static_cast<int>(f.y * kHeight));
+        };
+        if (c.filled.x >= 0) {
+            EXPECT_TRUE(Near(at(c.filled), {0, 128, 255})) << c.what << ": " << at(c.filled);
+        }
+        if (c.empty.x >= 0) {
+            EXPECT_TRUE(Near(at(c.empty), {0, 0, 0})) << c.what << ": " << at(c.empty);
+        }
+    }
+}
+
+TEST_F(CanvasDrawerTest, CanvasesStackBySortOrderAndScrollAreasClip) {
+    AddImage({1, 0, 0, 1});
+    auto& front = scene.CreateObject("front canvas").AddComponent<eng::Canvas>();
+    front.sortOrder = -1;  // behind the first canvas despite being made later
+    AddImage({0, 1, 0, 1}, &front.gameObject());
+    Frame();
+    EXPECT_TRUE(Near(AtPixel(kWidth / 2, kHeight / 2), {255, 0, 0}));
+    front.sortOrder = 5;
+    Frame();
+    EXPECT_TRUE(Near(AtPixel(kWidth / 2, kHeight / 2), {0, 255, 0}));
+
+    // A 300-unit viewport shows only the middle of a 900-unit image inside it.
+    eng::GameObject& view = scene.CreateObject("view", &front.gameObject());
+    auto& area = view.AddComponent<eng::ScrollArea>();
+    area.Anchor({0.5f, 0.5f}, {0, 0}, {300, 300});
+    AddImage({0, 0, 1, 1}, &view, {900, 900});
+    Frame();
+    EXPECT_TRUE(Near(AtPixel(kWidth / 2, kHeight / 2), {0, 0, 255}));
+    EXPECT_TRUE(Near(AtPixel(kWidth / 2 + 100, kHeight / 2), {0, 255, 0})) << "clipped away";
 }
 
 }  // namespace

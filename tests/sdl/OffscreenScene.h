@@ -84,7 +84,7 @@ protected:
 
     // Steps and draws one frame and reads it back.
     void Frame() {
-        if (!scene.awake()) scene.Wake();
+        scene.Wake();  // objects made since the last frame
         backend->RunFrame(scene, 1.0f / 60.0f, false);
         ASSERT_TRUE(backend->ReadPixels(frame));
         backend->Present();
