@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// One run of the autoplayer, as its command line sets it.
+struct AutoplayOptions {
+    int games = 1;
+    // Game i plays with the random seed `seed + i`.
+    std::uint32_t seed = 1;
+    std::string policy = "idle";
+    // The fixed real step of a frame, in seconds.
+    float dt = 1.0f / 60.0f;
+    // A game still going after this much play (time survived) is cut.
+    double maxSeconds = 600.0;
+    // When set, every hub raise goes to this file as one JSON line.
+    std::string traceFile;
+    // Where the game keeps its saved records.
+    std::string dataDir;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+// The rules that every frame of a game keeps. Check looks at the game's state after a frame;
+// the first rule broken is described in message(). Nothing here allocates.
+class InvariantChecker {
+  public:
+    // `frameAllocations`: heap allocations made in the frame; `allocationsForbidden`: whether
+    // the frame belongs to play after the warm-up, where there must be none.
+    bool Check(std::uint64_t frameAllocations, bool allocationsForbidden);
+    const char* message() const { return message_; }
+
+  private:
+    bool Fail(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    char message_[256] = {};
+};

@@ -1,0 +1,172 @@
+// autoplay: plays whole games on the headless backend with the real scene and reports them.
+//
+//     autoplay [--games N] [--seed S] [--policy bot|random|idle] [--dt SECONDS]
+//              [--max-seconds SECONDS] [--trace FILE] [--data-dir DIR]
+//
+// Standard output: one JSON line per game, then a summary line. Standard error: progress.
+// Exit status 1 when a game broke one of the rules of play (the message says which).
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/core/EventTracer.h"
+#include "tools/autoplay/AutoplayOptions.h"
+#include "tools/autoplay/Autoplayer.h"
+#include "tools/autoplay/GameReport.h"
+#include "tools/autoplay/IdlePolicy.h"
+
+namespace {
+
+// Members in the order written; floats in their shortest form.
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                  std::int64_t, std::uint64_t, float>;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRuleBroken = 1;
+constexpr int kCannotStart = 3;
+// Progress lines on standard error no more often than this (wall seconds).
+constexpr double kProgressInterval = 2.0;
+
+const char* EndingName(GameReport::Ending ending) {
+    switch (ending) {
+        case GameReport::Ending::Death:
+            return "death";
+        case GameReport::Ending::Escape:
+            return "escape";
+        case GameReport::Ending::Cut:
+            break;
+    }
+    return "cut";
+}
+
+Json ReportJson(const GameReport& report, const char* policy) {
+    Json line = Json::object();
+    line["seed"] = report.seed;
+    line["policy"] = policy;
+    line["timeSurvived"] = report.timeSurvived;
+    line["score"] = report.score;
+    line["kills"] = report.kills;
+    line["oneShots"] = report.oneShots;
+    line["closeCalls"] = report.closeCalls;
+    line["accuracy"] = report.accuracy;
+    line["killstreaks"] = report.killstreaks;
+    line["reward"] = report.reward;
+    line["failReason"] = report.failReason;
+    line["ending"] = EndingName(report.ending);
+    line["frames"] = report.frames;
+    line["allocationsAfterWarmup"] = report.allocationsAfterWarmup;
+    return line;
+}
+
+std::unique_ptr<PlayPolicy> MakePolicy(const std::string& name) {
+    (void)name;
+    return std::make_unique<IdlePolicy>();
+}
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AutoplayOptions options;
+    CLI::App app{"Plays whole games headless with the real scene and reports each one as JSON."};
+    app.add_option("--games", options.games, "games to play")->check(CLI::PositiveNumber);
+    app.add_option("--seed", options.seed, "seed of the first game; game i uses seed + i");
+    app.add_option("--policy", options.policy, "how to play")
+        ->check(CLI::IsMember({"idle"}))
+        ->capture_default_str();
+    app.add_option("--dt", options.dt, "fixed frame step in seconds")
+        ->check(CLI::Range(0.001f, 0.1f))
+        ->capture_default_str();
+    app.add_option("--max-seconds", options.maxSeconds,
+                   "cut a game after this much play (time survived)")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--trace", options.traceFile, "write every hub raise to FILE as JSON lines");
+    app.add_option("--data-dir", options.dataDir, "where the game keeps its saved records");
+    CLI11_PARSE(app, argc, argv);
+
+    if (!options.dataDir.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(options.dataDir, error);
+        if (error) {
+            std::fprintf(stderr, "autoplay: cannot create %s: %s\n", options.dataDir.c_str(),
+                         error.message().c_str());
+            return kCannotStart;
+        }
+    }
+    std::FILE* trace = nullptr;
+    if (!options.traceFile.empty()) {
+        trace = std::fopen(options.traceFile.c_str(), "w");
+        if (!trace) {
+            std::fprintf(stderr, "autoplay: cannot write %s\n", options.traceFile.c_str());
+            return kCannotStart;
+        }
+        eng::EventTracer::Enable(trace);
+    }
+
+    const std::unique_ptr<PlayPolicy> policy = MakePolicy(options.policy);
+    Autoplayer player(options, *policy);
+
+    const auto start = Clock::now();
+    auto lastProgress = start;
+    std::int64_t frames = 0;
+    int deaths = 0, escapes = 0, cuts = 0;
+    double scoreSum = 0.0, timeSum = 0.0;
+    GameReport report;
+    int status = 0;
+    for (int i = 0; i < options.games; ++i) {
+        if (!player.PlayGame(i, report)) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "autoplay: %s\n", player.failure());
+            status = kRuleBroken;
+            break;
+        }
+        std::printf("%s\n", ReportJson(report, policy->name()).dump().c_str());
+        std::fflush(stdout);
+        frames += report.frames;
+        scoreSum += report.score;
+        timeSum += report.timeSurvived;
+        deaths += report.ending == GameReport::Ending::Death;
+        escapes += report.ending == GameReport::Ending::Escape;
+        cuts += report.ending == GameReport::Ending::Cut;
+        const auto now = Clock::now();
+        if (Seconds(now - lastProgress) >= kProgressInterval) {
+            std::fprintf(stderr, "autoplay: %d/%d games, %.1f games/s\n", i + 1, options.games,
+                         (i + 1) / Seconds(now - start));
+            lastProgress = now;
+        }
+    }
+    if (trace) {
+        eng::EventTracer::Disable();
+        std::fclose(trace);
+    }
+    if (status != 0) return status;
+
+    const double wall = Seconds(Clock::now() - start);
+    Json summary = Json::object();
+    summary["summary"] = true;
+    summary["policy"] = policy->name();
+    summary["seed"] = options.seed;
+    summary["games"] = options.games;
+    summary["deaths"] = deaths;
+    summary["escapes"] = escapes;
+    summary["cut"] = cuts;
+    summary["meanScore"] = static_cast<float>(scoreSum / options.games);
+    summary["meanTimeSurvived"] = static_cast<float>(timeSum / options.games);
+    summary["frames"] = frames;
+    summary["wallSeconds"] = static_cast<float>(wall);
+    summary["gamesPerSecond"] = static_cast<float>(options.games / wall);
+    summary["framesPerSecond"] = static_cast<float>(frames / wall);
+    std::printf("%s\n", summary.dump().c_str());
+    return 0;
+}
