@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Registry.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/InputActions.h"
 #include "platform/ui/UiInput.h"
 
 namespace eng {
@@ -11,6 +12,7 @@ Selectable::Selectable() = default;
 
 Selectable::~Selectable() {
     for (UiInput* input : Registry<UiInput>::all()) input->Forget(*this);
+    for (InputActions* actions : Registry<InputActions>::all()) actions->Forget(*this);
 }
 
 void Selectable::SetInteractable(bool interactable) {

@@ -1,6 +1,7 @@
 #include "platform/ui/UiDrawOrder.h"
 
 #include "platform/render/Registry.h"
+#include "platform/ui/ScrollArea.h"
 
 namespace eng {
 namespace {
@@ -49,27 +50,47 @@ Canvas* UiDrawOrder::PreviousRoot(const Canvas* before) {
     return Step(before, false);
 }
 
+bool UiDrawOrder::Inspect(const GameObject& go, const Widget::Rect& parentRect, Node& node) {
+    if (!go.activeSelf() || go.transform().lossyScale() == 0.0f) return false;
+    const Canvas* canvas = nullptr;
+    const Widget* layout = nullptr;
+    for (const auto& component : go.components()) {
+        if (const auto* w = dynamic_cast<const Widget*>(component.get())) {
+            if (!layout) layout = w;
+            if (const auto* s = dynamic_cast<const ScrollArea*>(w); s && s->isActiveAndEnabled())
+                node.clips = true;
+        } else if (!canvas) {
+            canvas = dynamic_cast<const Canvas*>(component.get());
+        }
+    }
+    if (canvas && !canvas->isActiveAndEnabled()) return false;
+    node.rect = layout ? layout->RectIn(parentRect) : parentRect;
+    // Children of a canvas are laid out in the canvas rect, children of a widget in its rect.
+    node.childRect = canvas ? canvas->CanvasRect() : node.rect;
+    return true;
+}
+
 GameObject* UiDrawOrder::Raycast(Vec2 canvasPoint) {
     for (Canvas* c = PreviousRoot(nullptr); c; c = PreviousRoot(c))
-        if (c->IsShown())
-            if (GameObject* hit = RaycastObject(c->gameObject(), canvasPoint)) return hit;
+        if (c->isActiveAndEnabled())
+            if (GameObject* hit = RaycastObject(c->gameObject(), c->CanvasRect(), canvasPoint))
+                return hit;
     return nullptr;
 }
 
-GameObject* UiDrawOrder::RaycastObject(GameObject& go, Vec2 p) {
-    if (Hides(go)) return nullptr;
-    const ScrollArea* clip = go.GetComponent<ScrollArea>();
-    if (clip && clip->isActiveAndEnabled() && !clip->WorldRect().Contains(p)) return nullptr;
+GameObject* UiDrawOrder::RaycastObject(GameObject& go, const Widget::Rect& parentRect, Vec2 p) {
+    Node node;
+    if (!Inspect(go, parentRect, node)) return nullptr;
+    if (node.clips && !node.rect.Contains(p)) return nullptr;
     const auto& children = go.transform().children();
     for (std::size_t i = children.size(); i-- > 0;)
-        if (GameObject* hit = RaycastObject(children[i]->gameObject(), p)) return hit;
-    // The widgets of one object share its rect: the first raycast target decides.
-    const auto& components = go.components();
-    for (std::size_t i = components.size(); i-- > 0;) {
-        const auto* w = dynamic_cast<const Widget*>(components[i].get());
-        if (w && w->IsRaycastTarget() && w->IsShown())
-            return w->WorldRect().Contains(p) ? &go : nullptr;
-    }
+        if (GameObject* hit = RaycastObject(children[i]->gameObject(), node.childRect, p))
+            return hit;
+    if (!node.rect.Contains(p)) return nullptr;
+    for (const auto& component : go.components())
+        if (const auto* w = dynamic_cast<const Widget*>(component.get());
+            w && w->isActiveAndEnabled() && w->IsRaycastTarget())
+            return &go;
     return nullptr;
 }
 

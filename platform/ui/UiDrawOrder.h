@@ -3,27 +3,30 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/ScrollArea.h"
 
 namespace eng {
+
+class ScrollArea;
 
 // The order in which the interface is drawn, and its reverse, in which pointers look for what
 // they land on. Back to front:
 //   root canvases by sortOrder, ties in creation order; under each one its object tree depth
 //   first: an object's widgets in the order they were added, then its children in order (so
 //   children are drawn over their parents and later siblings over earlier ones).
-// Inactive objects, disabled canvases (nested ones included) and widgets that are not shown
-// are skipped with everything under them. Nothing here allocates.
+// Inactive objects, disabled canvases (nested ones included), objects scaled to 0 and
+// disabled widgets are skipped, the first three with everything under them. Rects are laid
+// out top down in one pass. Nothing here allocates.
 class UiDrawOrder {
   public:
     // For the backend's drawing pass. The visitor has
-    //     void Draw(const Graphic& graphic);       // a UiImage or a Text, back to front
+    //     void Draw(const Graphic& graphic, const Widget::Rect& rect); // UiImage or Text
     //     void PushClip(const Widget::Rect& rect); // a ScrollArea's viewport: clip to it...
     //     void PopClip();                          // ...until the matching pop
+    // `rect` is graphic.WorldRect(), already computed (a UiImage draws its FillFan()).
     template <class Visitor>
     static void Visit(Visitor& visitor) {
         for (Canvas* c = NextRoot(nullptr); c; c = NextRoot(c))
-            if (c->IsShown()) VisitObject(c->gameObject(), visitor);
+            if (c->isActiveAndEnabled()) VisitObject(c->gameObject(), c->CanvasRect(), visitor);
     }
 
     // The front-most object that has a shown raycast-target widget containing this point
@@ -36,28 +39,31 @@ class UiDrawOrder {
     static Canvas* PreviousRoot(const Canvas* before);
 
   private:
-    // Inactive objects and disabled nested canvases hide their whole subtree.
-    static bool Hides(const GameObject& go) {
-        if (!go.activeSelf()) return true;
-        const Canvas* c = go.GetComponent<Canvas>();
-        return c && !c->isActiveAndEnabled();
-    }
+    // One object of the walk.
+    struct Node {
+        Widget::Rect rect;       // the object's rect (its first widget's)
+        Widget::Rect childRect;  // the rect its children are laid out in
+        bool clips = false;      // it is a ScrollArea viewport: children only inside `rect`
+    };
+    // Lays out the object in its parent's rect; false when it hides itself and everything
+    // under it (inactive, a disabled canvas, scale 0).
+    static bool Inspect(const GameObject& go, const Widget::Rect& parentRect, Node& node);
 
     template <class Visitor>
-    static void VisitObject(GameObject& go, Visitor& visitor) {
-        if (Hides(go)) return;
+    static void VisitObject(GameObject& go, const Widget::Rect& parentRect, Visitor& visitor) {
+        Node node;
+        if (!Inspect(go, parentRect, node)) return;
         for (const auto& component : go.components())
-            if (const auto* g = dynamic_cast<const Graphic*>(component.get()); g && g->IsShown())
-                visitor.Draw(*g);
-        const ScrollArea* clip = go.GetComponent<ScrollArea>();
-        if (clip && !clip->isActiveAndEnabled()) clip = nullptr;
-        if (clip) visitor.PushClip(clip->WorldRect());
+            if (const auto* g = dynamic_cast<const Graphic*>(component.get());
+                g && g->isActiveAndEnabled())
+                visitor.Draw(*g, node.rect);
+        if (node.clips) visitor.PushClip(node.rect);
         for (Transform* child : go.transform().children())
-            VisitObject(child->gameObject(), visitor);
-        if (clip) visitor.PopClip();
+            VisitObject(child->gameObject(), node.childRect, visitor);
+        if (node.clips) visitor.PopClip();
     }
 
-    static GameObject* RaycastObject(GameObject& go, Vec2 p);
+    static GameObject* RaycastObject(GameObject& go, const Widget::Rect& parentRect, Vec2 p);
 };
 
 }  // namespace eng

@@ -47,8 +47,11 @@ Widget::Rect Widget::ParentRect() const {
 }
 
 Widget::Rect Widget::WorldRect() const {
+    return RectIn(ParentRect());
+}
+
+Widget::Rect Widget::RectIn(const Rect& parentRect) const {
     const Widget& l = layout();
-    const Rect parentRect = ParentRect();
     const float ax0 = parentRect.x + parentRect.width * l.anchorMin.x;
     const float ay0 = parentRect.y + parentRect.height * l.anchorMin.y;
     const float ax1 = parentRect.x + parentRect.width * l.anchorMax.x;

@@ -42,6 +42,9 @@ class Widget : public Behaviour {
     Widget& layout();
     // The laid-out rectangle in canvas units, with scale applied.
     Rect WorldRect() const;
+    // The rectangle the layout gives inside this parent rect (WorldRect is
+    // RectIn(ParentRect())); walks over the whole interface compute rects top down with it.
+    Rect RectIn(const Rect& parentRect) const;
     // The rectangle this widget is laid out in: the parent widget's, or the canvas rect.
     Rect ParentRect() const;
     Canvas* canvas() const;

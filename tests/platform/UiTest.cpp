@@ -10,6 +10,7 @@
 #include "platform/testing/CountingAllocator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScrollArea.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDrawOrder.h"
@@ -258,7 +259,7 @@ TEST_F(UiFixture, DrawOrderIsTheReverseOfHitOrder) {
     scene.Wake();
     struct Recorder {
         std::vector<std::string> names;
-        void Draw(const eng::Graphic& g) { names.push_back(g.gameObject().name()); }
+        void Draw(const eng::Graphic& g, const Rect&) { names.push_back(g.gameObject().name()); }
         void PushClip(const Rect&) {}
         void PopClip() {}
     } recorder;
@@ -268,6 +269,35 @@ TEST_F(UiFixture, DrawOrderIsTheReverseOfHitOrder) {
     EXPECT_EQ(eng::UiDrawOrder::Raycast({50, 50})->name(), "c");
     front.SetEnabled(false);
     EXPECT_EQ(eng::UiDrawOrder::Raycast({50, 50})->name(), "a.child");
+}
+
+TEST_F(UiFixture, TheWalkLaysOutEveryWidgetAsWorldRectDoes) {
+    SetScreen(2520, 1080);
+    eng::Screen::SetSafeArea({120, 0, 2320, 1050});
+    auto& canvas = MakeCanvas("canvas");
+    auto& group = scene.CreateObject("group", &canvas.gameObject());  // no widget of its own
+    group.transform().SetLocalScale(0.8f);
+    auto& panel = Make<eng::UiImage>("panel", group, {50, 60, 700, 500});
+    panel.anchorMax = {1, 0.5f};
+    auto& title = Make<eng::Text>("title", panel.gameObject(), {10, 10, 200, 40});
+    title.Stretch(12);
+    auto& nested = MakeCanvas("nested", 0, &panel.gameObject());
+    auto& corner = Make<eng::UiImage>("corner", nested.gameObject(), {0, 0, 30, 30});
+    corner.Anchor({1, 1}, {-5, -5}, {30, 30});
+    scene.Wake();
+    struct Checker {
+        int drawn = 0;
+        void Draw(const eng::Graphic& g, const Rect& r) {
+            SCOPED_TRACE(g.gameObject().name());
+            const Rect w = g.WorldRect();
+            ExpectRect(r, w.x, w.y, w.width, w.height);
+            ++drawn;
+        }
+        void PushClip(const Rect&) {}
+        void PopClip() {}
+    } checker;
+    eng::UiDrawOrder::Visit(checker);
+    EXPECT_EQ(checker.drawn, 3);
 }
 
 TEST_F(UiFixture, PanelsBlockAndNonTargetsLetPointersThrough) {
@@ -626,6 +656,62 @@ TEST_F(UiFixture, PreserveAspectFitsTheSpriteAtThePivot) {
     image.layout().pivot = {0.5f, 0.5f};
     image.anchoredPosition = {200, 50};
     ExpectRect(image.DrawRect(), 150, 0, 100, 100);
+}
+
+// --- Scroll areas -------------------------------------------------------------------------
+
+struct ScrollFixture : UiFixture {
+    eng::Canvas& canvas = MakeCanvas("credits");
+    eng::ScrollArea& view =
+        Make<eng::ScrollArea>("view", canvas.gameObject(), {100, 100, 400, 300});
+    eng::UiImage& block = MakeBlock();
+    eng::Button& inBlock = MakeButton("link", block.gameObject(), {0, 0, 100, 100});
+
+    // A 1000-high block hanging from the top of the viewport.
+    eng::UiImage& MakeBlock() {
+        auto& b = scene.CreateObject("block", &view.gameObject()).AddComponent<eng::UiImage>();
+        b.anchorMin = {0, 1};
+        b.anchorMax = {1, 1};
+        b.pivot = {0.5f, 1};
+        b.sizeDelta = {0, 1000};
+        view.content = &b;
+        return b;
+    }
+    void SetUp() override {
+        UiFixture::SetUp();
+        scene.Wake();
+    }
+};
+
+TEST_F(ScrollFixture, NormalisedPositionMovesTheContent) {
+    EXPECT_FLOAT_EQ(view.verticalNormalizedPosition(), 1.0f);  // top at the top
+    view.SetVerticalNormalizedPosition(0.0f);
+    ExpectRect(block.WorldRect(), 100, 100, 400, 1000);  // bottom at the bottom
+    view.SetVerticalNormalizedPosition(0.5f);
+    EXPECT_NEAR(block.WorldRect().y, 100 - 350, 1e-3f);
+    view.ScrollBy(100);
+    EXPECT_NEAR(view.verticalNormalizedPosition(), 250.0f / 700.0f, 1e-5f);
+    view.ScrollBy(5000);  // never past the end
+    EXPECT_FLOAT_EQ(view.verticalNormalizedPosition(), 0.0f);
+    view.ScrollBy(-5000);
+    EXPECT_FLOAT_EQ(view.verticalNormalizedPosition(), 1.0f);
+    block.sizeDelta.y = 200;  // shorter than the view: nothing to scroll
+    EXPECT_FLOAT_EQ(view.verticalNormalizedPosition(), 1.0f);
+}
+
+TEST_F(ScrollFixture, ContentOutsideTheViewportIsClippedForDrawingAndPointers) {
+    // At the top position the link (the block's bottom 100 units) lies below the viewport.
+    EXPECT_EQ(eng::UiInput::TargetAt({150, -550}), nullptr);
+    view.SetVerticalNormalizedPosition(0.0f);
+    EXPECT_EQ(eng::UiInput::TargetAt({150, 150}), &inBlock);
+    struct Recorder {
+        std::vector<std::string> events;
+        void Draw(const eng::Graphic& g, const Rect&) { events.push_back(g.gameObject().name()); }
+        void PushClip(const Rect& r) { events.push_back("clip " + std::to_string(int(r.y))); }
+        void PopClip() { events.push_back("pop"); }
+    } recorder;
+    eng::UiDrawOrder::Visit(recorder);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"clip 100", "block", "link", "pop"}));
 }
 
 // --- No allocation --------------------------------------------------------------------------
