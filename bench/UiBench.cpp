@@ -75,6 +75,9 @@ void BM_DrawWalkOverABusyInterface(benchmark::State& state) {
     struct Sum {
         float total = 0;
         void Draw(const eng::Graphic& g, const eng::Widget::Rect& r) {
+            eng::Vec2 points[eng::UiImage::kMaxFanPoints], uvs[eng::UiImage::kMaxFanPoints];
+            if (const auto* image = dynamic_cast<const eng::UiImage*>(&g))
+                total += static_cast<float>(image->FillFan(r, points, uvs));
             total += r.x + g.DrawColor().a;
         }
         void PushClip(const eng::Widget::Rect&) {}
@@ -86,5 +89,24 @@ void BM_DrawWalkOverABusyInterface(benchmark::State& state) {
     benchmark::DoNotOptimize(sum.total);
 }
 BENCHMARK(BM_DrawWalkOverABusyInterface);
+
+// The same walk with a visitor that lays out every graphic itself (WorldRect).
+void BM_DrawWalkLayingOutEachGraphic(benchmark::State& state) {
+    BusyInterface ui;
+    struct Sum {
+        float total = 0;
+        void Draw(const eng::Graphic& g) {
+            eng::Vec2 points[eng::UiImage::kMaxFanPoints], uvs[eng::UiImage::kMaxFanPoints];
+            if (const auto* image = dynamic_cast<const eng::UiImage*>(&g))
+                total += static_cast<float>(image->FillFan(points, uvs));
+            total += g.WorldRect().x + g.DrawColor().a;
+        }
+        void PushClip(const eng::Widget::Rect&) {}
+        void PopClip() {}
+    } sum;
+    for (auto _ : state) eng::UiDrawOrder::Visit(sum);
+    benchmark::DoNotOptimize(sum.total);
+}
+BENCHMARK(BM_DrawWalkLayingOutEachGraphic);
 
 }  // namespace

@@ -22,7 +22,9 @@ class UiDrawOrder {
     //     void Draw(const Graphic& graphic, const Widget::Rect& rect); // UiImage or Text
     //     void PushClip(const Widget::Rect& rect); // a ScrollArea's viewport: clip to it...
     //     void PopClip();                          // ...until the matching pop
-    // `rect` is graphic.WorldRect(), already computed (a UiImage draws its FillFan()).
+    // `rect` is graphic.WorldRect(), already laid out by the walk (pass it on to
+    // UiImage::FillFan(rect, ...) rather than have every widget lay out its parents again).
+    // A visitor whose Draw takes only the graphic is called with it alone.
     template <class Visitor>
     static void Visit(Visitor& visitor) {
         for (Canvas* c = NextRoot(nullptr); c; c = NextRoot(c))
@@ -55,8 +57,12 @@ class UiDrawOrder {
         if (!Inspect(go, parentRect, node)) return;
         for (const auto& component : go.components())
             if (const auto* g = dynamic_cast<const Graphic*>(component.get());
-                g && g->isActiveAndEnabled())
-                visitor.Draw(*g, node.rect);
+                g && g->isActiveAndEnabled()) {
+                if constexpr (requires { visitor.Draw(*g, node.rect); })
+                    visitor.Draw(*g, node.rect);
+                else
+                    visitor.Draw(*g);
+            }
         if (node.clips) visitor.PushClip(node.rect);
         for (Transform* child : go.transform().children())
             VisitObject(child->gameObject(), node.childRect, visitor);

@@ -31,8 +31,8 @@ float OriginAngle(UiImage::FillOrigin origin) {
 
 }  // namespace
 
-Widget::Rect UiImage::DrawRect() const {
-    Rect r = WorldRect();
+Widget::Rect UiImage::DrawRect(const Rect& worldRect) const {
+    Rect r = worldRect;
     if (!preserveAspect || !sprite || sprite->widthPx() <= 0 || sprite->heightPx() <= 0 ||
         r.height <= 0.0f)
         return r;
@@ -50,7 +50,8 @@ Widget::Rect UiImage::DrawRect() const {
     return r;
 }
 
-int UiImage::FillFan(Vec2 points[kMaxFanPoints], Vec2 uvs[kMaxFanPoints]) const {
+int UiImage::FillFan(const Rect& worldRect, Vec2 points[kMaxFanPoints],
+                     Vec2 uvs[kMaxFanPoints]) const {
     if (fillAmount_ <= 0.0f) return 0;
     int n = 0;
     if (fillMethod == FillMethod::Radial360) {
@@ -86,7 +87,7 @@ int UiImage::FillFan(Vec2 points[kMaxFanPoints], Vec2 uvs[kMaxFanPoints]) const 
         uvs[n++] = {u1, v1};
         uvs[n++] = {u0, v1};
     }
-    const Rect r = DrawRect();
+    const Rect r = DrawRect(worldRect);
     for (int i = 0; i < n; ++i) points[i] = {r.x + uvs[i].x * r.width, r.y + uvs[i].y * r.height};
     return n;
 }

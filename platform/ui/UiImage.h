@@ -32,13 +32,18 @@ class UiImage : public Graphic {
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
 
-    // Where the sprite is drawn, in canvas units.
-    Rect DrawRect() const;
+    // Where the sprite is drawn, in canvas units; the second form takes the widget's rect when
+    // the caller already has it (UiDrawOrder's walk).
+    Rect DrawRect() const { return DrawRect(WorldRect()); }
+    Rect DrawRect(const Rect& worldRect) const;
     // The filled part as a convex triangle fan around points[0] (triangles 0,i,i+1): positions
     // in canvas units and the matching sprite coordinates (0..1, origin bottom left, y up; a
     // backend whose textures are y-down uses 1 - v). Returns the number of points, 0 when
     // nothing is filled. A full horizontal or vertical fill is the four corners of DrawRect().
-    int FillFan(Vec2 points[kMaxFanPoints], Vec2 uvs[kMaxFanPoints]) const;
+    int FillFan(Vec2 points[kMaxFanPoints], Vec2 uvs[kMaxFanPoints]) const {
+        return FillFan(WorldRect(), points, uvs);
+    }
+    int FillFan(const Rect& worldRect, Vec2 points[kMaxFanPoints], Vec2 uvs[kMaxFanPoints]) const;
 
   private:
     float fillAmount_ = 1.0f;
