@@ -159,8 +159,8 @@ void InputActions::Changed(int action, bool wasHeld) {
         b.carry = 0.0f;
         if (!b.button) continue;
         if (held) {
-            b.pressed = b.button->Press(Centre(b.button->WorldRect()));
             b.epoch = b.button->epoch();
+            b.pressed = b.button->Press(Centre(b.button->WorldRect()));
         } else if (b.pressed) {
             b.pressed = false;
             b.button->Release(true, b.epoch);

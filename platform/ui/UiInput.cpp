@@ -85,9 +85,11 @@ void UiInput::PointerDown(std::int64_t pointerId, Vec2 screenPixel) {
     HoverOver(*p, target);
     p->down = true;
     p->held = nullptr;
+    // The epoch before the press: a press whose own callback disables the target is over.
+    const unsigned epoch = target ? target->epoch() : 0;
     if (target && target->Press(point)) {
         p->held = target;
-        p->heldEpoch = target->epoch();
+        p->heldEpoch = epoch;
     }
 }
 

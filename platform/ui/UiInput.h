@@ -15,9 +15,12 @@ class Selectable;
 //     mouse button down / up / motion -> PointerDown / PointerUp / PointerMove(kMousePointer, p)
 //     finger down / up / motion       -> PointerDown / PointerUp / PointerMove(fingerId, p)
 //     a touch the system took back    -> PointerCancel(fingerId)
+//     mouse left the window, no button held -> PointerCancel(kMousePointer) (ends its hover)
 //     focus lost                      -> CancelAll()
 // with p in screen pixels of eng::Screen (origin top left, y down). Each pointer id is its own
-// pointer, so one finger can hold a button while another drags a slider.
+// pointer, so one finger can hold a button while another drags a slider. Finger ids other than
+// kMousePointer are the backend's choice; mouse events that the platform makes up from touches
+// should be dropped, or a finger would act twice.
 //
 // A pointer lands on the front-most shown raycast target under it (UiDrawOrder::Raycast) and
 // goes to the nearest enabled Button or Slider on that object or above it; a raycast target

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/camera/Screen.h"
@@ -403,6 +404,41 @@ TEST_F(ButtonFixture, DeactivatedWhileHeldReleasesAtOnce) {
     EXPECT_TRUE(button.isPressed());
     Up(2, 150, 150);
     EXPECT_EQ(TakeLog(), (Log{"b.enter", "b.down", "b.up", "b.click", "b.exit"}));
+}
+
+TEST_F(ButtonFixture, AClickThatHidesTheButtonLeavesNothingBehind) {
+    button.onClick = [this] {
+        log.push_back("b.click");
+        button.gameObject().SetActive(false);  // the menu closes
+    };
+    Down(1, 150, 150);
+    Up(1, 150, 150);
+    EXPECT_EQ(TakeLog(), (Log{"b.enter", "b.down", "b.up", "b.click", "b.exit"}));
+    button.gameObject().SetActive(true);
+    EXPECT_FALSE(button.isPressed());
+    EXPECT_FALSE(button.isHovered());
+    EXPECT_EQ(button.targetGraphic->tint(), button.normalColor);
+}
+
+TEST_F(ButtonFixture, APressThatHidesTheButtonIsOverAtOnce) {
+    bool hide = true;
+    button.onPointerDown = [this, &hide] {
+        if (std::exchange(hide, false)) button.gameObject().SetActive(false);
+    };
+    Down(1, 150, 150);
+    button.gameObject().SetActive(true);
+    Down(2, 150, 150);
+    Up(1, 150, 150);  // the first finger's release must not end the second press
+    EXPECT_TRUE(button.isPressed());
+    EXPECT_EQ(input.HeldBy(1), nullptr);
+}
+
+TEST_F(ButtonFixture, ASecondDownOfOnePointerCancelsTheFirst) {
+    Down(1, 150, 150);
+    Down(1, 900, 900);  // its up was lost
+    EXPECT_FALSE(button.isPressed());
+    Up(1, 900, 900);
+    EXPECT_EQ(TakeLog(), (Log{"b.enter", "b.down", "b.up", "b.exit"}));
 }
 
 TEST_F(ButtonFixture, CancelReleasesWithoutClick) {
