@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/anim/AnimationCurve.h"
-#include "platform/anim/AnimationEventReceiver.h"
+#include "platform/anim/AnimationEvent.h"
 
 namespace eng {
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/anim/AnimationEventReceiver.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/ComponentSystem.h"
 #include "platform/core/Behaviour.h"

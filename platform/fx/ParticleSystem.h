@@ -9,20 +9,13 @@
 #include "platform/anim/ComponentSystem.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "platform/fx/ParticleCollisionReceiver.h"
 
 namespace eng {
 
 class Collider2D;
 class GameObject;
 class Sprite;
-
-// Implemented by components on a particle system's object that want to hear of each particle
-// that touches a collider on the collision module's layers (the flamethrower's flames).
-class ParticleCollisionReceiver {
-  public:
-    virtual ~ParticleCollisionReceiver() = default;
-    virtual void OnParticleCollision(GameObject& other, Vec2 point) = 0;
-};
 
 // A particle effect: emits particles from a shape, moves them with their speed and gravity,
 // colours, sizes and turns them over their lifetime, and reports their collisions. Particles
