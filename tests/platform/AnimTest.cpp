@@ -447,6 +447,36 @@ TEST_F(AnimatorTest, BadNamesAreLoggedAndChangeNothing) {
     EXPECT_FALSE(rig.animator.GetBool("noSuchBool"));
 }
 
+TEST_F(AnimatorTest, DestroyedAnimatorsLeaveAndLaterOnesStillPlay) {
+    eng::Scene scene;
+    eng::HeadlessBackend backend{scene, 0.125f};
+    auto make = [&](const char* name) -> eng::Animator& {
+        auto& root = scene.CreateObject(name);
+        scene.CreateObject("Body", &root);
+        auto& a = root.AddComponent<eng::Animator>();
+        a.controller = &enemy.c;
+        return a;
+    };
+    eng::Animator& first = make("first");
+    eng::Animator& second = make("second");
+    scene.Wake();
+    first.SetFloat("moveSpeed", 1.0f);
+    second.SetFloat("moveSpeed", 1.0f);
+    backend.RunFrames(2);
+    scene.Destroy(first.gameObject());
+    backend.RunFrames(2);
+    EXPECT_FLOAT_EQ(second.normalizedTime(), 0.375f);
+    scene.Destroy(second.gameObject());
+    backend.RunFrames(1);  // the last one gone: the scene's animation system goes too
+
+    eng::Animator& third = make("third");
+    scene.Wake();
+    third.SetFloat("moveSpeed", 1.0f);
+    backend.RunFrames(3);
+    EXPECT_TRUE(third.IsInState("walk"));
+    EXPECT_FLOAT_EQ(third.normalizedTime(), 0.25f);
+}
+
 // Counts events without allocating.
 class QuietReceiver : public eng::Component, public eng::AnimationEventReceiver {
   public:
