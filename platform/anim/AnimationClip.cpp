@@ -56,7 +56,7 @@ AnimationClip& AnimationClip::AddEvent(float time, std::string functionName) {
     AnimationEvent e;
     e.time = time;
     e.functionName = std::move(functionName);
-    return Add(std::move(e));
+    return AddEvent(std::move(e));
 }
 
 AnimationClip& AnimationClip::AddEvent(float time, std::string functionName, int intParameter) {
@@ -64,7 +64,7 @@ AnimationClip& AnimationClip::AddEvent(float time, std::string functionName, int
     e.time = time;
     e.functionName = std::move(functionName);
     e.intParameter = intParameter;
-    return Add(std::move(e));
+    return AddEvent(std::move(e));
 }
 
 AnimationClip& AnimationClip::AddEvent(float time, std::string functionName, float floatParameter) {
@@ -72,7 +72,7 @@ AnimationClip& AnimationClip::AddEvent(float time, std::string functionName, flo
     e.time = time;
     e.functionName = std::move(functionName);
     e.floatParameter = floatParameter;
-    return Add(std::move(e));
+    return AddEvent(std::move(e));
 }
 
 AnimationClip& AnimationClip::AddEvent(float time, std::string functionName,
@@ -81,7 +81,7 @@ AnimationClip& AnimationClip::AddEvent(float time, std::string functionName,
     e.time = time;
     e.functionName = std::move(functionName);
     e.stringParameter = std::move(stringParameter);
-    return Add(std::move(e));
+    return AddEvent(std::move(e));
 }
 
 AnimationClip& AnimationClip::Add(AnimationCurve curve) {
@@ -89,7 +89,7 @@ AnimationClip& AnimationClip::Add(AnimationCurve curve) {
     return *this;
 }
 
-AnimationClip& AnimationClip::Add(AnimationEvent event) {
+AnimationClip& AnimationClip::AddEvent(AnimationEvent event) {
     event.time = std::clamp(event.time, 0.0f, length_);
     const auto at = std::upper_bound(events_.begin(), events_.end(), event.time,
                                      [](float t, const AnimationEvent& e) { return t < e.time; });

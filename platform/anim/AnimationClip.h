@@ -34,6 +34,9 @@ class AnimationClip {
     AnimationClip& AddEvent(float time, std::string functionName, int intParameter);
     AnimationClip& AddEvent(float time, std::string functionName, float floatParameter);
     AnimationClip& AddEvent(float time, std::string functionName, std::string stringParameter);
+    // An event with several arguments, such as SetAnimBool's name and value:
+    //     clip.AddEvent({0.4f, "SetAnimBool", 1, 0.0f, "tempInvincible"});
+    AnimationClip& AddEvent(AnimationEvent event);
 
     const std::vector<AnimationCurve>& curves() const { return curves_; }
     // In time order.
@@ -41,7 +44,6 @@ class AnimationClip {
 
   private:
     AnimationClip& Add(AnimationCurve curve);
-    AnimationClip& Add(AnimationEvent event);
 
     std::string name_;
     float length_;

@@ -292,18 +292,21 @@ TEST_F(AnimatorTest, EventsCarryArgumentsToEveryReceiverOfTheObject) {
     auto& clip = controller.AddClip("clip", 1.0f, false);
     clip.AddEvent(0.1f, "TriggerGlassCrack", 3)
         .AddEvent(0.2f, "SetAnimFloat", 1.5f)
-        .AddEvent(0.3f, "SetAnimTrigger", std::string("playFlair"));
+        .AddEvent(0.3f, "SetAnimTrigger", std::string("playFlair"))
+        .AddEvent({0.4f, "SetAnimBool", 1, 0.0f, "tempInvincible"});
     controller.AddState("clip", &clip);
     Rig rig(controller);
     EventCounter& second = rig.root.AddComponent<EventCounter>();
     EventCounter& onChild = rig.body.AddComponent<EventCounter>();
     rig.Start();
     rig.Run(4);
-    ASSERT_EQ(rig.events.received.size(), 3u);
+    ASSERT_EQ(rig.events.received.size(), 4u);
     EXPECT_EQ(rig.events.received[0].intParameter, 3);
     EXPECT_FLOAT_EQ(rig.events.received[1].floatParameter, 1.5f);
     EXPECT_EQ(rig.events.received[2].stringParameter, "playFlair");
-    EXPECT_EQ(second.received.size(), 3u);
+    EXPECT_EQ(rig.events.received[3].stringParameter, "tempInvincible");
+    EXPECT_EQ(rig.events.received[3].intParameter, 1);
+    EXPECT_EQ(second.received.size(), 4u);
     EXPECT_TRUE(onChild.received.empty());
 }
 
