@@ -7,10 +7,13 @@ class Camera;
 class CameraBrain;
 class VirtualCamera;
 class Canvas;
+class SpriteRenderer;
 class Text;
 }  // namespace eng
 
 class GlobalData;
+class ObjectPoolManager;
+class WallCrackSpriteController;
 class PlayerAudioController;
 
 namespace content {
@@ -21,6 +24,11 @@ struct SceneRefs {
 
     // Managers
     GlobalData* globalData = nullptr;
+
+    // Room
+    eng::SpriteRenderer* chamberGlass = nullptr;
+    eng::GameObject* hangingLamp = nullptr;
+    WallCrackSpriteController* wallCrack = nullptr;
 
     // Cameras
     eng::Camera* mainCamera = nullptr;
@@ -40,6 +48,9 @@ struct SceneRefs {
     eng::GameObject* mainCharacter = nullptr;
     eng::GameObject* grenadeIndicator = nullptr;
     PlayerAudioController* playerAudio = nullptr;
+
+    // Enemies
+    ObjectPoolManager* objectPool = nullptr;
 };
 
 }  // namespace content

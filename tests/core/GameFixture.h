@@ -137,6 +137,9 @@ class GameFixture : public ::testing::Test {
     void SetUp() override {
         eng::Time::Reset();
         refs = content::BuildScene(scene);
+        // The loop is tested on its own: no creatures come out (tests/enemies has them).
+        for (const char* spawner : {"Enemy Spawner", "USD Enemy Spawner"})
+            if (eng::GameObject* go = scene.Find(spawner)) go->SetActive(false);
         game = GameManager::_gameManager;
         data = GlobalData::_globalData;
         eng::GameObject& voice = scene.CreateObject("Test Player Voice");

@@ -1,0 +1,3 @@
+#include "enemies/IEnemySpawnType.h"
+
+IEnemySpawnType::~IEnemySpawnType() = default;

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "EnemySceneFixture.h"
+#include "platform/anim/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace {
+
+// What the hub carried during a test: scores and shouts, in order.
+struct HubLog {
+    std::vector<int> scores;
+    std::vector<int> shouts;
+
+    static void Score(void* self, int points) {
+        static_cast<HubLog*>(self)->scores.push_back(points);
+    }
+    static void Shout(void* self, int kind) { static_cast<HubLog*>(self)->shouts.push_back(kind); }
+    HubLog() {
+        GameEvents::OnScoreUpdate.Subscribe(this, &Score);
+        GameEvents::OnMakeAnnouncement.Subscribe(this, &Shout);
+    }
+    ~HubLog() {
+        GameEvents::OnScoreUpdate.Unsubscribe(this, &Score);
+        GameEvents::OnMakeAnnouncement.Unsubscribe(this, &Shout);
+    }
+};
+
+class EnemyTest : public EnemySceneFixture {
+  protected:
+    static bool AnimBool(Enemy& e, const char* name) { return e._enemyAnims->anims->GetBool(name); }
+};
+
+// ---- kills -------------------------------------------------------------------------------
+
+struct KillCase {
+    const char* name;
+    int firstDamage;  // 0: the lethal hit comes at full health
+    int firstType;
+    int lethalDamage;
+    int lethalType;
+    int score;
+    int shout;
+    bool oneShot;
+    const char* deathBool;  // nullptr: an effect instead of a death clip
+};
+
+class KillRulesTest : public EnemyTest, public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(KillRulesTest, KillTypeScoreAndShoutFollowTheLethalHit) {
+    const KillCase& c = GetParam();
+    HubLog log;
+    Enemy& enemy = SpawnBasic();
+    backend.RunFrames(1);
+    if (c.firstDamage > 0) Hit(enemy, c.firstDamage, c.firstType);
+    ASSERT_FALSE(enemy.isDead);
+    log.shouts.clear();
+    Hit(enemy, c.lethalDamage, c.lethalType);
+
+    EXPECT_TRUE(enemy.isDead);
+    ASSERT_EQ(log.scores.size(), 1u);
+    EXPECT_EQ(log.scores[0], c.score);
+    EXPECT_EQ(log.shouts, std::vector<int>{c.shout});
+    EXPECT_EQ(gm->enemiesKilled, 1);
+    EXPECT_EQ(gm->oneShotKillCount, c.oneShot ? 1 : 0);
+    if (c.deathBool) {
+        EXPECT_TRUE(AnimBool(enemy, c.deathBool));
+        EXPECT_FALSE(enemy.beingReset);
+    } else {
+        EXPECT_TRUE(enemy.beingReset);  // burst or ash: back to the pool after the wait
+        EXPECT_FALSE(enemy._enemyAnims->enemySprites.front()->enabled);
+    }
+    // Dead: no further hit counts.
+    Hit(enemy, 500, 1);
+    EXPECT_EQ(log.scores.size(), 1u);
+    EXPECT_EQ(gm->enemiesKilled, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, KillRulesTest,
+                         ::testing::Values(
+                             // From 250 in one hit: a one-shot kill whatever part or weapon...
+                             KillCase{"OneShotLegs", 0, 0, 250, 0, 350, 2, true, nullptr},
+                             KillCase{"OneShotBody", 0, 0, 400, 1, 350, 2, true, nullptr},
+                             KillCase{"OneShotShotgun", 0, 0, 260, 2, 350, 2, true, nullptr},
+                             // ...but never by flame.
+                             KillCase{"FlameFromFull", 0, 0, 250, 4, 200, 0, false, nullptr},
+                             // An enemy already hurt dies by the kind of its last hit.
+                             KillCase{"HurtThenLegs", 100, 1, 150, 0, 100, 0, false, "deathFwd"},
+                             KillCase{"HurtThenBody", 100, 0, 150, 1, 200, 0, false, "deathFwd"},
+                             KillCase{"HurtThenShotgun", 100, 2, 150, 2, 200, 0, false, "deathBwd"},
+                             KillCase{"HurtThenFlame", 10, 4, 240, 4, 200, 0, false, nullptr}),
+                         [](const ::testing::TestParamInfo<KillCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(EnemyTest, HitsForOthersParkedOrDeadEnemiesAreIgnored) {
+    HubLog log;
+    Enemy& parked = *pool->basicEnemies.back();
+    Hit(parked, 500, 1);
+    EXPECT_EQ(parked.health, 250.0f);
+    Enemy& a = SpawnBasic();
+    Enemy& b = SpawnBasic();
+    GameEvents::HitAnEnemy(&a.gameObject(), 40, 1, {});
+    EXPECT_EQ(a.health, 210.0f);
+    EXPECT_EQ(b.health, 250.0f);
+    EXPECT_TRUE(log.scores.empty());
+}
+
+TEST_F(EnemyTest, CloseCallOnlyForEnemiesThatHadArrived) {
+    Enemy& attacker = SpawnBasic();
+    ASSERT_TRUE(WalkToTarget(attacker));
+    Enemy& walker = SpawnBasic();
+    backend.RunFrames(2);
+    Hit(walker, 250, 1);
+    EXPECT_EQ(gm->lastDitchKillCount, 0);
+    Hit(attacker, 250, 1);
+    EXPECT_EQ(gm->lastDitchKillCount, 1);
+}
+
+// ---- walking and stuns ---------------------------------------------------------------------
+
+TEST_F(EnemyTest, TheTargetIsFixedWhenTheWalkStarts) {
+    Enemy& enemy = SpawnBasic();
+    const float targetX = gd->mainCharTransform->position().x;
+    backend.RunFrames(1);
+    gd->mainCharTransform->SetPosition({8.0f, 0.0f});  // the player moves away
+    ASSERT_TRUE(WalkToTarget(enemy));
+    EXPECT_NEAR(enemy.goTransform->position().x, targetX + enemy.attackRangeDistance, 0.1f);
+    EXPECT_EQ(enemy.goTransform->position().y, enemy.posDefault.y);
+    backend.RunFrames(1);
+    EXPECT_TRUE(AnimBool(enemy, "isAttacking"));
+}
+
+TEST_F(EnemyTest, AStunHoldsTheWalkForTwoSecondsAndANewHitRestartsIt) {
+    Enemy& enemy = SpawnBasic();
+    backend.RunSeconds(1.0);
+    Hit(enemy, 20, 0);
+    EXPECT_TRUE(enemy.gotShot);
+    const float stoppedAt = enemy.goTransform->position().x;
+    backend.RunSeconds(1.5);
+    EXPECT_EQ(enemy.goTransform->position().x, stoppedAt);
+    Hit(enemy, 20, 1);  // restarts the full two seconds
+    backend.RunSeconds(1.9);
+    EXPECT_TRUE(enemy.gotShot);
+    EXPECT_EQ(enemy.goTransform->position().x, stoppedAt);
+    backend.RunSeconds(0.2);
+    EXPECT_FALSE(enemy.gotShot);
+    backend.RunSeconds(0.5);
+    EXPECT_LT(enemy.goTransform->position().x, stoppedAt);  // walks on
+}
+
+TEST_F(EnemyTest, AFlameHitNeitherStunsNorBleeds) {
+    Enemy& enemy = SpawnBasic();
+    backend.RunFrames(2);
+    const int splats = pool->bloodSplatPsCurrentCount;
+    const float x = enemy.goTransform->position().x;
+    Hit(enemy, 10, 4);
+    EXPECT_FALSE(enemy.gotShot);
+    EXPECT_EQ(pool->bloodSplatPsCurrentCount, splats);
+    backend.RunFrames(2);
+    EXPECT_LT(enemy.goTransform->position().x, x);
+    Hit(enemy, 10, 0);
+    EXPECT_NE(pool->bloodSplatPsCurrentCount, splats);
+}
+
+TEST_F(EnemyTest, AnAttackerHitStopsAttackingForTheStunThenAttacksAgain) {
+    Enemy& enemy = SpawnBasic();
+    ASSERT_TRUE(WalkToTarget(enemy));
+    backend.RunFrames(1);
+    ASSERT_TRUE(AnimBool(enemy, "isAttacking"));
+    Hit(enemy, 20, 1);
+    EXPECT_FALSE(AnimBool(enemy, "isAttacking"));
+    backend.RunSeconds(2.1);
+    EXPECT_TRUE(AnimBool(enemy, "isAttacking"));
+}
+
+// ---- difficulty ----------------------------------------------------------------------------
+
+TEST_F(EnemyTest, EachDifficultyStepSpeedsUpAndAResetRestoresTheSpeedOnly) {
+    Enemy& enemy = *pool->basicEnemies[0];
+    const float base = enemy.moveSpeed;
+    for (int i = 0; i < 3; ++i) GameEvents::DifficultyIncreaser();
+    EXPECT_FLOAT_EQ(enemy.moveSpeed, base + 0.6f);
+    EXPECT_FLOAT_EQ(enemy.animSpeedMultiplier,
+                    static_cast<float>(std::nearbyint(1000.0 / (base + 0.6f)) / 1000.0));
+    EXPECT_NEAR(enemy.speedRandomizerMin, 0.675f, 1e-5f);
+    for (int i = 0; i < 10; ++i) GameEvents::DifficultyIncreaser();
+    EXPECT_NEAR(enemy.speedRandomizerMin, 0.525f, 1e-4f);  // stops once at 0.55 or below
+
+    GameEvents::ResetTheGame();
+    EXPECT_EQ(enemy.moveSpeed, base);
+    EXPECT_FLOAT_EQ(enemy.animSpeedMultiplier,
+                    static_cast<float>(std::nearbyint(1000.0 / base) / 1000.0));
+    EXPECT_NEAR(enemy.speedRandomizerMin, 0.525f, 1e-4f);
+}
+
+// ---- the grenade ---------------------------------------------------------------------------
+
+TEST_F(EnemyTest, AGrenadeKillsOnlyLivingEnemiesOnScreenAndEveryoneReturnsAtBlastEnd) {
+    HubLog log;
+    Enemy& onScreen = SpawnBasic();
+    backend.RunSeconds(4.0);  // well inside the view by now
+    Enemy& dying = SpawnBasic();
+    backend.RunSeconds(4.0);
+    Hit(dying, 100, 1);
+    Hit(dying, 200, 1);  // falling forward, not yet back in the pool
+    ASSERT_TRUE(dying.isDead);
+    Enemy& offScreen = SpawnBasic();  // still beyond the right edge
+    backend.RunFrames(1);
+    ASSERT_TRUE(onScreen._enemyAnims->enemySprites.front()->isVisible());
+    ASSERT_FALSE(offScreen._enemyAnims->enemySprites.front()->isVisible());
+    log.scores.clear();
+    const int kills = gm->enemiesKilled;
+
+    gm->UsedGrenade();
+    GameEvents::GrenadeBlastImpact();
+    EXPECT_EQ(log.scores, std::vector<int>{350});
+    EXPECT_EQ(gm->enemiesKilled, kills + 1);
+    EXPECT_FALSE(onScreen._enemyAnims->enemySprites.front()->enabled);
+    for (Enemy* e : pool->basicEnemies) EXPECT_TRUE(e->isDead);
+    backend.RunSeconds(0.5);
+    EXPECT_EQ(gm->enemiesKilled, kills + 1);  // the dying one is not killed twice
+
+    GameEvents::GrenadeBlastFinished();
+    gm->throwingGrenade = false;
+    for (Enemy* e : pool->basicEnemies) EXPECT_TRUE(e->readyToRespawn);
+    EXPECT_EQ(gm->enemiesSpawned, 0);
+    EXPECT_EQ(log.scores.size(), 1u);
+}
+
+}  // namespace
