@@ -27,6 +27,7 @@ enum class AnimatedProperty : std::uint8_t {
     Sprite,           // the sprite renderer's sprite: key values index the curve's sprites
     RendererEnabled,  // SpriteRenderer::enabled: key values 0 (off) or 1 (on)
     Active,           // the object's own active flag: key values 0 or 1
+    LightIntensity,   // Light2D::intensity of the object's light
 };
 
 struct Keyframe {

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Light2D.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace eng {
@@ -114,7 +115,18 @@ int Animator::BindSlot(GameObject* object, AnimatedProperty property, const char
             return -1;
         }
     }
+    if (property == AnimatedProperty::LightIntensity) {
+        b.light = object->GetComponent<Light2D>();
+        if (!b.light) {
+            Log::Warning("animator '%s': clip '%s' animates a light at '%s', which has none",
+                         gameObject().name().c_str(), clipName, path.c_str());
+            return -1;
+        }
+    }
     switch (property) {
+        case AnimatedProperty::LightIntensity:
+            b.defaultValue = b.light->intensity;
+            break;
         case AnimatedProperty::PositionX:
             b.defaultValue = b.transform->localPosition().x;
             break;
@@ -341,7 +353,13 @@ void Animator::Advance(float delta) {
         if (!FireEvents(0.0, 0.0, true)) return;
     }
     const double from = stateTime_;
-    stateTime_ += static_cast<double>(delta) * StateSpeed();
+    const AnimatorState& current = bound_->state(state_);
+    const int timeParameter =
+        current.timeParameter.empty() ? -1 : bound_->FindParameter(current.timeParameter);
+    if (timeParameter >= 0)
+        stateTime_ = static_cast<double>(Clamp01(values_[timeParameter].f)) * current.length();
+    else
+        stateTime_ += static_cast<double>(delta) * StateSpeed();
     if (!FireEvents(from, stateTime_, false)) return;
     for (int hop = 0; hop < kMaxTransitionsPerFrame; ++hop) {
         const AnimatorController::ResolvedTransition* t = FindTransition();
@@ -519,6 +537,9 @@ void Animator::Write(Binding& b, float value) {
             break;
         case AnimatedProperty::Active:
             b.object->SetActive(value >= 0.5f);
+            break;
+        case AnimatedProperty::LightIntensity:
+            b.light->intensity = value;
             break;
         case AnimatedProperty::Color:
         case AnimatedProperty::Sprite:

@@ -14,6 +14,7 @@
 namespace eng {
 
 class GameObject;
+class Light2D;
 class Sprite;
 class SpriteRenderer;
 class Transform;
@@ -82,6 +83,7 @@ class Animator : public Behaviour {
         AnimatedProperty property;
         Transform* transform = nullptr;
         SpriteRenderer* renderer = nullptr;
+        Light2D* light = nullptr;
         GameObject* object = nullptr;
         float defaultValue = 0.0f;
         const Sprite* defaultSprite = nullptr;

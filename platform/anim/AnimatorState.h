@@ -17,6 +17,9 @@ struct AnimatorState {
     std::string speedParameter;
     bool loop = false;  // from the clip unless set
     bool writeDefaults = true;
+    // When set, the state does not advance with time: its clip stands at this float
+    // parameter's value (0 the start, 1 the end, clamped), like an aim pose driven by a slider.
+    std::string timeParameter;
 
     AnimatorState& Speed(float s) {
         speed = s;
@@ -32,6 +35,10 @@ struct AnimatorState {
     }
     AnimatorState& WriteDefaults(bool w) {
         writeDefaults = w;
+        return *this;
+    }
+    AnimatorState& TimeParameter(std::string parameter) {
+        timeParameter = std::move(parameter);
         return *this;
     }
     float length() const { return clip ? clip->length() : 1.0f; }
