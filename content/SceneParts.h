@@ -15,6 +15,7 @@ void BuildRoom(SceneRefs& refs);         // the laboratory: floor, walls, glass,
 void BuildCameras(SceneRefs& refs);      // the camera, its brain, the menu and gameplay framings
 void BuildInterface(SceneRefs& refs);    // canvases: HUD, controls, menus
 void BuildPlayer(SceneRefs& refs);       // the character, its weapons and controls
+void BuildControls(SceneRefs& refs);     // the HUD's thumb controls, ammunition, hearts, shouts
 void BuildEnemies(SceneRefs& refs);      // the object pool, its templates and the spawners
 void BuildGameManager(SceneRefs& refs);  // last: see above
 

@@ -15,6 +15,13 @@ class GlobalData;
 class ObjectPoolManager;
 class WallCrackSpriteController;
 class PlayerAudioController;
+class AimSlider;
+class FireButtonBehaviour;
+class GrenadeButtonBehaviour;
+class ReloadButtonBehaviour;
+namespace eng {
+class InputActions;
+}
 
 namespace content {
 
@@ -48,6 +55,13 @@ struct SceneRefs {
     eng::GameObject* mainCharacter = nullptr;
     eng::GameObject* grenadeIndicator = nullptr;
     PlayerAudioController* playerAudio = nullptr;
+
+    // Controls
+    FireButtonBehaviour* fireButton = nullptr;
+    ReloadButtonBehaviour* reloadButton = nullptr;
+    GrenadeButtonBehaviour* grenadeButton = nullptr;
+    AimSlider* aimSlider = nullptr;
+    eng::InputActions* inputActions = nullptr;  // keys and pad buttons to widgets
 
     // Enemies
     ObjectPoolManager* objectPool = nullptr;

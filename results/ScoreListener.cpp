@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "core/GameEvents.h"
+#include "core/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Singleton.h"
 #include "platform/ui/Text.h"
+#include "services/AchivementsManager.h"
 
 void ScoreListener::Awake() {
     if (!eng::ClaimSingleton(_scoreListener, this)) return;
@@ -29,7 +31,13 @@ void ScoreListener::OnDestroy() {
 void ScoreListener::UpdateTheScore(int amountEarned) {
     score += amountEarned;
     ShowScore();
-    // The score badge check comes with the badges.
+    // The score badge, once per run of the application.
+    const GameManager* game = GameManager::_gameManager;
+    const AchivementsManager* achievements = AchivementsManager::_achievementsManager;
+    if (hasUnlockedScoreAchievement || !game || !achievements) return;
+    if (score < game->GetScoreBenchmark()) return;
+    hasUnlockedScoreAchievement = true;
+    GameEvents::UnlockAchievement(achievements->scoreAchievementId);
 }
 
 void ScoreListener::ResetToDefaultState() {

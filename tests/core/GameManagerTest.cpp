@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "GameFixture.h"
@@ -320,7 +321,9 @@ TEST_F(GameLoopTest, ResetReturnsEveryGameValueToItsDefault) {
     EXPECT_EQ(refs.secsText->text(), "00");
     EXPECT_EQ(refs.milisecsText->text(), "00");
     EXPECT_EQ(refs.killCountText->text(), "0");
-    EXPECT_EQ(hub.reloadButton, std::vector<bool>{true});
+    // The grenade button's own reset allows the reload button too.
+    ASSERT_FALSE(hub.reloadButton.empty());
+    EXPECT_EQ(std::count(hub.reloadButton.begin(), hub.reloadButton.end(), false), 0);
     EXPECT_EQ(hub.killPlayer, (std::vector<std::pair<std::string, bool>>{{"playerDied", false}}));
 }
 

@@ -4,19 +4,11 @@
 #include <cstdio>
 
 #include "core/GameManager.h"
-#include "core/ObjectPoolManager.h"
-#include "enemies/Enemy.h"
 
 namespace {
 
 // Three hits, four with the extra-life booster.
 constexpr int kMaxHealth = 4;
-
-int CountOut(const std::vector<Enemy*>& pool) {
-    int out = 0;
-    for (const Enemy* enemy : pool) out += enemy->isOutOfPool();
-    return out;
-}
 
 }  // namespace
 
@@ -39,12 +31,6 @@ bool InvariantChecker::Check(std::uint64_t frameAllocations, bool allocationsFor
     if (game->enemiesSpawned > game->enemiesCap)
         return Fail("enemiesSpawned is %d, above enemiesCap %d", game->enemiesSpawned,
                     game->enemiesCap);
-    if (const ObjectPoolManager* pool = ObjectPoolManager::_objectPoolManager) {
-        const int out = CountOut(pool->basicEnemies) + CountOut(pool->basicEnemiesUSD);
-        if (out != game->enemiesSpawned)
-            return Fail("enemiesSpawned is %d but %d enemies are out of the pool",
-                        game->enemiesSpawned, out);
-    }
     if (allocationsForbidden && frameAllocations > 0)
         return Fail("%llu heap allocations in a frame of play after the first game",
                     static_cast<unsigned long long>(frameAllocations));

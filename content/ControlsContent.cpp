@@ -1,0 +1,338 @@
+#include <array>
+#include <cstring>
+#include <memory>
+
+#include "content/SceneParts.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/InputActions.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiInput.h"
+#include "player/AimSlider.h"
+#include "player/FireButtonBehaviour.h"
+#include "player/GrenadeButtonBehaviour.h"
+#include "player/ReloadButtonBehaviour.h"
+#include "results/AnnouncementsController.h"
+#include "ui/AmmoHudListener.h"
+#include "ui/CanvasEnablerListener.h"
+#include "ui/HealthIconsListener.h"
+
+// The gameplay interface around the clock and the score: the ammunition and the hearts top
+// left, the shouts in the upper middle (above the catwalk, clear of the lanes), and the thumb
+// controls: the aim slider on the left, fire bottom right with the reload prompt beside it, and
+// the grenade button near the bottom middle while a grenade is held. Sizes are in canvas units
+// (1080 high); at a phone's 1080 pixels in about 70 mm, 140 units are 9 mm, and no two controls
+// come closer than that from 4:3 to 21:9 (at 4:3 the grenade button sits a little left of the
+// middle for it).
+namespace content {
+
+namespace {
+
+using eng::Color;
+using eng::Vec2;
+
+constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Vec2 kTopCentre{0.5f, 1.0f};
+constexpr Vec2 kBottomLeft{0.0f, 0.0f};
+constexpr Vec2 kBottomRight{1.0f, 0.0f};
+
+constexpr float kMargin = 48.0f;
+constexpr Vec2 kFireSize{300.0f, 300.0f};
+constexpr Vec2 kReloadSize{230.0f, 150.0f};
+constexpr float kReloadGap = 150.0f;  // between the fire and the reload buttons
+constexpr Vec2 kGrenadeSize{250.0f, 130.0f};
+constexpr float kGrenadeAnchorX = 0.42f;
+constexpr Vec2 kSliderSize{150.0f, 600.0f};
+constexpr Vec2 kHandleSize{150.0f, 110.0f};
+constexpr float kHudFont = 52.0f;
+constexpr Vec2 kHeartSize{60.0f, 56.0f};
+
+const Color kLabWhite = Color::Hex(0xe8edf2);
+const Color kHazardYellow = Color::Hex(0xf2c14e);
+const Color kAlarmRed = Color::Hex(0xe63946);
+const Color kAmber = Color::Hex(0xf4a261);
+
+// Keyboard and gamepad: the same widgets as the thumbs. The aim moves across its whole range
+// in a little under a second.
+constexpr float kAimKeySpeed = 1.2f;
+
+eng::UiImage& AddImage(eng::Scene& scene, eng::GameObject& parent, const char* name,
+                       const char* sprite, Vec2 anchor, Vec2 position, Vec2 size) {
+    eng::UiImage& image = scene.CreateObject(name, &parent).AddComponent<eng::UiImage>();
+    image.Anchor(anchor, position, size);
+    if (sprite) image.sprite = &eng::SpriteLibrary::Get(sprite);
+    return image;
+}
+
+eng::Text& AddLabel(eng::Scene& scene, eng::GameObject& parent, const char* name, const char* text,
+                    float size, Color colour) {
+    eng::Text& label = scene.CreateObject(name, &parent).AddComponent<eng::Text>();
+    label.Stretch();
+    label.fontSize = size;
+    label.face = eng::Text::Face::Bold;
+    label.align = eng::Text::Align::Center;
+    label.color = colour;
+    label.SetText(text);
+    label.raycastTarget = false;
+    return label;
+}
+
+// A strip of four hearts, painted from the single heart.
+const eng::Sprite& HeartStrip(const char* name, const char* heart) {
+    if (const eng::Sprite* known = eng::SpriteLibrary::Find(name)) return *known;
+    const eng::Sprite& one = eng::SpriteLibrary::Get(heart);
+    return eng::SpriteLibrary::Register(
+        name, one.widthPx() * 4, one.heightPx(), {0.5f, 0.5f}, one.pixelsPerUnit(),
+        [&one](eng::Image& strip) {
+            const eng::Image& src = one.image();
+            for (int i = 0; i < 4; ++i)
+                for (int y = 0; y < src.height && y < strip.height; ++y)
+                    std::memcpy(strip.Pixel(i * src.width, y), src.Pixel(0, y),
+                                static_cast<std::size_t>(src.width) * 4);
+        });
+}
+
+void BuildAmmo(eng::Scene& scene, eng::GameObject& hud) {
+    constexpr float kRow = -28.0f;
+    AddImage(scene, hud, "Ammo Icon", "ui.ammo", kTopLeft, {kMargin, kRow}, {56.0f, 64.0f});
+    const char* names[2] = {"Ammo Rounds", "Ammo Clips"};
+    const float xs[2] = {kMargin + 70.0f, kMargin + 220.0f};
+    for (int i = 0; i < 2; ++i) {
+        eng::Text& text = scene.CreateObject(names[i], &hud).AddComponent<eng::Text>();
+        text.Anchor(kTopLeft, {xs[i], kRow}, {120.0f, 64.0f});
+        text.fontSize = kHudFont;
+        text.align = i == 0 ? eng::Text::Align::Right : eng::Text::Align::Left;
+        text.color = kLabWhite;
+        AmmoHudListener& listener = text.gameObject().AddComponent<AmmoHudListener>();
+        listener.roundsListener = i == 0;
+        listener.clipsListener = i == 1;
+    }
+    eng::Text& slash = scene.CreateObject("Ammo Slash", &hud).AddComponent<eng::Text>();
+    slash.Anchor(kTopLeft, {kMargin + 190.0f, kRow}, {30.0f, 64.0f});
+    slash.fontSize = kHudFont;
+    slash.color = kLabWhite;
+    slash.SetText("/");
+}
+
+void BuildHearts(eng::Scene& scene, eng::GameObject& hud) {
+    constexpr Vec2 kStrip{kHeartSize.x * 4, kHeartSize.y};
+    const Vec2 at{kMargin, -104.0f};
+    for (int outline = 1; outline >= 0; --outline) {
+        eng::UiImage& image = AddImage(scene, hud, outline ? "Hearts Outline" : "Hearts", nullptr,
+                                       kTopLeft, at, kStrip);
+        image.sprite = outline ? &HeartStrip("ui.hearts.empty", "ui.heart.empty")
+                               : &HeartStrip("ui.hearts", "ui.heart");
+        image.fillMethod = eng::UiImage::FillMethod::Horizontal;
+        image.SetFillAmount(0.75f);
+        image.raycastTarget = false;
+        image.gameObject().AddComponent<HealthIconsListener>().isOutline = outline == 1;
+    }
+}
+
+eng::Button& BuildFire(eng::Scene& scene, eng::GameObject& hud, SceneRefs& refs) {
+    eng::UiImage& image = AddImage(scene, hud, "Fire Button", "ui.button.fire", kBottomRight,
+                                   {-kMargin, kMargin}, kFireSize);
+    image.color = kAlarmRed;
+    eng::Button& button = image.gameObject().AddComponent<eng::Button>();
+    AddLabel(scene, image.gameObject(), "Fire Label", "FIRE", 64.0f, kLabWhite);
+    FireButtonBehaviour& fire = image.gameObject().AddComponent<FireButtonBehaviour>();
+    button.onPointerDown = [&fire] { fire.OnFireButtonPressed(); };
+    button.onPointerUp = [&fire] { fire.OnFireButonReleased(); };
+    refs.fireButton = &fire;
+    return button;
+}
+
+eng::Button& BuildReload(eng::Scene& scene, eng::GameObject& hud, SceneRefs& refs) {
+    // Its own canvas inside the HUD, switched off while a grenade is thrown.
+    eng::GameObject& control = scene.CreateObject("Reload Control", &hud);
+    control.AddComponent<eng::Canvas>();
+    ReloadButtonBehaviour& reload = control.AddComponent<ReloadButtonBehaviour>();
+    eng::UiImage& image =
+        AddImage(scene, control, "Reload Button", "ui.button.reload", kBottomRight,
+                 {-kMargin - kFireSize.x - kReloadGap, kMargin + 70.0f}, kReloadSize);
+    image.color = kHazardYellow;
+    eng::Button& button = image.gameObject().AddComponent<eng::Button>();
+    AddLabel(scene, image.gameObject(), "Reload Label", "RELOAD", 46.0f, Color::Hex(0x1b2330));
+    button.onClick = [&reload] { reload.TriggerReloadAction(); };
+    // Shown only while a reload is asked for.
+    image.gameObject().SetActive(false);
+    refs.reloadButton = &reload;
+    return button;
+}
+
+eng::Button& BuildGrenade(eng::Scene& scene, eng::GameObject& hud, SceneRefs& refs) {
+    // The holder is the HUD's grenade indicator: scale 1 while a grenade is held, else 0.
+    eng::GameObject& holder = scene.CreateObject("Grenade Holder", &hud);
+    eng::Widget& area = holder.AddComponent<eng::Widget>();
+    area.Anchor({kGrenadeAnchorX, 0.0f}, {0.0f, kMargin}, kGrenadeSize);
+    holder.transform().SetLocalScale(0.0f);
+    refs.grenadeIndicator = &holder;
+
+    eng::UiImage& image = AddImage(scene, holder, "Grenade Button", "ui.button.use", {0.5f, 0.5f},
+                                   {0.0f, 0.0f}, kGrenadeSize);
+    image.Stretch();
+    image.color = kAmber;
+    eng::Button& button = image.gameObject().AddComponent<eng::Button>();
+    AddImage(scene, image.gameObject(), "Grenade Icon", "ui.grenade", {0.0f, 0.5f}, {24.0f, 0.0f},
+             {80.0f, 90.0f})
+        .raycastTarget = false;
+    eng::Text& label =
+        AddLabel(scene, image.gameObject(), "Grenade Label", "USE", 54.0f, Color::White());
+    label.anchoredPosition = {40.0f, 0.0f};
+    GrenadeButtonBehaviour& grenade = image.gameObject().AddComponent<GrenadeButtonBehaviour>();
+    grenade.buttonText = &label;
+    grenade.buttonLockedColour = Color::Hex(0x3d4b63);
+    grenade.textLockedColour = Color::Hex(0x8a96a8);
+    button.onClick = [&grenade] { grenade.ThrowGrenade(); };
+    refs.grenadeButton = &grenade;
+    return button;
+}
+
+eng::Slider& BuildAim(eng::Scene& scene, eng::GameObject& hud, SceneRefs& refs) {
+    eng::UiImage& track = AddImage(scene, hud, "Aim Slider", "ui.slider.track", kBottomLeft,
+                                   {kMargin, kMargin}, kSliderSize);
+    eng::Slider& slider = track.gameObject().AddComponent<eng::Slider>();
+    slider.direction = eng::Slider::Direction::BottomToTop;
+    // The handle travels inside the track, half a handle from each end.
+    eng::Widget& area =
+        scene.CreateObject("Handle Area", &track.gameObject()).AddComponent<eng::Widget>();
+    area.anchorMin = {0.0f, 0.0f};
+    area.anchorMax = {1.0f, 1.0f};
+    area.sizeDelta = {0.0f, -kHandleSize.y};
+    eng::UiImage& handle = AddImage(scene, area.gameObject(), "Handle", "ui.slider.handle",
+                                    {0.5f, 0.5f}, {0.0f, 0.0f}, kHandleSize);
+    handle.color = kHazardYellow;
+    slider.handleRect = &handle;
+    slider.targetGraphic = &handle;
+    slider.SetValueWithoutNotify(0.6f);
+    AimSlider& aim = track.gameObject().AddComponent<AimSlider>();
+    slider.onValueChanged = [&aim](float v) { aim.OnChangeValue(v); };
+    refs.aimSlider = &aim;
+    return slider;
+}
+
+// A shout: a text that springs up, holds and shrinks away, driven by its own animator.
+struct ShoutLook {
+    const char* name;
+    const char* trigger;
+    Vec2 at;  // from the top middle
+    float size;
+    Color colour;
+};
+
+const eng::AnimatorController& ShoutController(const ShoutLook& look) {
+    // One controller per shout kind, made once for the run of the application.
+    static std::array<std::unique_ptr<eng::AnimatorController>,
+                      AnnouncementsController::kShoutKinds>
+        controllers;
+    static int made = 0;
+    for (int i = 0; i < made; ++i)
+        if (controllers[static_cast<std::size_t>(i)]->name() == look.name)
+            return *controllers[static_cast<std::size_t>(i)];
+    auto c = std::make_unique<eng::AnimatorController>(look.name);
+    c->AddTrigger(look.trigger);
+    eng::AnimationClip& idle = c->AddClip("idle", 1.0f, true);
+    idle.AddCurve(look.name, eng::AnimatedProperty::Scale, {{0.0f, 0.0f}});
+    eng::AnimationClip& shout = c->AddClip("shout", 1.5f, false);
+    shout.AddCurve(look.name, eng::AnimatedProperty::Scale,
+                   {{0.0f, 0.0f, eng::Interpolation::Smooth},
+                    {0.12f, 1.25f, eng::Interpolation::Smooth},
+                    {0.25f, 1.0f},
+                    {1.15f, 1.0f, eng::Interpolation::Smooth},
+                    {1.5f, 0.0f}});
+    c->AddState("idle", &idle);
+    c->AddState("shout", &shout);
+    c->AddTransition("idle", "shout").If(look.trigger);
+    c->AddTransition("shout", "shout").If(look.trigger);
+    c->AddTransition("shout", "idle").ExitTime(1.0f);
+    controllers[static_cast<std::size_t>(made)] = std::move(c);
+    return *controllers[static_cast<std::size_t>(made++)];
+}
+
+void BuildShouts(eng::Scene& scene, eng::GameObject& hud) {
+    const std::array<ShoutLook, AnnouncementsController::kShoutKinds> looks{{
+        {"Small Shout", "smallShout", {-330.0f, -250.0f}, 58.0f, kLabWhite},
+        {"Medium Shout", "medShout", {0.0f, -190.0f}, 64.0f, kHazardYellow},
+        {"Big Shout", "bigShout", {0.0f, -290.0f}, 88.0f, kAmber},
+        {"Danger Shout", "dangerShout", {0.0f, -390.0f}, 72.0f, kAlarmRed},
+        {"Hurt Shout", "hurtShout", {330.0f, -250.0f}, 60.0f, kAlarmRed},
+        {"Streak Shout", "streakShout", {0.0f, -360.0f}, 84.0f, kHazardYellow},
+    }};
+    eng::GameObject& shouts = scene.CreateObject("Shouts", &hud);
+    shouts.AddComponent<eng::Widget>().Stretch();
+    std::array<eng::Text*, AnnouncementsController::kShoutKinds> texts{};
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        eng::Text& text = scene.CreateObject(looks[i].name, &shouts).AddComponent<eng::Text>();
+        text.Anchor(kTopCentre, looks[i].at, {900.0f, 110.0f});
+        text.pivot = {0.5f, 0.5f};
+        text.fontSize = looks[i].size;
+        text.color = looks[i].colour;
+        text.raycastTarget = false;
+        text.gameObject().transform().SetLocalScale(0.0f);
+        texts[i] = &text;
+        shouts.AddComponent<eng::Animator>().controller = &ShoutController(looks[i]);
+    }
+    eng::AudioSource& fanfare = shouts.AddComponent<eng::AudioSource>();
+    fanfare.clip = &eng::AudioLibrary::Get("sfx.ui.purchase");
+    fanfare.output = eng::MixerGroup::GameplaySounds;
+    AnnouncementsController& announcements = shouts.AddComponent<AnnouncementsController>();
+    announcements.smallShoutText = texts[0];
+    announcements.medShoutText = texts[1];
+    announcements.bigShoutText = texts[2];
+    announcements.dangerShoutText = texts[3];
+    announcements.hurtShoutText = texts[4];
+    announcements.streakShoutText = texts[5];
+}
+
+void BindKeys(eng::InputActions& actions, eng::Button& fire, eng::Button& reload,
+              eng::Button& grenade, eng::Slider& aim) {
+    const int fireAction = actions.DefineAction("Fire");
+    const int reloadAction = actions.DefineAction("Reload");
+    const int grenadeAction = actions.DefineAction("Grenade");
+    const int aimUp = actions.DefineAction("AimUp");
+    const int aimDown = actions.DefineAction("AimDown");
+    for (const char* key : {"Space", "Return", "Pad A", "Pad RightTrigger"})
+        actions.MapKey(key, fireAction);
+    for (const char* key : {"R", "Pad X", "Pad RightShoulder"}) actions.MapKey(key, reloadAction);
+    for (const char* key : {"G", "E", "Pad Y", "Pad LeftShoulder"})
+        actions.MapKey(key, grenadeAction);
+    for (const char* key : {"Up", "W", "Pad DpUp"}) actions.MapKey(key, aimUp);
+    for (const char* key : {"Down", "S", "Pad DpDown"}) actions.MapKey(key, aimDown);
+    actions.BindButton(fireAction, fire);
+    actions.BindButton(reloadAction, reload);
+    actions.BindButton(grenadeAction, grenade);
+    actions.BindSlider(aimUp, aim, kAimKeySpeed);
+    actions.BindSlider(aimDown, aim, -kAimKeySpeed);
+}
+
+}  // namespace
+
+void BuildControls(SceneRefs& refs) {
+    eng::Scene& scene = *refs.scene;
+    eng::GameObject& hud = refs.hudCanvas->gameObject();
+    hud.AddComponent<CanvasEnablerListener>();
+
+    BuildAmmo(scene, hud);
+    BuildHearts(scene, hud);
+    BuildShouts(scene, hud);
+    eng::Slider& aim = BuildAim(scene, hud, refs);
+    eng::Button& grenade = BuildGrenade(scene, hud, refs);
+    eng::Button& reload = BuildReload(scene, hud, refs);
+    eng::Button& fire = BuildFire(scene, hud, refs);
+
+    if (!refs.inputActions) {
+        eng::GameObject& input = scene.CreateObject("Input");
+        input.AddComponent<eng::UiInput>();
+        refs.inputActions = &input.AddComponent<eng::InputActions>();
+    }
+    BindKeys(*refs.inputActions, fire, reload, grenade, aim);
+}
+
+}  // namespace content
