@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
+#include "player/ChangeWeaponManager.h"
 
 void EnemyAnims::Awake() {
     anims = gameObject().GetComponent<eng::Animator>();
@@ -123,6 +124,9 @@ void EnemyAnims::SetEnemyToDead(int killType) {
     _enemy->_enemyAudio->PlayDeathSound();
     if (GameManager* gm = GameManager::_gameManager) gm->EnemyKilled(killType == 3, lastDitchKill);
     GameEvents::UpdateTheScore(score);
+    // The weapon manager decides whether the kill drops a weapon or a grenade.
+    if (ChangeWeaponManager* changer = ChangeWeaponManager::_changeWeaponManager)
+        changer->RandomWeaponDrop(_enemy->explosionSpawnpoint->position());
 }
 
 void EnemyAnims::TriggerDeathParticleExplosion() {
