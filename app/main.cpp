@@ -3,9 +3,37 @@
 #include <cstdio>
 
 #include "content/SceneBuilder.h"
+#include "core/GameManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/sdl/SdlBackend.h"
+
+namespace {
+
+// A game being played stands still while the window is away (no focus, or the app in the
+// background) and goes on when it comes back.
+struct FocusPause {
+    bool paused = false;
+    float timeScale = 1.0f;
+
+    static void OnFocus(void* context, bool focused) {
+        auto& self = *static_cast<FocusPause*>(context);
+        const GameManager* game = GameManager::_gameManager;
+        if (!focused) {
+            if (self.paused || !game || !game->gameBeingPlayed || eng::Time::timeScale() == 0.0f)
+                return;
+            self.paused = true;
+            self.timeScale = eng::Time::timeScale();
+            eng::Time::SetTimeScale(0.0f);
+        } else if (self.paused) {
+            self.paused = false;
+            eng::Time::SetTimeScale(self.timeScale);
+        }
+    }
+};
+
+}  // namespace
 
 int main() {
     eng::SdlBackend backend;
@@ -18,6 +46,8 @@ int main() {
         std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
     eng::Scene scene;
     content::BuildScene(scene);
+    FocusPause focusPause;
+    backend.SetFocusCallback(&FocusPause::OnFocus, &focusPause);
     backend.Run(scene);
     return 0;
 }

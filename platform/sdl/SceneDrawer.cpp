@@ -130,7 +130,7 @@ bool SceneDrawer::Place(SDL_Texture* texture, const Sprite& sprite, const Transf
 void SceneDrawer::DrawSprite(const SpriteRenderer& r) {
     SDL_Texture* texture = textures_.Get(*r.sprite);
     if (!texture) return;
-    const SDL_Color c = ToSdl(r.color);
+    const SDL_Color c = ToSdl(r.color * ambient_);
     if (c.a == 0) return;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
@@ -156,8 +156,8 @@ void SceneDrawer::DrawLine(const LineRenderer& line) {
         const Vec2 side = Vec2{-(b.y - a.y), b.x - a.x} / length;
         const float w0 = Lerp(line.startWidth, line.endWidth, t0) * 0.5f;
         const float w1 = Lerp(line.startWidth, line.endWidth, t1) * 0.5f;
-        const SDL_Color c0 = ToSdl(Color::Lerp(line.startColor, line.endColor, t0));
-        const SDL_Color c1 = ToSdl(Color::Lerp(line.startColor, line.endColor, t1));
+        const SDL_Color c0 = ToSdl(Color::Lerp(line.startColor, line.endColor, t0) * ambient_);
+        const SDL_Color c1 = ToSdl(Color::Lerp(line.startColor, line.endColor, t1) * ambient_);
         const int base = static_cast<int>(vertices_.size());
         const Vec2 corners[4] = {a + side * w0, a - side * w0, b + side * w1, b - side * w1};
         for (int k = 0; k < 4; ++k) {
@@ -209,43 +209,58 @@ bool SceneDrawer::MakeMaskLayer() {
 void SceneDrawer::DrawMaskedRun(std::size_t begin, std::size_t end) {
     const bool inside = items_[begin].mask == MaskInteraction::VisibleInsideMask;
     if (!MakeMaskLayer()) return;
+    // Only the part of the screen that the run covers (and, inside, the masks cover) is worked.
+    SDL_Rect region{0, 0, 0, 0};
+    bool any = false;
+    for (std::size_t i = begin; i < end; ++i) {
+        const auto& r = *static_cast<const SpriteRenderer*>(items_[i].object);
+        SDL_Rect bounds;
+        if (!Place(nullptr, *r.sprite, r.transform(), r.flipX, r.flipY, &bounds)) continue;
+        if (any) SDL_UnionRect(&region, &bounds, &region);
+        else region = bounds;
+        any = true;
+    }
+    const SDL_Rect screen{0, 0, view_.width, view_.height};
+    if (!any || !SDL_IntersectRect(&region, &screen, &region)) return;
+    if (inside && (!haveMaskBounds_ || !SDL_IntersectRect(&region, &maskBounds_, &region))) return;
     if (!exactMasks_) {
-        if (inside && !haveMaskBounds_) return;  // no mask: nothing is inside
-        if (inside) SDL_RenderSetClipRect(renderer_, &maskBounds_);
+        if (inside) SDL_RenderSetClipRect(renderer_, &region);
         for (std::size_t i = begin; i < end; ++i) DrawItem(items_[i]);
         if (inside) SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     if (!Target(scratch_)) return;
     SDL_SetRenderTarget(renderer_, scratch_);
+    SDL_RenderSetClipRect(renderer_, &region);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    SDL_RenderFillRect(renderer_, &region);
     for (std::size_t i = begin; i < end; ++i) DrawItem(items_[i]);
     SDL_SetTextureBlendMode(maskLayer_, inside ? keepInside_ : keepOutside_);
-    SDL_RenderCopy(renderer_, maskLayer_, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, maskLayer_, &region, &region);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, output_);
     SDL_SetTextureBlendMode(scratch_, premultiplied_);
-    SDL_RenderCopy(renderer_, scratch_, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, scratch_, &region, &region);
 }
 
-void SceneDrawer::ApplyLights() {
-    const auto& lights = Registry<Light2D>::all();
-    // The room's light: the sum of the lit global lights, multiplied over the world.
-    bool haveGlobal = false;
-    Color ambient{0, 0, 0, 1};
-    for (const Light2D* light : lights) {
+void SceneDrawer::TakeAmbient() {
+    // The room's light: the sum of the lit global lights, tinting everything in the world (as
+    // a multiply over the frame would, without the extra pass). No global light: no tint.
+    bool any = false;
+    Color sum{0, 0, 0, 1};
+    for (const Light2D* light : Registry<Light2D>::all()) {
         if (light->type != Light2D::Type::Global || !light->IsLit()) continue;
-        haveGlobal = true;
-        ambient.r += light->color.r * light->intensity;
-        ambient.g += light->color.g * light->intensity;
-        ambient.b += light->color.b * light->intensity;
+        any = true;
+        sum.r += light->color.r * light->intensity;
+        sum.g += light->color.g * light->intensity;
+        sum.b += light->color.b * light->intensity;
     }
-    if (haveGlobal) {
-        const SDL_Color c = ToSdl(ambient);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-        SDL_RenderFillRect(renderer_, nullptr);
-    }
+    ambient_ = any ? Color{Clamp01(sum.r), Clamp01(sum.g), Clamp01(sum.b), 1.0f} : Color::White();
+}
+
+void SceneDrawer::DrawPointLights() {
+    const auto& lights = Registry<Light2D>::all();
     // Point lights: additive radial glows, as wide as their outer radius.
     const Sprite* glowSprite = SpriteLibrary::Find("fx.glow");
     SDL_Texture* glow = glowSprite ? textures_.Get(*glowSprite) : textures_.Glow();
@@ -278,7 +293,9 @@ void SceneDrawer::Draw(SDL_Texture* target, int width, int height) {
     view_.height = height;
     SDL_SetRenderTarget(renderer_, output_);
     const Camera* camera = Camera::main();
-    const SDL_Color background = ToSdl(camera ? camera->backgroundColor : Color::Black());
+    TakeAmbient();
+    const SDL_Color background =
+        ToSdl(camera ? camera->backgroundColor * ambient_ : Color::Black());
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
     SDL_RenderClear(renderer_);
     if (!camera) return;
@@ -300,7 +317,7 @@ void SceneDrawer::Draw(SDL_Texture* target, int width, int height) {
         DrawMaskedRun(i, end);
         i = end;
     }
-    ApplyLights();
+    DrawPointLights();
 }
 
 }  // namespace eng

@@ -16,8 +16,8 @@ class TextureCache;
 
 // Draws the world as the main camera sees it: every drawn sprite and line in sorting order
 // (sorting layer rank, sorting order, registration order), sprites that ask for it inside or
-// outside the sprite masks, then the global light's tint over everything and the point lights'
-// additive glows. Once warm, a frame allocates nothing.
+// outside the sprite masks, all tinted by the global lights, then the point lights' additive
+// glows. Once warm, a frame allocates nothing.
 class SceneDrawer {
 public:
     SceneDrawer(SDL_Renderer* renderer, TextureCache& textures);
@@ -60,7 +60,8 @@ private:
     void DrawMaskedRun(std::size_t begin, std::size_t end);
     void DrawItem(const Item& item);
     bool MakeMaskLayer();
-    void ApplyLights();
+    void TakeAmbient();
+    void DrawPointLights();
     SDL_Texture* Target(SDL_Texture*& texture);
 
     SDL_Renderer* renderer_;
@@ -81,6 +82,7 @@ private:
     SDL_BlendMode keepOutside_;
     SDL_BlendMode premultiplied_;
     int drawn_ = 0;
+    Color ambient_ = Color::White();  // the global lights' tint this frame
 };
 
 }  // namespace eng
