@@ -6,6 +6,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Registry.h"
@@ -18,7 +19,8 @@
 namespace eng {
 namespace {
 
-// Lines come after the sprites of the same layer and order.
+// At the same layer and order: sprites, then particle systems, then lines.
+constexpr unsigned kParticleSequenceBase = 0x40000000u;
 constexpr unsigned kLineSequenceBase = 0x80000000u;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
@@ -81,6 +83,13 @@ void SceneDrawer::Collect() {
         if (r->IsDrawn())
             items_.push_back(Item{SortingLayers::RankOf(r->sortingLayerID), r->sortingOrder,
                                   r->sequence(), Kind::Sprite, r->maskInteraction, r});
+    const auto& systems = Registry<ParticleSystem>::all();
+    for (std::size_t i = 0; i < systems.size(); ++i)
+        if (systems[i]->IsDrawn())
+            items_.push_back(Item{SortingLayers::RankOf(systems[i]->renderer.sortingLayerID),
+                                  systems[i]->renderer.sortingOrder,
+                                  kParticleSequenceBase + static_cast<unsigned>(i),
+                                  Kind::Particles, MaskInteraction::None, systems[i]});
     const auto& lines = Registry<LineRenderer>::all();
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (lines[i]->IsDrawn())
@@ -173,9 +182,42 @@ void SceneDrawer::DrawLine(const LineRenderer& line) {
     ++drawn_;
 }
 
+void SceneDrawer::DrawParticles(const ParticleSystem& system) {
+    // Each particle is its sprite (a soft glow without one), as wide as its size.
+    const Sprite* sprite = system.renderer.sprite;
+    SDL_Texture* texture = sprite ? textures_.Get(*sprite) : textures_.Glow();
+    if (!texture) return;
+    const float aspect = sprite && sprite->widthPx() > 0
+                             ? static_cast<float>(sprite->heightPx()) / sprite->widthPx()
+                             : 1.0f;
+    SDL_SetTextureBlendMode(texture, system.renderer.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    int drawn = 0;
+    for (int i = 0; i < system.particleCount(); ++i) {
+        const ParticleSystem::RenderParticle p = system.GetRenderParticle(i);
+        const float w = p.size * view_.scale, h = w * aspect;
+        if (w <= 0.0f) continue;
+        const Vec2 at = view_.ToPixels(p.position);
+        const float reach = w + h;
+        if (at.x + reach < 0 || at.y + reach < 0 || at.x - reach > view_.width ||
+            at.y - reach > view_.height)
+            continue;
+        const SDL_Color c = ToSdl(p.color * ambient_);
+        if (c.a == 0) continue;
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        const SDL_FRect dst{at.x - w * 0.5f, at.y - h * 0.5f, w, h};
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -p.rotation, nullptr, SDL_FLIP_NONE);
+        ++drawn;
+    }
+    if (drawn > 0) ++drawn_;
+}
+
 void SceneDrawer::DrawItem(const Item& item) {
-    if (item.kind == Kind::Sprite) DrawSprite(*static_cast<const SpriteRenderer*>(item.object));
-    else DrawLine(*static_cast<const LineRenderer*>(item.object));
+    switch (item.kind) {
+        case Kind::Sprite: DrawSprite(*static_cast<const SpriteRenderer*>(item.object)); break;
+        case Kind::Particles: DrawParticles(*static_cast<const ParticleSystem*>(item.object)); break;
+        case Kind::Line: DrawLine(*static_cast<const LineRenderer*>(item.object)); break;
+    }
 }
 
 bool SceneDrawer::MakeMaskLayer() {

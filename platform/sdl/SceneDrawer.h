@@ -11,11 +11,13 @@ namespace eng {
 
 class Camera;
 class LineRenderer;
+class ParticleSystem;
 class Sprite;
 class TextureCache;
 
-// Draws the world as the main camera sees it: every drawn sprite and line in sorting order
-// (sorting layer rank, sorting order, registration order), sprites that ask for it inside or
+// Draws the world as the main camera sees it: every drawn sprite, particle system and line in
+// sorting order (sorting layer rank, sorting order, then sprites in registration order, particle
+// systems, lines), sprites that ask for it inside or
 // outside the sprite masks, all tinted by the global lights, then the point lights' additive
 // glows. Once warm, a frame allocates nothing.
 class SceneDrawer {
@@ -28,13 +30,13 @@ public:
     // Draws into `target` (nullptr: the window) of this size in pixels.
     void Draw(SDL_Texture* target, int width, int height);
 
-    // Items drawn in the last frame (sprites and lines).
+    // Items drawn in the last frame (sprites, particles and lines).
     int drawnCount() const { return drawn_; }
     // Whether masks are drawn exactly (custom blending); otherwise they clip to their bounds.
     bool exactMasks() const { return exactMasks_; }
 
 private:
-    enum class Kind : unsigned char { Sprite, Line };
+    enum class Kind : unsigned char { Sprite, Particles, Line };
     struct Item {
         int rank;
         int order;
@@ -57,6 +59,7 @@ private:
                bool flipY, SDL_Rect* bounds = nullptr);
     void DrawSprite(const SpriteRenderer& renderer);
     void DrawLine(const LineRenderer& line);
+    void DrawParticles(const ParticleSystem& system);
     void DrawMaskedRun(std::size_t begin, std::size_t end);
     void DrawItem(const Item& item);
     bool MakeMaskLayer();

@@ -9,6 +9,7 @@
 #include "platform/sdl/CanvasDrawer.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SceneDrawer.h"
+#include "platform/sdl/SdlInput.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace eng {
@@ -30,6 +31,7 @@ int DriverIndex(const char* name) {
 SdlBackend::SdlBackend() = default;
 
 SdlBackend::~SdlBackend() {
+    input_.reset();
     interface_.reset();
     world_.reset();
     textures_.reset();
@@ -87,6 +89,7 @@ bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
     world_ = std::make_unique<SceneDrawer>(renderer_, *textures_);
     interface_ = std::make_unique<CanvasDrawer>(renderer_, *textures_);
     pacer_ = std::make_unique<FramePacer>(vsync());
+    input_ = std::make_unique<SdlInput>();
     UpdateScreenSize();
     return true;
 }
@@ -124,6 +127,7 @@ void SdlBackend::ToggleFullscreen() {
 void SdlBackend::Focus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
+    if (!focused) input_->ReleaseEverything();
     if (focusCallback_) focusCallback_(focusContext_, focused);
 }
 
@@ -144,16 +148,16 @@ void SdlBackend::PollInput() {
             case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
             case SDL_APP_WILLENTERBACKGROUND: Focus(false); break;
             case SDL_APP_DIDENTERFOREGROUND: Focus(true); break;
-            case SDL_KEYDOWN: {
-                const SDL_Keysym key = event.key.keysym;
-                if (!event.key.repeat && (key.sym == SDLK_F11 ||
-                                          (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT)))) {
+            case SDL_KEYDOWN:
+                if (!event.key.repeat &&
+                    (event.key.keysym.sym == SDLK_F11 ||
+                     (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)))) {
                     ToggleFullscreen();
                     break;
                 }
+                input_->Handle(event, window_);
                 break;
-            }
-            default: break;
+            default: input_->Handle(event, window_); break;
         }
     }
 }

@@ -12,6 +12,7 @@ namespace eng {
 class CanvasDrawer;
 class FramePacer;
 class SceneDrawer;
+class SdlInput;
 class TextureCache;
 struct Image;
 
@@ -58,6 +59,7 @@ public:
     const char* rendererName() const;
     bool vsync() const;
     SceneDrawer& world() { return *world_; }
+    SdlInput& input() { return *input_; }
     CanvasDrawer& interface() { return *interface_; }
 
 private:
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<SceneDrawer> world_;
     std::unique_ptr<CanvasDrawer> interface_;
     std::unique_ptr<FramePacer> pacer_;
+    std::unique_ptr<SdlInput> input_;
     Scene* scene_ = nullptr;
     FocusCallback focusCallback_ = nullptr;
     void* focusContext_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/fx/ParticleSystem.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteMask.h"
@@ -177,6 +178,35 @@ TEST_F(SceneDrawerTest, DrawsLinesWithWidthColourAndAdditiveBlend) {
     Frame();
     EXPECT_GT(At({-3.5f, -3}).b, 200);
     EXPECT_LT(At({-1, -3}).b, At({-3.5f, -3}).b);
+}
+
+// One still particle of size 2 at the origin, over or under a red square.
+TEST_F(SceneDrawerTest, DrawsParticlesSortedWithTheSprites) {
+    AddSprite(Box("test.box", 100, 100), {0, 0}, kRed, "Back", 0);
+    auto& system = scene.CreateObject("sparks").AddComponent<eng::ParticleSystem>();
+    system.main.startSpeed = {0, 0};
+    system.main.startSize = {2, 2};
+    system.main.startLifetime = {100, 100};
+    system.main.startColor = {kGreen, kGreen};
+    system.shape.type = eng::ParticleSystem::ShapeType::Point;
+    system.emission.rateOverTime = 0;
+    system.emission.bursts = {{0.0f, 1}};
+    system.renderer.sprite = &Box("test.square", 100, 100);
+    system.renderer.sortingLayerID = eng::SortingLayers::NameToID("Front");
+    Frame();
+    Frame();
+    ASSERT_EQ(system.particleCount(), 1);
+    EXPECT_TRUE(Near(At({0, 0}), kGreenPx)) << At({0, 0});
+    EXPECT_TRUE(Near(At({0.8f, 0.8f}), kGreenPx)) << "two units wide: " << At({0.8f, 0.8f});
+    system.renderer.additive = true;
+    Frame();
+    EXPECT_TRUE(Near(At({0, 0}), {255, 255, 0})) << "added over red: " << At({0, 0});
+    system.renderer.sortingLayerID = eng::SortingLayers::NameToID("Back");
+    system.renderer.sortingOrder = -1;
+    system.renderer.additive = false;
+    Frame();
+    EXPECT_TRUE(Near(At({0, 0}), kRedPx)) << "under the square: " << At({0, 0});
+    EXPECT_TRUE(Near(At({0.8f, 0.8f}), kGreenPx)) << "around it: " << At({0.8f, 0.8f});
 }
 
 TEST_F(SceneDrawerTest, HundredsOfFramesDrawAndAllocateNothingOnceWarm) {

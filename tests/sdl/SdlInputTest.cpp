@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "content/InputBindings.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/InputActions.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiInput.h"
+#include "tests/sdl/OffscreenScene.h"
+
+namespace {
+
+// A fire button at the bottom right and an aim slider along the bottom left, as in the game,
+// with the game's key bindings; events are pushed into SDL's queue as a device would.
+class SdlInputTest : public OffscreenScene {
+protected:
+    void SetUp() override {
+        OffscreenScene::SetUp();
+        if (IsSkipped()) return;
+        eng::GameObject& root = scene.CreateObject("controls");
+        root.AddComponent<eng::Canvas>();
+        scene.CreateObject("input").AddComponent<eng::UiInput>();
+        actions = &scene.CreateObject("actions").AddComponent<eng::InputActions>();
+
+        eng::GameObject& fireObject = scene.CreateObject("fire", &root);
+        fireObject.AddComponent<eng::UiImage>().Anchor({1, 0}, {-100, 100}, {200, 200});
+        fire = &fireObject.AddComponent<eng::Button>();
+        fire->Anchor({1, 0}, {-100, 100}, {200, 200});
+        fire->onPointerDown = [this] { ++fireDowns; };
+        fire->onClick = [this] { ++fireClicks; };
+
+        eng::GameObject& aimObject = scene.CreateObject("aim", &root);
+        aimObject.AddComponent<eng::UiImage>().Anchor({0, 0}, {100, 100}, {600, 100});
+        aim = &aimObject.AddComponent<eng::Slider>();
+        aim->Anchor({0, 0}, {100, 100}, {600, 100});
+        aim->onValueChanged = [this](float v) { lastAim = v; };
+
+        content::MapInputBindings(*actions);
+        actions->BindButton(actions->FindAction("Fire"), *fire);
+        actions->BindSlider(actions->FindAction("AimUp"), *aim, 1.0f);
+        Frame();
+    }
+
+    // Canvas units (the canvas is 1080 high) to a finger's fraction of the window.
+    static eng::Vec2 Fraction(eng::Vec2 canvas) {
+        const float k = static_cast<float>(kHeight) / eng::Canvas::kReferenceHeight;
+        return {canvas.x * k / kWidth, 1.0f - canvas.y * k / kHeight};
+    }
+    static void Finger(Uint32 type, SDL_FingerID id, eng::Vec2 canvas) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 7;
+        e.tfinger.fingerId = id;
+        const eng::Vec2 f = Fraction(canvas);
+        e.tfinger.x = f.x;
+        e.tfinger.y = f.y;
+        SDL_PushEvent(&e);
+    }
+    static void KeyEvent(Uint32 type, SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = key;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        SDL_PushEvent(&e);
+    }
+
+    eng::InputActions* actions = nullptr;
+    eng::Button* fire = nullptr;
+    eng::Slider* aim = nullptr;
+    int fireDowns = 0, fireClicks = 0;
+    float lastAim = -1.0f;
+};
+
+TEST_F(SdlInputTest, TwoFingersHoldFireAndDragTheAimAtOnce) {
+    const float right = 1080.0f * kWidth / kHeight;  // the canvas width
+    Finger(SDL_FINGERDOWN, 1, {right - 100, 100});  // on the fire button
+    Finger(SDL_FINGERDOWN, 2, {130, 100});           // near the start of the slider
+    Frame();
+    EXPECT_EQ(fireDowns, 1);
+    EXPECT_TRUE(fire->isPressed());
+    EXPECT_TRUE(aim->isDragging());
+    EXPECT_NEAR(aim->value(), 0.05f, 0.03f);
+    EXPECT_EQ(backend->input().fingerCount(), 2);
+    for (int step = 1; step <= 5; ++step) {
+        Finger(SDL_FINGERMOTION, 2, {130.0f + step * 80.0f, 100});
+        Frame();
+        EXPECT_TRUE(fire->isPressed()) << "fire is still held while the aim moves";
+    }
+    EXPECT_NEAR(aim->value(), 0.72f, 0.05f);
+    EXPECT_FLOAT_EQ(lastAim, aim->value());
+    Finger(SDL_FINGERUP, 1, {right - 100, 100});
+    Frame();
+    EXPECT_EQ(fireClicks, 1);
+    EXPECT_FALSE(fire->isPressed());
+    EXPECT_TRUE(aim->isDragging()) << "the other finger still drags";
+    Finger(SDL_FINGERUP, 2, {530, 100});
+    Frame();
+    EXPECT_FALSE(aim->isDragging());
+    EXPECT_EQ(backend->input().fingerCount(), 0);
+}
+
+TEST_F(SdlInputTest, FingersNeverSeenGoingDownAreIgnored) {
+    Finger(SDL_FINGERMOTION, 9, {130, 100});
+    Finger(SDL_FINGERUP, 9, {130, 100});
+    Frame();
+    EXPECT_FALSE(aim->isDragging());
+    EXPECT_LT(lastAim, 0.0f);
+    EXPECT_EQ(backend->input().fingerCount(), 0);
+}
+
+TEST_F(SdlInputTest, KeysDriveTheBoundActions) {
+    KeyEvent(SDL_KEYDOWN, SDLK_SPACE);
+    Frame();
+    EXPECT_EQ(fireDowns, 1);
+    EXPECT_TRUE(fire->isPressed());
+    KeyEvent(SDL_KEYUP, SDLK_SPACE);
+    KeyEvent(SDL_KEYDOWN, SDLK_w);
+    Frame();
+    EXPECT_EQ(fireClicks, 1);
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_GT(aim->value(), 0.3f) << "held W moves the aim up";
+    KeyEvent(SDL_KEYUP, SDLK_w);
+    Frame();
+    const float held = aim->value();
+    Frame();
+    EXPECT_FLOAT_EQ(aim->value(), held);
+}
+
+TEST_F(SdlInputTest, LosingFocusLetsGoOfEverythingAndTellsTheApp) {
+    int lost = 0, gained = 0;
+    struct Counts {
+        int* lost;
+        int* gained;
+    } counts{&lost, &gained};
+    backend->SetFocusCallback(
+        [](void* c, bool focused) {
+            auto* k = static_cast<Counts*>(c);
+            ++*(focused ? k->gained : k->lost);
+        },
+        &counts);
+    const float right = 1080.0f * kWidth / kHeight;
+    Finger(SDL_FINGERDOWN, 1, {right - 100, 100});  // holding fire
+    KeyEvent(SDL_KEYDOWN, SDLK_w);                  // moving the aim
+    Frame();
+    ASSERT_TRUE(fire->isPressed());
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(backend->window());
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    Frame();
+    EXPECT_EQ(lost, 1);
+    EXPECT_FALSE(fire->isPressed());
+    EXPECT_EQ(fireClicks, 0) << "a finger let go by focus loss is no click";
+    EXPECT_EQ(backend->input().fingerCount(), 0);
+    const float aimAtLoss = aim->value();
+    Frame();
+    EXPECT_FLOAT_EQ(aim->value(), aimAtLoss) << "the key no longer counts as held";
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&e);
+    e.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&e);
+    Frame();
+    EXPECT_EQ(gained, 1);
+    EXPECT_EQ(lost, 2) << "going to the background counts as losing focus";
+}
+
+// A virtual gamepad, plugged in while the game runs.
+TEST_F(SdlInputTest, GamepadsPlugInFireWithTheTriggerAndLetGoWhenUnplugged) {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "test pad";
+    // The hidden test window never has focus; a real one drops pad input while in the back.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    const int device = SDL_JoystickAttachVirtualEx(&desc);
+    if (device < 0) GTEST_SKIP() << "no virtual joysticks here: " << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(device);
+    ASSERT_NE(joystick, nullptr);
+    Frame();
+    ASSERT_EQ(backend->input().padCount(), 1);
+    // A virtual trigger's axis runs from -32768 (at rest) to 32767 (pulled fully).
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
+    Frame();
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000);
+    Frame();
+    Frame();
+    EXPECT_TRUE(fire->isPressed()) << "the right trigger fires";
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -6768);
+    Frame();
+    Frame();
+    EXPECT_TRUE(fire->isPressed()) << "still past the release point";
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
+    Frame();
+    Frame();
+    EXPECT_FALSE(fire->isPressed());
+    EXPECT_EQ(fireClicks, 1);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, -30000);  // pushed up
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_GT(aim->value(), 0.2f) << "the left stick up raises the aim";
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, 0);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    Frame();
+    Frame();
+    EXPECT_TRUE(fire->isPressed()) << "A fires too";
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(device);
+    Frame();
+    Frame();
+    EXPECT_EQ(backend->input().padCount(), 0);
+    EXPECT_FALSE(fire->isPressed()) << "unplugging lets go";
+}
+
+}  // namespace
