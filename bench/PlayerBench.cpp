@@ -4,6 +4,7 @@
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/ObjectPoolManager.h"
+#include "enemies/Enemy.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -15,8 +16,8 @@
 namespace {
 
 // A frame of play with the assault rifle held on full fire into a crowd of ten enemies: rays,
-// hit reports, trails, flashes, shakes, recoil and reload animations, ammunition texts,
-// enemies hit, killed and sent back out.
+// hit reports, blood, trails, flashes, shakes, recoil and reload animations, ammunition texts,
+// and the creatures walking, flinching and attacking.
 void BM_FrameFiringTheRifleAtTenEnemies(benchmark::State& state) {
     eng::Time::Reset();
     eng::Scene scene;
@@ -32,11 +33,14 @@ void BM_FrameFiringTheRifleAtTenEnemies(benchmark::State& state) {
     changer.UpdateWeaponType(1);
     backend.RunSeconds(0.6);
     refs.fireButton->OnFireButtonPressed();
-    // Ten out at once; the aim sweeps over the lanes so that legs and bodies are hit.
+    // Ten out at once, too tough to die, so that they walk in and stay in the line of fire; the
+    // aim sweeps over the lanes so that legs and bodies are hit.
     auto keepUp = [&](int frame) {
         game.enemiesCap = 10;
         game.playerHealthStatus = 1000000;
         if (game.enemiesSpawned < 10) pool.UseAndActivateBasicEnemy();
+        for (Enemy* enemy : pool.basicEnemies)
+            if (enemy->isOutOfPool()) enemy->health = 1.0e9f;
         if (rifle.needsToReload) GameEvents::ReloadWeapon();
         if (!refs.fireButton->isFiring) refs.fireButton->OnFireButtonPressed();
         rifle.clipsRemaining = 3;

@@ -27,10 +27,9 @@
 // The gameplay interface around the clock and the score: the ammunition and the hearts top
 // left, the shouts in the upper middle (above the catwalk, clear of the lanes), and the thumb
 // controls: the aim slider on the left, fire bottom right with the reload prompt beside it, and
-// the grenade button near the bottom middle while a grenade is held. Sizes are in canvas units
-// (1080 high); at a phone's 1080 pixels in about 70 mm, 140 units are 9 mm, and no two controls
-// come closer than that from 4:3 to 21:9 (at 4:3 the grenade button sits a little left of the
-// middle for it).
+// the grenade button at the bottom between them while a grenade is held. Sizes are in canvas
+// units (1080 high); at a phone's 1080 pixels in about 70 mm, 140 units are 9 mm, and no two
+// controls come closer than that from 4:3 to 21:9.
 namespace content {
 
 namespace {
@@ -44,13 +43,18 @@ constexpr Vec2 kBottomLeft{0.0f, 0.0f};
 constexpr Vec2 kBottomRight{1.0f, 0.0f};
 
 constexpr float kMargin = 48.0f;
+// 140 canvas units are 9 mm on a phone: the least room between two thumb controls.
+constexpr float kThumbGap = 140.0f;
 constexpr Vec2 kFireSize{300.0f, 300.0f};
-constexpr Vec2 kReloadSize{230.0f, 150.0f};
-constexpr float kReloadGap = 150.0f;  // between the fire and the reload buttons
-constexpr Vec2 kGrenadeSize{250.0f, 130.0f};
-constexpr float kGrenadeAnchorX = 0.42f;
+constexpr Vec2 kReloadSize{210.0f, 140.0f};
+constexpr Vec2 kGrenadeSize{220.0f, 120.0f};
 constexpr Vec2 kSliderSize{150.0f, 600.0f};
 constexpr Vec2 kHandleSize{150.0f, 110.0f};
+// The bottom row from the left: slider, grenade button (centred in the room left between the
+// slider and the reload button), reload button, fire button; at 4:3 it just fits.
+constexpr float kReloadRight = kMargin + kFireSize.x + kThumbGap;
+constexpr float kGrenadeRoomLeft = kMargin + kSliderSize.x + kThumbGap;
+constexpr float kGrenadeRoomRight = kReloadRight + kReloadSize.x + kThumbGap;
 constexpr float kHudFont = 52.0f;
 constexpr Vec2 kHeartSize{60.0f, 56.0f};
 
@@ -154,9 +158,8 @@ eng::Button& BuildReload(eng::Scene& scene, eng::GameObject& hud, SceneRefs& ref
     eng::GameObject& control = scene.CreateObject("Reload Control", &hud);
     control.AddComponent<eng::Canvas>();
     ReloadButtonBehaviour& reload = control.AddComponent<ReloadButtonBehaviour>();
-    eng::UiImage& image =
-        AddImage(scene, control, "Reload Button", "ui.button.reload", kBottomRight,
-                 {-kMargin - kFireSize.x - kReloadGap, kMargin + 70.0f}, kReloadSize);
+    eng::UiImage& image = AddImage(scene, control, "Reload Button", "ui.button.reload",
+                                   kBottomRight, {-kReloadRight, kMargin + 80.0f}, kReloadSize);
     image.color = kHazardYellow;
     eng::Button& button = image.gameObject().AddComponent<eng::Button>();
     AddLabel(scene, image.gameObject(), "Reload Label", "RELOAD", 46.0f, Color::Hex(0x1b2330));
@@ -170,14 +173,17 @@ eng::Button& BuildReload(eng::Scene& scene, eng::GameObject& hud, SceneRefs& ref
 eng::Button& BuildGrenade(eng::Scene& scene, eng::GameObject& hud, SceneRefs& refs) {
     // The holder is the HUD's grenade indicator: scale 1 while a grenade is held, else 0.
     eng::GameObject& holder = scene.CreateObject("Grenade Holder", &hud);
-    eng::Widget& area = holder.AddComponent<eng::Widget>();
-    area.Anchor({kGrenadeAnchorX, 0.0f}, {0.0f, kMargin}, kGrenadeSize);
+    eng::Widget& room = holder.AddComponent<eng::Widget>();
+    room.anchorMin = {0.0f, 0.0f};
+    room.anchorMax = {1.0f, 0.0f};
+    room.pivot = {0.5f, 0.0f};
+    room.sizeDelta = {-(kGrenadeRoomLeft + kGrenadeRoomRight), kGrenadeSize.y};
+    room.anchoredPosition = {(kGrenadeRoomLeft - kGrenadeRoomRight) * 0.5f, kMargin};
     holder.transform().SetLocalScale(0.0f);
     refs.grenadeIndicator = &holder;
 
     eng::UiImage& image = AddImage(scene, holder, "Grenade Button", "ui.button.use", {0.5f, 0.5f},
                                    {0.0f, 0.0f}, kGrenadeSize);
-    image.Stretch();
     image.color = kAmber;
     eng::Button& button = image.gameObject().AddComponent<eng::Button>();
     AddImage(scene, image.gameObject(), "Grenade Icon", "ui.grenade", {0.0f, 0.5f}, {24.0f, 0.0f},

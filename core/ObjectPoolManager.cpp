@@ -76,12 +76,15 @@ void ObjectPoolManager::OnDestroy() {
     eng::ReleaseSingleton(_objectPoolManager, this);
 }
 
-eng::GameObject& ObjectPoolManager::Instantiate(ObjectTemplate make, eng::Transform* parent,
+eng::GameObject& ObjectPoolManager::Instantiate(ObjectTemplate make, eng::Transform* spawnPoint,
                                                 eng::Vec2 position, float rotation) {
     eng::GameObject& go = make(scene());
     // Parked until placed: the object wakes (and subscribes) when it is switched on below.
     go.SetActive(false);
-    go.transform().SetParent(parent);
+    // Takes the spawn point's size but stays a root of the scene: a shot or a flame names the
+    // enemy it hit by the topmost object of the part it touched.
+    if (spawnPoint)
+        go.transform().SetLocalScale(go.transform().localScale() * spawnPoint->lossyScale());
     go.transform().SetPosition(position);
     go.transform().SetRotation(rotation);
     go.SetActive(true);

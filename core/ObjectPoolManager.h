@@ -85,8 +85,8 @@ class ObjectPoolManager : public eng::Behaviour {
     void OnDestroy() override;
 
   private:
-    eng::GameObject& Instantiate(ObjectTemplate make, eng::Transform* parent, eng::Vec2 position,
-                                 float rotation);
+    eng::GameObject& Instantiate(ObjectTemplate make, eng::Transform* spawnPoint,
+                                 eng::Vec2 position, float rotation);
     template <class T>
     void MakeEffects(ObjectTemplate make, int count, std::vector<T*>& out);
     void UseAndActivateEnemy(std::vector<Enemy*>& pool, int& cursor, int& spriteBump);

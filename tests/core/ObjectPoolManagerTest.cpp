@@ -112,7 +112,7 @@ TEST_F(ObjectPoolManagerTest, SpriteOrdersStayValidOverAHundredThousandSpawns) {
     pool->basicEnemiesSpriteBump = ObjectPoolManager::kSpriteBumpLimit - 10 * 7000;
     const int size = static_cast<int>(pool->basicEnemies.size());
     std::vector<long long> spawnedAt(size, -1);  // spawn number of each enemy out
-    auto laneOf = [](const Enemy* e) { return e->goTransform->parent(); };
+    auto laneOf = [](const Enemy* e) { return e->posDefault.y; };
     auto topOrder = [](const Enemy* e) {
         int top = INT_MIN;
         for (const eng::SpriteRenderer* s : e->_enemyAnims->enemySprites)

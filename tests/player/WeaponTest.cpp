@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.h"
+#include "content/WorldLayout.h"
+#include "enemies/Enemy.h"
+#include "platform/physics/Physics2D.h"
 #include "player/BulletTrailsController.h"
 
 namespace {
@@ -134,6 +137,76 @@ TEST_F(WeaponTest, AMissDrawsATrailOfTheFullRange) {
     EXPECT_NEAR(at.x, end.x, 0.01f);
     EXPECT_NEAR(at.y, end.y, 0.01f);
     EXPECT_EQ(game->bulletsFired, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class RealEnemyTest : public testing_game::PlayerFixture {
+  protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartPlaying());
+        ObjectPoolManager& pool = *ObjectPoolManager::_objectPoolManager;
+        pool.UseAndActivateBasicEnemy();
+        for (Enemy* e : pool.basicEnemies)
+            if (e->isOutOfPool()) enemy = e;
+        ASSERT_NE(enemy, nullptr);
+    }
+    // Stands the enemy at x with its feet on a lane, as big as that lane makes it.
+    void Place(float x, int lane) {
+        enemy->isMoving = false;
+        enemy->goTransform->SetPosition({x, layout::kLaneFeetY[lane]});
+        enemy->goTransform->SetLocalScale(layout::kLaneScale[lane]);
+    }
+    // What a shot with this aim would hit first.
+    int LayerHitAt(float aim) {
+        GameEvents::AimSliderUpdate(aim);
+        backend.RunFrames(1);
+        const Weapon& pistol = weapon(kPistol);
+        const eng::Vec2 start = pistol.weaponTransform->position();
+        const auto hit = eng::Physics2D::Raycast(start, pistol.aimTransform->position() - start,
+                                                 pistol.range, data->gunfireLayerMask);
+        return hit ? hit.gameObject()->layer() : -1;
+    }
+    Enemy* enemy = nullptr;
+};
+
+TEST_F(RealEnemyTest, AShotAtAPooledEnemyHurtsThatEnemy) {
+    ASSERT_TRUE(backend.RunUntil([this] { return changer().canFireWeapon; }, 60));
+    // Walk the aim until a shot would meet the creature, then shoot.
+    float aim = 0.0f;
+    for (; aim <= 1.0f; aim += 0.02f) {
+        Place(-1.0f, 1);
+        if (LayerHitAt(aim) == data->enemyBodyLayerIndex) break;
+    }
+    ASSERT_LE(aim, 1.0f);
+    const float before = enemy->health;
+    Place(-1.0f, 1);
+    Tap();
+    backend.RunSeconds(0.1);
+    ASSERT_EQ(shots.hits.size(), 1u);
+    EXPECT_EQ(shots.hits[0].victim, &enemy->gameObject());
+    EXPECT_LT(enemy->health, before);
+}
+
+// Legs and bodies stand at different heights in every lane, so the aim decides which is hit,
+// near the player and far from it.
+TEST_F(RealEnemyTest, TheAimReachesLegsAndBodiesInEveryLane) {
+    for (int lane = 0; lane < layout::kLaneCount; ++lane) {
+        for (float x : {-3.0f, 2.0f, 8.0f}) {
+            bool legs = false, body = false;
+            for (float aim = 0.0f; aim <= 1.0f; aim += 0.01f) {
+                Place(x, lane);
+                const int layer = LayerHitAt(aim);
+                legs = legs || layer == data->enemyLegsLayerIndex;
+                body = body || layer == data->enemyBodyLayerIndex;
+            }
+            EXPECT_TRUE(legs) << "lane " << lane << " at " << x;
+            EXPECT_TRUE(body) << "lane " << lane << " at " << x;
+        }
+    }
 }
 
 }  // namespace
