@@ -1,7 +1,145 @@
+#include <cmath>
+
 #include "content/SceneParts.h"
+#include "content/WorldLayout.h"
+#include "content/art/Bounds.h"
+#include "content/art/Canvas.h"
+#include "content/art/Painters.h"
+#include "platform/render/SpriteLibrary.h"
 
 namespace content {
 
-void RegisterSprites() {}
+namespace {
+
+using eng::Vec2;
+using Painter = void (*)(art::Canvas&);
+using TintedPainter = void (*)(art::Canvas&, eng::Color);
+
+// A world sprite covering `extent` (scene units around its pivot, which is the origin of its
+// painter), painted at `pixelsPerUnit`.
+void World(const char* name, art::Bounds extent, Painter paint,
+           float pixelsPerUnit = layout::kPixelsPerUnit) {
+    const Vec2 size = extent.size();
+    const Vec2 pivot{-extent.min.x / size.x, -extent.min.y / size.y};
+    eng::SpriteLibrary::Register(name, static_cast<int>(std::lround(size.x * pixelsPerUnit)),
+                                 static_cast<int>(std::lround(size.y * pixelsPerUnit)), pivot,
+                                 pixelsPerUnit, [paint, pixelsPerUnit, pivot](eng::Image& image) {
+                                     art::Canvas canvas(image, pixelsPerUnit, pivot);
+                                     paint(canvas);
+                                 });
+}
+
+// A tinted part, painted light grey for the renderer's tint.
+void Tinted(const char* name, art::Bounds extent, TintedPainter paint) {
+    const Vec2 size = extent.size();
+    const Vec2 pivot{-extent.min.x / size.x, -extent.min.y / size.y};
+    const float ppu = layout::kPixelsPerUnit;
+    eng::SpriteLibrary::Register(name, static_cast<int>(std::lround(size.x * ppu)),
+                                 static_cast<int>(std::lround(size.y * ppu)), pivot, ppu,
+                                 [paint, ppu, pivot](eng::Image& image) {
+                                     art::Canvas canvas(image, ppu, pivot);
+                                     paint(canvas, eng::Color::White());
+                                 });
+}
+
+// An interface sprite of `width` x `height` canvas pixels, painted in pixels about its centre.
+void Interface(const char* name, int width, int height, Painter paint) {
+    eng::SpriteLibrary::Register(name, width, height, {0.5f, 0.5f}, layout::kPixelsPerUnit,
+                                 [paint](eng::Image& image) {
+                                     art::Canvas canvas(image, 1.0f, {0.5f, 0.5f});
+                                     paint(canvas);
+                                 });
+}
+
+art::Bounds Box(float left, float right, float bottom, float top) {
+    return {{left, bottom}, {right, top}};
+}
+
+}  // namespace
+
+// Every sprite of the game, with the extent each covers around its pivot. Full-width room
+// pieces pivot where the room places them: the back wall on the world origin, the floor at
+// its top edge (layout::kFloorTop), the outer wall at its foot (layout::kOuterWallBottom), the
+// catwalk at its deck (layout::kCatwalkY); the crack stages, the outside view and the escape
+// mask share one canvas centred on layout::kCrackCentre; the chamber, its glass and the
+// broken glass share one canvas pivoting at the chamber's bottom centre. The two largest
+// pieces are painted at half resolution to keep memory down.
+void RegisterSprites() {
+    using namespace art;
+    const float kHalfRes = layout::kPixelsPerUnit * 0.5f;
+
+    World("room.backwall", Box(-13.2f, 13.2f, -5.7f, 5.7f), PaintBackWall, kHalfRes);
+    World("room.floor", Box(-13.2f, 13.2f, -5.2f, 0.0f), PaintFloor, kHalfRes);
+    World("room.outerwall", Box(-13.2f, 13.2f, 0.0f, 4.3f), PaintOuterWall);
+    World("room.crack1", Box(-1.8f, 1.8f, -1.5f, 1.5f), PaintCrack1);
+    World("room.crack2", Box(-1.8f, 1.8f, -1.5f, 1.5f), PaintCrack2);
+    World("room.crack3", Box(-1.8f, 1.8f, -1.5f, 1.5f), PaintCrack3);
+    World("room.outside", Box(-1.8f, 1.8f, -1.5f, 1.5f), PaintOutside);
+    World("room.escapemask", Box(-1.8f, 1.8f, -1.5f, 1.5f), PaintEscapeMask);
+    World("room.catwalk", Box(-13.2f, 13.2f, -0.7f, 0.7f), PaintCatwalk);
+    World("room.chamber", Box(-2.85f, 2.85f, 0.0f, 4.7f), PaintChamber);
+    World("room.glass", Box(-2.85f, 2.85f, 0.0f, 4.7f), PaintGlass);
+    World("room.glass.broken", Box(-2.85f, 2.85f, 0.0f, 4.7f), PaintBrokenGlass);
+    World("room.glassshard", Box(-0.2f, 0.2f, -0.2f, 0.2f), PaintGlassShard);
+    World("room.lamp", Box(-0.55f, 0.55f, -1.75f, 0.05f), PaintLamp);
+    World("room.hazard", Box(-3.0f, 3.0f, -0.15f, 0.15f), PaintHazard);
+    World("room.puddle", Box(-0.9f, 0.9f, -0.25f, 0.25f), PaintPuddle);
+    World("room.wire", Box(-0.3f, 0.4f, -1.75f, 0.05f), PaintWire);
+    World("room.securitycam", Box(-0.12f, 1.0f, -0.15f, 0.35f), PaintSecurityCam);
+    World("room.smasher", Box(-1.3f, 1.3f, 0.0f, 2.5f), PaintSmasher);
+    World("room.console", Box(-0.95f, 0.95f, -0.05f, 1.5f), PaintConsole);
+
+    World("player.torso", Box(-0.4f, 0.4f, -0.2f, 1.0f), PaintTorso);
+    World("player.head", Box(-0.4f, 0.5f, -0.1f, 0.8f), PaintHead);
+    World("player.hair", Box(-0.4f, 0.5f, -0.1f, 0.8f), PaintHair);
+    World("player.arm.upper", Box(-0.15f, 0.15f, -0.55f, 0.15f), PaintUpperArm);
+    World("player.arm.lower", Box(-0.13f, 0.13f, -0.5f, 0.12f), PaintLowerArm);
+    World("player.hand", Box(-0.13f, 0.15f, -0.23f, 0.08f), PaintHand);
+    World("player.leg", Box(-0.17f, 0.17f, -1.07f, 0.17f), PaintLeg);
+    World("player.shoe", Box(-0.2f, 0.32f, -0.2f, 0.12f), PaintShoe);
+    World("weapon.pistol", Box(-0.22f, 0.53f, -0.28f, 0.22f), PaintPistol);
+    World("weapon.rifle", Box(-0.62f, 1.07f, -0.36f, 0.3f), PaintRifle);
+    World("weapon.shotgun", Box(-0.66f, 1.02f, -0.24f, 0.22f), PaintShotgun);
+    World("weapon.flamethrower", Box(-0.4f, 1.05f, -0.34f, 0.22f), PaintFlamethrower);
+    World("weapon.grenade", Box(-0.2f, 0.2f, -0.2f, 0.2f), PaintGrenade);
+
+    Tinted("enemy.body", Box(-1.0f, 1.0f, -1.0f, 1.0f), PaintEnemyBody);
+    Tinted("enemy.spikes", Box(-1.0f, 1.0f, -1.0f, 1.0f), PaintEnemySpikes);
+    Tinted("enemy.eyes", Box(-1.0f, 1.0f, -1.0f, 1.0f), PaintEnemyEyes);
+    World("enemy.mouth", Box(-1.0f, 1.0f, -1.0f, 1.0f), PaintEnemyMouth);
+    Tinted("enemy.leg", Box(-0.32f, 0.15f, -0.45f, 0.15f), PaintEnemyLeg);
+    Tinted("enemyusd.body", Box(-1.0f, 1.0f, -1.0f, 1.0f), PaintUsdBody);
+    Tinted("enemyusd.spikes", Box(-1.0f, 1.0f, -1.0f, 1.0f), PaintUsdSpikes);
+    Tinted("enemyusd.arm", Box(-0.3f, 0.3f, -0.9f, 0.18f), PaintUsdArm);
+    Tinted("enemyusd.leg", Box(-0.4f, 0.18f, -0.45f, 0.17f), PaintUsdLeg);
+
+    World("fx.soft", Box(-0.32f, 0.32f, -0.32f, 0.32f), PaintSoft);
+    World("fx.spark", Box(-0.32f, 0.32f, -0.08f, 0.08f), PaintSpark);
+    World("fx.droplet", Box(-0.12f, 0.12f, -0.14f, 0.15f), PaintDroplet);
+    World("fx.bloodsplat", Box(-0.5f, 0.5f, -0.5f, 0.5f), PaintBloodSplat);
+    World("fx.ash", Box(-0.12f, 0.12f, -0.12f, 0.12f), PaintAsh);
+    World("fx.smoke", Box(-0.64f, 0.64f, -0.64f, 0.64f), PaintSmoke);
+    World("fx.flame", Box(-0.32f, 0.32f, -0.6f, 0.5f), PaintFlame);
+    World("fx.muzzle", Box(-0.18f, 1.26f, -0.45f, 0.45f), PaintMuzzle);
+    World("fx.glow", Box(-1.28f, 1.28f, -1.28f, 1.28f), PaintGlow);
+    World("fx.laserdot", Box(-0.16f, 0.16f, -0.16f, 0.16f), PaintLaserDot);
+    World("fx.shard", Box(-0.16f, 0.16f, -0.16f, 0.16f), PaintShard);
+
+    Interface("ui.heart", 64, 64, PaintHeart);
+    Interface("ui.heart.empty", 64, 64, PaintHeartEmpty);
+    Interface("ui.grenade", 96, 96, PaintGrenadeIcon);
+    Interface("ui.ammo", 64, 64, PaintAmmoIcon);
+    Interface("ui.button.fire", 220, 220, PaintFireButton);
+    Interface("ui.button.reload", 150, 150, PaintReloadButton);
+    Interface("ui.button.use", 170, 170, PaintUseButton);
+    Interface("ui.slider.track", 60, 420, PaintSliderTrack);
+    Interface("ui.slider.handle", 110, 110, PaintSliderHandle);
+    Interface("ui.panel", 640, 440, PaintPanel);
+    Interface("ui.button", 360, 110, PaintButton);
+    Interface("ui.pause", 80, 80, PaintPause);
+    Interface("ui.coin", 64, 64, PaintCoin);
+    Interface("ui.badge", 128, 128, PaintBadge);
+    Interface("ui.logo", 1200, 330, PaintLogo);
+}
 
 }  // namespace content

@@ -1,0 +1,227 @@
+#include "tools/artsheet/MockFrame.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/WorldLayout.h"
+#include "content/art/Palette.h"
+#include "content/art/Rig.h"
+#include "platform/render/SpriteLibrary.h"
+#include "tools/artsheet/Blitter.h"
+#include "tools/artsheet/LabelFont.h"
+
+using eng::Color;
+using eng::Vec2;
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr float kPixelsPerUnit = kHeight / (2.0f * layout::kGameplayLens);
+
+struct Look {
+    float scale = 1.0f;
+    float degrees = 0.0f;
+    Color tint = Color::White();
+    bool additive = false;
+};
+
+class Stage {
+  public:
+    Stage(eng::Image& frame, Color light) : frame_(frame), light_(light) {}
+
+    // A world sprite with its pivot at `world`.
+    void Put(const char* name, Vec2 world, Look look = {}) {
+        const eng::Sprite& s = eng::SpriteLibrary::Get(name);
+        Blitter::Placement p;
+        p.at = {kWidth * 0.5f + world.x * kPixelsPerUnit,
+                kHeight * 0.5f - world.y * kPixelsPerUnit};
+        p.pivot = {s.pivot().x * s.widthPx(), (1.0f - s.pivot().y) * s.heightPx()};
+        p.scale = kPixelsPerUnit / s.pixelsPerUnit() * look.scale;
+        p.degrees = look.degrees;
+        p.tint = look.additive ? look.tint : look.tint * light_;
+        p.additive = look.additive;
+        Blitter::Draw(frame_, s.image(), p);
+    }
+    // An interface sprite centred on canvas pixel `at` (from the top left).
+    void Ui(const char* name, Vec2 at, float scale = 1.0f) {
+        const eng::Sprite& s = eng::SpriteLibrary::Get(name);
+        Blitter::Placement p;
+        p.at = at;
+        p.pivot = {s.widthPx() * 0.5f, s.heightPx() * 0.5f};
+        p.scale = scale;
+        Blitter::Draw(frame_, s.image(), p);
+    }
+
+  private:
+    eng::Image& frame_;
+    Color light_;
+};
+
+Vec2 Dir(float radians) {
+    return {std::cos(radians), std::sin(radians)};
+}
+float Degrees(float radians) {
+    return radians * 57.29578f;
+}
+float AngleOf(Vec2 v) {
+    return std::atan2(v.y, v.x);
+}
+// The rotation that turns a limb painted hanging down to point along `radians`.
+float LimbTurn(float radians) {
+    return Degrees(radians) + 90.0f;
+}
+
+// An arm from `shoulder` whose palm reaches `palm`, elbow bent downwards.
+void Arm(Stage& stage, Vec2 shoulder, Vec2 palm, Color skin, bool handOnly, bool armOnly) {
+    const float l1 = art::rig::kUpperArmLength, l2 = art::rig::kLowerArmLength;
+    Vec2 wrist = palm;
+    float upper = 0.0f, lower = 0.0f;
+    Vec2 elbow;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 d = wrist - shoulder;
+        const float len = std::fmin(std::fmax(d.Length(), 1e-3f), (l1 + l2) * 0.999f);
+        const float bend =
+            std::acos(std::fmin(1.0f, (l1 * l1 + len * len - l2 * l2) / (2.0f * l1 * len)));
+        upper = AngleOf(d) - bend;
+        elbow = shoulder + Dir(upper) * l1;
+        lower = AngleOf(wrist - elbow);
+        wrist = palm - art::rig::kPalm.Rotated(LimbTurn(lower));
+    }
+    if (!handOnly) {
+        stage.Put("player.arm.upper", shoulder, {1.0f, LimbTurn(upper)});
+        stage.Put("player.arm.lower", elbow, {1.0f, LimbTurn(lower)});
+    }
+    if (!armOnly) stage.Put("player.hand", wrist, {1.0f, LimbTurn(lower), skin});
+}
+
+void Player(Stage& stage, Vec2& muzzle, float& aimDegrees) {
+    const Color skin = Color::Hex(0xf1c27d), hair = Color::Hex(0x5a3825);
+    const Vec2 feet = layout::kPlayerFeet;
+    const Vec2 hip = feet + Vec2{0.0f, art::rig::kHipHeight};
+    const Vec2 shoulder = hip + art::rig::kShoulder;
+    aimDegrees = 4.0f;
+    const Vec2 grip = shoulder + Vec2{0.30f, -0.16f};
+    muzzle = grip + art::rig::kRifle.muzzle.Rotated(aimDegrees);
+    const Vec2 support = grip + art::rig::kRifle.support.Rotated(aimDegrees);
+    const auto leg = [&](Vec2 at, float degrees) {
+        stage.Put("player.leg", at, {1.0f, degrees});
+        const Vec2 ankle = at + Vec2{0.0f, -art::rig::kLegLength}.Rotated(degrees);
+        stage.Put("player.shoe", ankle);
+    };
+    const Vec2 backShoulder = shoulder + Vec2{-0.06f, 0.0f};
+    Arm(stage, backShoulder, support, skin, false, true);
+    leg(hip + art::rig::kHipBack, -9.0f);
+    stage.Put("player.torso", hip);
+    leg(hip + art::rig::kHipFront, 12.0f);
+    stage.Put("player.head", hip + art::rig::kNeck, {1.0f, 0.0f, skin});
+    stage.Put("player.hair", hip + art::rig::kNeck, {1.0f, 0.0f, hair});
+    stage.Put("weapon.rifle", grip, {1.0f, aimDegrees});
+    Arm(stage, backShoulder, support, skin, true, false);
+    Arm(stage, shoulder, grip, skin, false, false);
+}
+
+void Creature(Stage& stage, Vec2 feet, float scale, Color body, Color secondary, float stride) {
+    const Vec2 centre = feet + Vec2{0.0f, art::rig::kBodyHeight * scale};
+    stage.Put("enemy.leg", centre + art::rig::kEnemyHipBack * scale,
+              {scale, -stride, body * Color{0.8f, 0.8f, 0.8f, 1.0f}});
+    stage.Put("enemy.leg", centre + art::rig::kEnemyHipFront * scale, {scale, stride, body});
+    stage.Put("enemy.spikes", centre, {scale, 0.0f, secondary});
+    stage.Put("enemy.body", centre, {scale, 0.0f, body});
+    stage.Put("enemy.eyes", centre, {scale, 0.0f, secondary});
+    stage.Put("enemy.mouth", centre, {scale});
+}
+
+void WallAttacker(Stage& stage, Vec2 feet, float scale, Color body, Color secondary,
+                  float armDegrees) {
+    const Vec2 centre = feet + Vec2{0.0f, art::rig::kBodyHeight * scale};
+    stage.Put("enemyusd.leg", centre + art::rig::kEnemyHipBack * scale,
+              {scale, 6.0f, body * Color{0.8f, 0.8f, 0.8f, 1.0f}});
+    stage.Put("enemyusd.leg", centre + art::rig::kEnemyHipFront * scale, {scale, -8.0f, body});
+    stage.Put("enemyusd.arm", centre + art::rig::kUsdShoulder * scale, {scale, armDegrees, body});
+    stage.Put("enemyusd.spikes", centre, {scale, 0.0f, secondary});
+    stage.Put("enemyusd.body", centre, {scale, 0.0f, body});
+    stage.Put("enemy.eyes", centre, {scale, 0.0f, secondary});
+    stage.Put("enemy.mouth", centre, {scale});
+}
+
+void Hud(Stage& stage, eng::Image& frame, const MockFrame::Fonts& fonts) {
+    const Color white = art::palette::kLabWhite;
+    stage.Ui("ui.ammo", {70.0f, 62.0f});
+    fonts.hud.Write(frame, "12 / 3", 112, 36, white, false, true);
+    stage.Ui("ui.grenade", {300.0f, 62.0f}, 0.75f);
+    for (int i = 0; i < 3; ++i)
+        stage.Ui(i < 2 ? "ui.heart" : "ui.heart.empty", {70.0f + 70.0f * i, 140.0f});
+    fonts.hud.Write(frame, "00:42:17", kWidth / 2, 30, white, true, true);
+    fonts.hud.Write(frame, "12 450", 1640, 36, white, true, true);
+    stage.Ui("ui.coin", {1540.0f, 62.0f}, 0.8f);
+    fonts.hud.Write(frame, "kills 37", 1640, 96, white, true, true);
+    stage.Ui("ui.pause", {1850.0f, 62.0f});
+    fonts.shout.Write(frame, "DANGER!", kWidth / 2, 170, art::palette::kAlarm, true, true);
+    stage.Ui("ui.slider.track", {90.0f, 700.0f});
+    stage.Ui("ui.slider.handle", {90.0f, 640.0f});
+    stage.Ui("ui.button.fire", {1770.0f, 930.0f});
+    stage.Ui("ui.button.reload", {1570.0f, 975.0f});
+    stage.Ui("ui.button.use", {960.0f, 965.0f});
+    fonts.hud.Write(frame, "USE", kWidth / 2, 1032, white, true, true);
+}
+
+}  // namespace
+
+eng::Image MockFrame::Compose(const Fonts& fonts, int crackStage, bool alarm) {
+    eng::Image frame(kWidth, kHeight);
+    Blitter::Fill(frame, 0, 0, kWidth, kHeight, Color::Black());
+    const Color light = alarm ? Color{1.0f, 0.80f, 0.74f, 1.0f} : Color::White();
+    Stage stage(frame, light);
+
+    stage.Put("room.backwall", {0.0f, 0.0f});
+    stage.Put("room.floor", {0.0f, layout::kFloorTop});
+    stage.Put("room.outerwall", {0.0f, layout::kOuterWallBottom});
+    if (crackStage >= 2) stage.Put("room.outside", layout::kCrackCentre);
+    const std::string crack = "room.crack" + std::to_string(crackStage);
+    stage.Put(crack.c_str(), layout::kCrackCentre);
+    stage.Put("room.catwalk", {0.0f, layout::kCatwalkY});
+    const float chamberX = (layout::kChamberLeft + layout::kChamberRight) * 0.5f;
+    stage.Put("room.chamber", {chamberX, -0.95f});
+    stage.Put("room.glass.broken", {chamberX, -0.95f});
+    stage.Put("room.console", {-10.2f, -0.75f});
+    stage.Put("room.securitycam", {2.4f, 4.0f}, {1.0f, -20.0f});
+    stage.Put("room.puddle", {0.8f, -3.3f});
+    stage.Put("room.wire", {9.6f, 5.45f});
+    stage.Put("room.lamp", {-1.0f, 5.45f}, {1.0f, 4.0f});
+    stage.Put("fx.bloodsplat", {3.4f, -2.35f}, {0.9f, 20.0f, Color::Hex(0x2f5a2a)});
+
+    using art::palette::kCyan;
+    using art::palette::kMagenta;
+    using art::palette::kOrange;
+    using art::palette::kToxic;
+    using art::palette::kViolet;
+    WallAttacker(stage, {-5.3f, layout::kCatwalkY}, layout::kUsdScale, kOrange, kViolet, 200.0f);
+    WallAttacker(stage, {10.6f, layout::kCatwalkY}, layout::kUsdScale * 0.95f, kCyan, kMagenta,
+                 10.0f);
+    Creature(stage, {1.6f, layout::kLaneFeetY[0]}, layout::kLaneScale[0], kMagenta, kCyan, 10.0f);
+    Creature(stage, {6.8f, layout::kLaneFeetY[0]}, layout::kLaneScale[0] * 1.05f, kOrange, kToxic,
+             -6.0f);
+    Creature(stage, {-1.2f, layout::kLaneFeetY[1]}, layout::kLaneScale[1], kToxic, kMagenta,
+             -12.0f);
+    Creature(stage, {3.9f, layout::kLaneFeetY[1]}, layout::kLaneScale[1] * 0.95f, kViolet, kOrange,
+             8.0f);
+    Creature(stage, {7.4f, layout::kLaneFeetY[2]}, layout::kLaneScale[2], kCyan, kToxic, 12.0f);
+
+    Vec2 muzzle;
+    float aim = 0.0f;
+    Player(stage, muzzle, aim);
+    const Color flash{1.0f, 0.85f, 0.5f, 1.0f};
+    stage.Put("fx.glow", muzzle, {0.55f, 0.0f, Color{1.0f, 0.7f, 0.3f, 0.8f}, true});
+    stage.Put("fx.muzzle", muzzle, {0.8f, aim, flash, true});
+    stage.Put("fx.glow", {-1.0f, 5.45f - 1.41f},
+              {1.6f, 0.0f, Color{1.0f, 0.85f, 0.6f, 0.35f}, true});
+    for (int i = 0; i < 3; ++i)
+        stage.Put("fx.spark", {9.6f + 0.12f * i, 3.55f - 0.1f * i},
+                  {0.6f, -60.0f - 25.0f * i, Color{1.0f, 0.9f, 0.5f, 1.0f}, true});
+    if (crackStage == 3)
+        stage.Put("fx.glow", layout::kCrackCentre,
+                  {1.4f, 0.0f, Color{0.5f, 0.6f, 1.0f, 0.3f}, true});
+    Hud(stage, frame, fonts);
+    return frame;
+}

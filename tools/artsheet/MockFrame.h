@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/render/Image.h"
+
+class LabelFont;
+
+// A 1920x1080 still of a game in progress, composed from the painted sprites the way the game
+// places them (content/WorldLayout.h, content/art/Rig.h), with the HUD on top: for judging
+// proportions and readability before the real renderer draws it.
+class MockFrame {
+  public:
+    struct Fonts {
+        const LabelFont& hud;
+        const LabelFont& shout;
+    };
+    // `crackStage` 1 to 3; `alarm` tints the room with the emergency light.
+    static eng::Image Compose(const Fonts& fonts, int crackStage, bool alarm);
+};
