@@ -57,37 +57,38 @@ art::Bounds Box(float left, float right, float bottom, float top) {
 
 }  // namespace
 
-// Every sprite of the game, with the extent each covers around its pivot. Full-width room
-// pieces pivot where the room places them: the back wall on the world origin, the floor at
-// its top edge (layout::kFloorTop), the outer wall at its foot (layout::kOuterWallBottom), the
-// catwalk at its deck (layout::kCatwalkY); the crack stages, the outside view and the escape
-// mask share one canvas centred on layout::kCrackCentre; the chamber, its glass and the
-// broken glass share one canvas pivoting at the chamber's bottom centre. The two largest
-// pieces are painted at half resolution to keep memory down.
+// Every sprite of the game, with the extent each covers around its pivot, sized so that the
+// room comes out at scale 1 where content/RoomContent.cpp puts it. The full-width room pieces
+// are 27 units wide and painted in world units: the back wall stands on layout::kFloorTop,
+// the floor hangs from it, the outer wall stands on layout::kOuterWallBottom and the catwalk's
+// top edge is its deck at layout::kCatwalkY. The crack stages, the outside view and the escape
+// mask are centred on layout::kCrackCentre (the outside and the mask frame the same hole); the
+// chamber, its glass and the broken glass share one canvas standing on its bottom centre. The
+// back wall and the floor are painted at half resolution to keep memory down.
 void RegisterSprites() {
     using namespace art;
     const float kHalfRes = layout::kPixelsPerUnit * 0.5f;
 
-    World("room.backwall", Box(-13.2f, 13.2f, -5.7f, 5.7f), PaintBackWall, kHalfRes);
-    World("room.floor", Box(-13.2f, 13.2f, -5.2f, 0.0f), PaintFloor, kHalfRes);
-    World("room.outerwall", Box(-13.2f, 13.2f, 0.0f, 4.3f), PaintOuterWall);
-    World("room.crack1", Box(-1.8f, 1.8f, -1.5f, 1.5f), PaintCrack1);
-    World("room.crack2", Box(-1.8f, 1.8f, -1.5f, 1.5f), PaintCrack2);
-    World("room.crack3", Box(-1.8f, 1.8f, -1.5f, 1.5f), PaintCrack3);
-    World("room.outside", Box(-1.8f, 1.8f, -1.5f, 1.5f), PaintOutside);
-    World("room.escapemask", Box(-1.8f, 1.8f, -1.5f, 1.5f), PaintEscapeMask);
-    World("room.catwalk", Box(-13.2f, 13.2f, -0.7f, 0.7f), PaintCatwalk);
-    World("room.chamber", Box(-2.85f, 2.85f, 0.0f, 4.7f), PaintChamber);
-    World("room.glass", Box(-2.85f, 2.85f, 0.0f, 4.7f), PaintGlass);
-    World("room.glass.broken", Box(-2.85f, 2.85f, 0.0f, 4.7f), PaintBrokenGlass);
+    World("room.backwall", Box(-13.5f, 13.5f, layout::kFloorTop, 6.0f), PaintBackWall, kHalfRes);
+    World("room.floor", Box(-13.5f, 13.5f, -5.2f, 0.0f), PaintFloor, kHalfRes);
+    World("room.outerwall", Box(-13.5f, 13.5f, 0.0f, 4.4f), PaintOuterWall);
+    World("room.crack1", Box(-0.8f, 0.8f, -0.7f, 0.7f), PaintCrack1);
+    World("room.crack2", Box(-1.05f, 1.05f, -0.9f, 0.9f), PaintCrack2);
+    World("room.crack3", Box(-1.3f, 1.3f, -1.05f, 1.05f), PaintCrack3);
+    World("room.outside", Box(-0.95f, 0.95f, -0.8f, 0.8f), PaintOutside);
+    World("room.escapemask", Box(-0.95f, 0.95f, -0.8f, 0.8f), PaintEscapeMask);
+    World("room.catwalk", Box(-13.5f, 13.5f, -0.65f, 0.0f), PaintCatwalk);
+    World("room.chamber", Box(-2.75f, 2.75f, 0.0f, 4.7f), PaintChamber);
+    World("room.glass", Box(-2.75f, 2.75f, 0.0f, 4.7f), PaintGlass);
+    World("room.glass.broken", Box(-2.75f, 2.75f, 0.0f, 4.7f), PaintBrokenGlass);
     World("room.glassshard", Box(-0.2f, 0.2f, -0.2f, 0.2f), PaintGlassShard);
-    World("room.lamp", Box(-0.55f, 0.55f, -1.75f, 0.05f), PaintLamp);
+    World("room.lamp", Box(-0.45f, 0.45f, -1.65f, 0.05f), PaintLamp);
     World("room.hazard", Box(-3.0f, 3.0f, -0.15f, 0.15f), PaintHazard);
     World("room.puddle", Box(-0.9f, 0.9f, -0.25f, 0.25f), PaintPuddle);
     World("room.wire", Box(-0.3f, 0.4f, -1.75f, 0.05f), PaintWire);
     World("room.securitycam", Box(-0.12f, 1.0f, -0.15f, 0.35f), PaintSecurityCam);
-    World("room.smasher", Box(-1.3f, 1.3f, 0.0f, 2.5f), PaintSmasher);
-    World("room.console", Box(-0.95f, 0.95f, -0.05f, 1.5f), PaintConsole);
+    World("room.smasher", Box(-1.1f, 1.1f, 0.0f, 2.45f), PaintSmasher);
+    World("room.console", Box(-0.65f, 0.65f, -0.03f, 1.07f), PaintConsole);
 
     World("player.torso", Box(-0.4f, 0.4f, -0.2f, 1.0f), PaintTorso);
     World("player.head", Box(-0.4f, 0.5f, -0.1f, 0.8f), PaintHead);
@@ -103,15 +104,15 @@ void RegisterSprites() {
     World("weapon.flamethrower", Box(-0.4f, 1.05f, -0.34f, 0.22f), PaintFlamethrower);
     World("weapon.grenade", Box(-0.2f, 0.2f, -0.2f, 0.2f), PaintGrenade);
 
-    Tinted("enemy.body", Box(-1.0f, 1.0f, -1.0f, 1.0f), PaintEnemyBody);
-    Tinted("enemy.spikes", Box(-1.0f, 1.0f, -1.0f, 1.0f), PaintEnemySpikes);
-    Tinted("enemy.eyes", Box(-1.0f, 1.0f, -1.0f, 1.0f), PaintEnemyEyes);
-    World("enemy.mouth", Box(-1.0f, 1.0f, -1.0f, 1.0f), PaintEnemyMouth);
-    Tinted("enemy.leg", Box(-0.32f, 0.15f, -0.45f, 0.15f), PaintEnemyLeg);
-    Tinted("enemyusd.body", Box(-1.0f, 1.0f, -1.0f, 1.0f), PaintUsdBody);
-    Tinted("enemyusd.spikes", Box(-1.0f, 1.0f, -1.0f, 1.0f), PaintUsdSpikes);
-    Tinted("enemyusd.arm", Box(-0.3f, 0.3f, -0.9f, 0.18f), PaintUsdArm);
-    Tinted("enemyusd.leg", Box(-0.4f, 0.18f, -0.45f, 0.17f), PaintUsdLeg);
+    Tinted("enemy.body", Box(-0.6f, 0.6f, -0.6f, 0.6f), PaintEnemyBody);
+    Tinted("enemy.spikes", Box(-0.78f, 0.78f, -0.78f, 0.78f), PaintEnemySpikes);
+    Tinted("enemy.eyes", Box(-0.275f, 0.275f, -0.2f, 0.24f), PaintEnemyEyes);
+    World("enemy.mouth", Box(-0.17f, 0.17f, -0.13f, 0.06f), PaintEnemyMouth);
+    Tinted("enemy.leg", Box(-0.32f, 0.14f, -0.52f, 0.0f), PaintEnemyLeg);
+    Tinted("enemyusd.body", Box(-0.6f, 0.6f, -0.6f, 0.6f), PaintUsdBody);
+    Tinted("enemyusd.spikes", Box(-0.78f, 0.78f, -0.78f, 0.78f), PaintUsdSpikes);
+    Tinted("enemyusd.arm", Box(-0.2f, 0.2f, -0.55f, 0.0f), PaintUsdArm);
+    Tinted("enemyusd.leg", Box(-0.36f, 0.16f, -0.52f, 0.0f), PaintUsdLeg);
 
     World("fx.soft", Box(-0.32f, 0.32f, -0.32f, 0.32f), PaintSoft);
     World("fx.spark", Box(-0.32f, 0.32f, -0.08f, 0.08f), PaintSpark);

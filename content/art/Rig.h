@@ -39,21 +39,22 @@ constexpr WeaponPoints kRifle{{1.02f, 0.09f}, {0.46f, 0.02f}};
 constexpr WeaponPoints kShotgun{{0.96f, 0.10f}, {0.50f, 0.01f}};
 constexpr WeaponPoints kFlamethrower{{0.98f, 0.07f}, {0.44f, 0.0f}};
 
-// Creatures (face left). "enemy.body", "enemy.spikes", "enemy.eyes" and "enemy.mouth" share
-// one canvas centred on the body; so do the wall attacker's "enemyusd.body" and
-// "enemyusd.spikes", which wear the same eyes and mouth. Back to front: legs, spikes, body,
-// eyes, mouth; the legs tuck under the body, which hides their tops.
-constexpr float kBodyRadius = 0.62f;
-// The legs' pivots (hips) from the body's centre, back and front, and the leg's length to the
-// sole; the body's centre stands kBodyHeight above the soles.
-constexpr Vec2 kEnemyHipBack{0.22f, -0.44f};
-constexpr Vec2 kEnemyHipFront{-0.20f, -0.46f};
-constexpr float kEnemyLegLength = 0.40f;
-constexpr float kBodyHeight = 0.86f;
-// The wall attacker's striking arm turns about its shoulder on its front flank and is drawn
-// behind the body (before the spikes), so that swung up it strikes the wall over the head;
-// its fist is kUsdArmLength below the shoulder.
-constexpr Vec2 kUsdShoulder{-0.40f, 0.02f};
-constexpr float kUsdArmLength = 0.78f;
+// Creatures (face left), from the body's centre. Their sprites are cut tight around what they
+// show, so that at scale 1 the body ("enemy.body", "enemyusd.body") is 1.2 across with its
+// outline, the spike ring 1.3 times that, the pair of eyes 0.55 and the mouth 0.34 wide; the
+// eyes and the mouth pivot at their middles. Back to front: arm (back), legs, spikes, body,
+// mouth, eyes, arm (front); the body hides the tops of the legs.
+constexpr float kBodyRadius = 0.6f;
+constexpr float kBodyHeight = 1.05f;  // the body's centre above the soles
+constexpr Vec2 kEyes{-0.2f, 0.12f};
+constexpr Vec2 kMouth{-0.28f, -0.2f};
+// The legs pivot at the hips and hang kEnemyLegLength down to the soles.
+constexpr Vec2 kEnemyHipBack{0.2f, -0.55f};
+constexpr Vec2 kEnemyHipFront{-0.2f, -0.55f};
+constexpr float kEnemyLegLength = 0.52f;
+// The wall attacker's clubbing arms pivot at the shoulders and hang kUsdArmLength down.
+constexpr Vec2 kUsdShoulderBack{0.3f, 0.05f};
+constexpr Vec2 kUsdShoulderFront{-0.3f, 0.05f};
+constexpr float kUsdArmLength = 0.55f;
 
 }  // namespace art::rig

@@ -21,6 +21,8 @@ using eng::Vec2;
 namespace {
 
 constexpr float kPi = 3.14159265f;
+// The half extents of the hole in the outer wall.
+constexpr Vec2 kHole{0.86f, 0.68f};
 
 Color WithAlpha(Color c, float a) {
     return {c.r, c.g, c.b, a};
@@ -47,38 +49,46 @@ void Plate(Canvas& c, Vec2 centre, Vec2 half, Color color, float bolt) {
 }
 
 // A crack that starts at `from` heading along `angle` (radians), wandering and narrowing, with
-// side branches.
+// side branches; it ends to a point before it would leave `limit`.
 void AddCrack(Shape& into, Rng& rng, Vec2 from, float angle, float length, float width,
-              int branches) {
+              int branches, const Bounds& limit) {
     Vec2 p = from;
     float travelled = 0.0f;
     while (travelled < length) {
-        const float step = rng.Range(0.10f, 0.2f);
+        const float step = rng.Range(0.08f, 0.16f);
         angle += rng.Range(-0.45f, 0.45f);
-        const Vec2 next = p + Vec2{std::cos(angle), std::sin(angle)} * step;
+        Vec2 next = p + Vec2{std::cos(angle), std::sin(angle)} * step;
         const float w0 = width * (1.0f - travelled / length);
-        const float w1 = width * (1.0f - std::fmin(travelled + step, length) / length);
+        float w1 = width * (1.0f - std::fmin(travelled + step, length) / length);
+        const bool out = next.x < limit.min.x || next.x > limit.max.x || next.y < limit.min.y ||
+                         next.y > limit.max.y;
+        if (out) {
+            next = p + (next - p) * 0.4f;
+            w1 = 0.0f;
+        }
         into |= Shape::Capsule(p, next, std::fmax(w0, 0.004f), std::fmax(w1, 0.003f));
+        if (out) return;
         if (branches > 0 && rng.Chance(0.25f)) {
             AddCrack(into, rng, next, angle + rng.Range(0.5f, 1.0f) * (rng.Chance(0.5f) ? 1 : -1),
-                     (length - travelled) * 0.5f, w1 * 0.7f, branches - 1);
+                     (length - travelled) * 0.5f, w1 * 0.7f, branches - 1, limit);
         }
         p = next;
         travelled += step;
     }
 }
 
-// Cracks radiating from around the centre of the crack sprites.
-Shape Cracks(std::uint32_t seed, int count, float reach, float width, float startRadius) {
+// Cracks radiating from around the centre of the crack sprites, kept inside `limit`.
+Shape Cracks(std::uint32_t seed, int count, float reach, float width, float startRadius,
+             const Bounds& limit) {
     Rng rng(seed);
     Shape cracks;
     for (int i = 0; i < count; ++i) {
         const float a = 2.0f * kPi * (static_cast<float>(i) + rng.Range(-0.3f, 0.3f)) /
                         static_cast<float>(count);
-        const Vec2 start = Vec2{std::cos(a) * 1.2f, std::sin(a)} * startRadius;
+        const Vec2 start = Vec2{std::cos(a) * kHole.x, std::sin(a) * kHole.y} * startRadius;
         // Each crack is its own group, so that painting can skip the far ones quickly.
         Shape crack;
-        AddCrack(crack, rng, start, a, reach * rng.Range(0.7f, 1.0f), width, 2);
+        AddCrack(crack, rng, start, a, reach * rng.Range(0.7f, 1.0f), width, 2, limit);
         cracks |= crack;
     }
     return cracks;
@@ -90,7 +100,8 @@ void PaintCracks(Canvas& c, const Shape& cracks) {
     c.Fill(cracks, Color::Hex(0x07090d));
 }
 
-// The hole the wall attackers break open: a jagged oval around the crack centre.
+// The hole the wall attackers break open: a jagged oval around the crack centre, inside the
+// outside view's canvas.
 Shape HoleShape() {
     Rng rng(31);
     std::vector<Vec2> points;
@@ -101,7 +112,7 @@ Shape HoleShape() {
         // Mostly a ragged edge, now and then a deep notch or a jutting tooth.
         float r = rng.Range(0.86f, 1.0f);
         if (rng.Chance(0.2f)) r = rng.Range(0.68f, 0.78f);
-        points.push_back({std::cos(a) * 1.05f * r, std::sin(a) * 0.82f * r});
+        points.push_back({std::cos(a) * kHole.x * r, std::sin(a) * kHole.y * r});
     }
     return Shape::Polygon(points);
 }
@@ -182,6 +193,16 @@ void PaintBackWall(Canvas& c) {
            Brush::Solid(palette::kSteelDark).Outline(0.04f));
     c.Fill(Shape::RoundedBox({-9.8f, 0.95f}, {0.37f, 0.2f}, 0.03f), Color::Hex(0x1f6f7a));
     LabelLines(c, {-9.8f, 1.06f}, 0.55f, 4, Color::Hex(0x9ff3ff));
+    // The catwalk's railing, against the wall above its deck.
+    const float deck = layout::kCatwalkY, rail = deck + 0.52f;
+    for (float x = -13.2f; x <= 13.2f; x += 1.2f)
+        c.Draw(Shape::RoundedBox({x, (deck + rail) * 0.5f}, {0.035f, (rail - deck) * 0.5f}, 0.015f),
+               Steel(palette::kSteelPale, rail, deck).Outline(0.022f));
+    for (float y : {rail, (deck + rail) * 0.5f}) {
+        const float r = y == rail ? 0.04f : 0.028f;
+        c.Draw(Shape::Capsule({a.min.x - 0.5f, y}, {a.max.x + 0.5f, y}, r),
+               Steel(palette::kSteelPale, y + r, y - r).Outline(0.025f));
+    }
     // The kick plate along the floor with its stripe.
     c.Draw(Shape::RoundedBox({0.0f, bottom + 0.16f}, {a.size().x, 0.16f}),
            Steel(palette::kSteelDark, bottom + 0.32f, bottom).Outline(0.03f));
@@ -272,16 +293,17 @@ void PaintOuterWall(Canvas& c) {
 
 void PaintCrack1(Canvas& c) {
     // An impact dent and a few short cracks.
-    c.Fill(Shape::Circle({}, 0.22f), WithAlpha(palette::kSteelDark, 0.55f), 0.1f);
-    c.Fill(Shape::Blob({}, 0.08f, 7, 0.04f, 2.0f, 10.0f), Color::Hex(0x07090d));
-    PaintCracks(c, Cracks(17, 5, 0.75f, 0.025f, 0.05f));
+    c.Fill(Shape::Circle({}, 0.2f), WithAlpha(palette::kSteelDark, 0.55f), 0.1f);
+    c.Fill(Shape::Blob({}, 0.07f, 7, 0.035f, 2.0f, 10.0f), Color::Hex(0x07090d));
+    PaintCracks(c, Cracks(17, 5, 0.6f, 0.022f, 0.05f, c.area().Expanded(-0.04f)));
 }
 
 void PaintCrack2(Canvas& c) {
     // The hole area is still covered, but broken into plates pushed in along the cracks,
     // with the night showing through the gaps; cracks run further out.
     const Shape hole = HoleShape();
-    const Shape gaps = Cracks(23, 7, 1.1f, 0.075f, 0.02f) & hole.Inflated(-0.02f);
+    const Bounds inside = c.area().Expanded(-0.04f);
+    const Shape gaps = Cracks(23, 7, 0.9f, 0.07f, 0.02f, inside) & hole.Inflated(-0.02f);
     const Shape chunks = hole.Inflated(0.06f) - gaps;
     Style chunk = Steel(Brush::Shade(palette::kSteelLight, -0.15f), 0.9f, -0.9f);
     chunk.outlineWidth = 0.025f;
@@ -290,7 +312,7 @@ void PaintCrack2(Canvas& c) {
     chunk.highlight = 0.4f;
     c.Draw(chunks, chunk);
     c.Fill(Shape::Circle({}, 0.5f) & chunks, WithAlpha(palette::kSteelDark, 0.35f), 0.25f);
-    PaintCracks(c, Cracks(29, 9, 1.45f, 0.03f, 0.75f) - hole.Inflated(0.02f));
+    PaintCracks(c, Cracks(29, 9, 0.5f, 0.028f, 0.9f, inside) - hole.Inflated(0.02f));
 }
 
 void PaintCrack3(Canvas& c) {
@@ -305,32 +327,33 @@ void PaintCrack3(Canvas& c) {
     Shape rebar;
     for (int i = 0; i < 9; ++i) {
         const float a = 2.0f * kPi * (static_cast<float>(i) + rng.Range(-0.2f, 0.2f)) / 9.0f;
-        const Vec2 dir{std::cos(a) * 1.05f, std::sin(a) * 0.82f};
+        const Vec2 dir{std::cos(a) * kHole.x, std::sin(a) * kHole.y};
         const Vec2 root = dir * 0.9f;
-        const Vec2 tip = root - dir.Rotated(rng.Range(-25.0f, 25.0f)) * rng.Range(0.15f, 0.32f);
+        const Vec2 tip = root - dir.Rotated(rng.Range(-25.0f, 25.0f)) * rng.Range(0.15f, 0.3f);
         rebar |= Shape::Capsule(root, tip, 0.022f);
     }
     c.Draw(rebar, Brush::Solid(Color::Hex(0x8a5a3b)).Outline(0.018f));
     Shape rim = hole.Inflated(0.14f).Onion(0.07f);
     c.Fill(rim, WithAlpha(palette::kSteelDark, 0.45f), 0.06f);
-    PaintCracks(c, Cracks(37, 11, 1.6f, 0.035f, 0.95f) - hole.Inflated(0.03f));
+    PaintCracks(
+        c, Cracks(37, 11, 0.6f, 0.032f, 0.95f, c.area().Expanded(-0.04f)) - hole.Inflated(0.03f));
 }
 
 void PaintOutside(Canvas& c) {
     const Bounds a = c.area();
-    const float horizon = -0.35f;
+    const float horizon = -0.3f;
     c.Fill(Shape::RoundedBox(a.centre(), a.size() * 0.5f),
            Paint::Linear({0.0f, a.max.y}, {0.0f, horizon}, palette::kNightTop, palette::kNightLow));
     // Stars and the moon.
     Rng rng(13);
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 40; ++i) {
         const Vec2 at{rng.Range(a.min.x, a.max.x), rng.Range(horizon, a.max.y)};
         const float r = rng.Range(0.006f, 0.018f);
         c.Fill(Shape::Circle(at, r * 2.5f), Color{0.8f, 0.85f, 1.0f, 0.15f}, r * 2.0f);
         c.Fill(Shape::Circle(at, r), Color{1.0f, 1.0f, 0.95f, rng.Range(0.6f, 1.0f)});
     }
-    Brush::Glow(c, {0.45f, 0.45f}, 0.6f, Color::Hex(0xcfd8ff), 0.35f);
-    c.Fill(Shape::Circle({0.45f, 0.45f}, 0.16f) - Shape::Circle({0.53f, 0.5f}, 0.14f),
+    Brush::Glow(c, {0.32f, 0.32f}, 0.5f, Color::Hex(0xcfd8ff), 0.35f);
+    c.Fill(Shape::Circle({0.32f, 0.32f}, 0.13f) - Shape::Circle({0.39f, 0.36f}, 0.11f),
            Color::Hex(0xf4f1dc));
     // A distant city: towers with lit windows, then a line of trees.
     Color tower = Color::Hex(0x151a33);
@@ -362,38 +385,29 @@ void PaintEscapeMask(Canvas& c) {
 }
 
 void PaintCatwalk(Canvas& c) {
+    // The walking surface is the sprite's top edge: brackets down to the wall under a grated
+    // deck. Its railing stands against the wall behind, on the back wall.
     const Bounds a = c.area();
-    // Brackets down to the wall, the grated deck, then the yellow railing.
+    const float deck = -0.03f;
     for (float x = -13.2f; x <= 13.2f; x += 2.4f) {
         const Shape bracket =
-            Shape::Polygon({{x - 0.08f, -0.1f}, {x + 0.5f, -0.1f}, {x - 0.08f, -0.62f}});
-        c.Draw(bracket - Shape::Circle({x + 0.12f, -0.25f}, 0.09f),
-               Steel(palette::kSteelLight, -0.1f, -0.62f).Outline(0.025f));
+            Shape::Polygon({{x - 0.08f, deck - 0.1f}, {x + 0.5f, deck - 0.1f}, {x - 0.08f, -0.6f}});
+        c.Draw(bracket - Shape::Circle({x + 0.12f, deck - 0.25f}, 0.09f),
+               Steel(palette::kSteelLight, deck - 0.1f, -0.6f).Outline(0.025f));
     }
-    const Shape deck = Shape::RoundedBox({0.0f, -0.08f}, {a.size().x, 0.08f});
-    c.Draw(deck, Steel(palette::kSteelLight, 0.0f, -0.16f));
-    c.Fill(deck.Inflated(-0.03f), Paint::Stripes({1.0f, 0.0f}, 0.09f, Color::Hex(0x0d1118),
+    const Shape slab = Shape::RoundedBox({0.0f, deck - 0.08f}, {a.size().x, 0.08f});
+    c.Draw(slab, Steel(palette::kSteelLight, deck, deck - 0.16f));
+    c.Fill(slab.Inflated(-0.03f), Paint::Stripes({1.0f, 0.0f}, 0.09f, Color::Hex(0x0d1118),
                                                  WithAlpha(palette::kSteelPale, 0.0f), 0.45f));
-    c.Fill(Shape::RoundedBox({0.0f, -0.005f}, {a.size().x, 0.014f}),
+    c.Fill(Shape::RoundedBox({0.0f, deck - 0.005f}, {a.size().x, 0.014f}),
            WithAlpha(palette::kLabWhite, 0.55f));
-    const float top = 0.62f;
-    for (float x = -13.2f; x <= 13.2f; x += 1.2f)
-        c.Draw(Shape::RoundedBox({x, top * 0.5f}, {0.035f, top * 0.5f}, 0.015f),
-               Steel(palette::kSteelPale, top, 0.0f).Outline(0.022f));
-    Style rail = Steel(palette::kSteelPale, top + 0.04f, top - 0.04f);
-    rail.outlineWidth = 0.025f;
-    rail.shadowWidth = 0.025f;
-    rail.highlightWidth = 0.015f;
-    c.Draw(Shape::Capsule({a.min.x - 0.5f, top}, {a.max.x + 0.5f, top}, 0.04f), rail);
-    c.Draw(Shape::Capsule({a.min.x - 0.5f, top * 0.5f}, {a.max.x + 0.5f, top * 0.5f}, 0.028f),
-           rail);
 }
 
 void PaintChamber(Canvas& c) {
     // The plinth with its stripes.
-    c.Draw(Shape::RoundedBox({0.0f, 0.24f}, {2.8f, 0.24f}, 0.05f),
-           Steel(palette::kSteelDark, 0.48f, 0.0f));
-    c.Fill(Shape::RoundedBox({0.0f, 0.22f}, {2.7f, 0.09f}), Brush::Hazard(0.3f));
+    c.Draw(Shape::RoundedBox({0.0f, 0.25f}, {2.7f, 0.22f}, 0.05f),
+           Steel(palette::kSteelDark, 0.47f, 0.03f));
+    c.Fill(Shape::RoundedBox({0.0f, 0.23f}, {2.6f, 0.09f}), Brush::Hazard(0.3f));
     // The frame around the opening.
     const Shape frame = Shape::RoundedBox({0.0f, 2.35f}, {2.72f, 1.98f}, 0.35f);
     Style metal = Steel(palette::kSteelLight, 4.3f, 0.4f);
@@ -472,7 +486,9 @@ void PaintBrokenGlass(Canvas& c) {
     s.highlight = 0.5f;
     s.highlightWidth = 0.04f;
     c.Draw(pieces, s);
-    const Shape cracks = Cracks(53, 16, 0.7f, 0.012f, 1.4f).Translated(kOpeningCentre) & pieces;
+    const Shape cracks = Cracks(53, 16, 0.7f, 0.012f, 1.6f, Bounds{-kOpeningHalf, kOpeningHalf})
+                             .Translated(kOpeningCentre) &
+                         pieces;
     c.Fill(cracks, Color{1.0f, 1.0f, 1.0f, 0.7f});
 }
 
@@ -494,8 +510,8 @@ void PaintLamp(Canvas& c) {
     c.Draw(Shape::Capsule({0.0f, 0.0f}, {0.0f, -cord}, 0.014f),
            Brush::Flat(Color::Hex(0x1b1e24)).Outline(0.015f));
     // The bulb under the shade, then the shade with its lit inside.
-    const Vec2 bulb{0.0f, -cord - 0.36f};
-    Brush::Glow(c, bulb, 0.42f, Color::Hex(0xfff1c9), 0.6f);
+    const Vec2 bulb{0.0f, -cord - 0.34f};
+    Brush::Glow(c, bulb, 0.4f, Color::Hex(0xfff1c9), 0.6f);
     c.Draw(Shape::Circle(bulb, 0.1f),
            Brush::Solid(Color::Hex(0xfffbe8)).Outline(0.02f).Shade(0.1f, 0.03f));
     const Shape shade =
@@ -572,59 +588,58 @@ void PaintSecurityCam(Canvas& c) {
 }
 
 void PaintSmasher(Canvas& c) {
-    Canvas big = c.Placed({0.0f, 0.03f}, 1.35f);
+    Canvas big = c.Placed({0.0f, 0.03f}, 1.3f);
     PaintCreature(big, palette::kViolet, palette::kMagenta);
 }
 
 void PaintConsole(Canvas& c) {
     // A desk with a sloped control board and two screens on top.
-    const Shape desk = Shape::Polygon({{-0.85f, 0.0f},
-                                       {0.85f, 0.0f},
-                                       {0.85f, 0.62f},
-                                       {0.7f, 0.82f},
-                                       {-0.7f, 0.82f},
-                                       {-0.85f, 0.62f}});
-    c.Draw(desk, Steel(palette::kSteelLight, 0.82f, 0.0f));
-    c.Fill(Shape::RoundedBox({0.0f, 0.3f}, {0.7f, 0.22f}, 0.04f),
+    const Shape desk = Shape::Polygon({{-0.6f, 0.0f},
+                                       {0.6f, 0.0f},
+                                       {0.6f, 0.44f},
+                                       {0.5f, 0.58f},
+                                       {-0.5f, 0.58f},
+                                       {-0.6f, 0.44f}});
+    c.Draw(desk, Steel(palette::kSteelLight, 0.58f, 0.0f));
+    c.Fill(Shape::RoundedBox({0.0f, 0.22f}, {0.5f, 0.15f}, 0.03f),
            WithAlpha(palette::kSteelDark, 0.7f));
-    c.Fill(Shape::RoundedBox({0.0f, 0.05f}, {0.85f, 0.05f}), Brush::Hazard(0.16f));
+    c.Fill(Shape::RoundedBox({0.0f, 0.05f}, {0.58f, 0.035f}), Brush::Hazard(0.12f));
     const Color lamps[] = {palette::kAlarm, palette::kAmber, palette::kToxic, palette::kCyan};
-    for (int i = 0; i < 8; ++i) {
-        const Vec2 at{-0.55f + 0.16f * i, 0.72f};
-        c.Draw(Shape::Circle(at, 0.04f),
-               Brush::Solid(lamps[i % 4]).Outline(0.015f).Shade(0.3f, 0.02f));
+    for (int i = 0; i < 6; ++i) {
+        const Vec2 at{-0.4f + 0.13f * static_cast<float>(i), 0.51f};
+        c.Draw(Shape::Circle(at, 0.032f),
+               Brush::Solid(lamps[i % 4]).Outline(0.014f).Shade(0.3f, 0.015f));
     }
-    c.Draw(Shape::Capsule({0.5f, 0.45f}, {0.62f, 0.6f}, 0.025f),
-           Steel(palette::kSteelPale, 0.6f, 0.4f));
-    c.Draw(Shape::Circle({0.62f, 0.6f}, 0.05f), Brush::Solid(palette::kAlarm).Outline(0.015f));
-    for (float x : {-0.42f, 0.42f}) {
-        c.Draw(Shape::RoundedBox({x, 0.9f}, {0.05f, 0.08f}),
-               Steel(palette::kSteelDark, 0.98f, 0.82f));
-        const Shape screen = Shape::RoundedBox({x, 1.17f}, {0.36f, 0.24f}, 0.04f);
-        c.Draw(screen, Steel(palette::kSteelDark, 1.41f, 0.93f));
-        const Shape glassArea = Shape::RoundedBox({x, 1.17f}, {0.3f, 0.18f}, 0.02f);
-        c.Fill(glassArea, Paint::Linear({0.0f, 1.35f}, {0.0f, 0.99f}, Color::Hex(0x1f7a86),
-                                        Color::Hex(0x0f3a44)));
+    c.Draw(Shape::Capsule({0.36f, 0.3f}, {0.45f, 0.42f}, 0.02f),
+           Steel(palette::kSteelPale, 0.42f, 0.28f));
+    c.Draw(Shape::Circle({0.45f, 0.42f}, 0.04f), Brush::Solid(palette::kAlarm).Outline(0.014f));
+    for (float x : {-0.3f, 0.3f}) {
+        c.Draw(Shape::RoundedBox({x, 0.64f}, {0.04f, 0.06f}),
+               Steel(palette::kSteelDark, 0.7f, 0.58f));
+        const Vec2 mid{x, 0.84f};
+        c.Draw(Shape::RoundedBox(mid, {0.27f, 0.18f}, 0.035f),
+               Steel(palette::kSteelDark, mid.y + 0.18f, mid.y - 0.18f));
+        const Shape screen = Shape::RoundedBox(mid, {0.22f, 0.135f}, 0.02f);
+        c.Fill(screen, Paint::Linear({0.0f, mid.y + 0.13f}, {0.0f, mid.y - 0.13f},
+                                     Color::Hex(0x1f7a86), Color::Hex(0x0f3a44)));
         if (x < 0.0f) {
             Shape wave;
-            for (int i = 0; i < 12; ++i) {
-                const float t0 = static_cast<float>(i) / 12.0f,
-                            t1 = static_cast<float>(i + 1) / 12.0f;
-                const auto at = [&](float t) {
-                    return Vec2{x - 0.26f + 0.52f * t,
-                                1.17f + 0.09f * std::sin(t * 14.0f) * (1.0f - t * 0.5f)};
-                };
-                wave |= Shape::Capsule(at(t0), at(t1), 0.012f);
-            }
+            const auto at = [&](float t) {
+                return Vec2{x - 0.19f + 0.38f * t,
+                            mid.y + 0.07f * std::sin(t * 14.0f) * (1.0f - t * 0.5f)};
+            };
+            for (int i = 0; i < 12; ++i)
+                wave |= Shape::Capsule(at(static_cast<float>(i) / 12.0f),
+                                       at(static_cast<float>(i + 1) / 12.0f), 0.01f);
             c.Fill(wave, Color::Hex(0x9ff3ff));
         } else {
             for (int i = 0; i < 5; ++i) {
-                const float h = 0.05f + 0.05f * static_cast<float>((i * 7) % 4);
-                c.Fill(Shape::RoundedBox({x - 0.2f + 0.1f * i, 1.02f + h}, {0.03f, h}),
+                const float h = 0.035f + 0.035f * static_cast<float>((i * 7) % 4);
+                c.Fill(Shape::RoundedBox({x - 0.15f + 0.075f * i, mid.y - 0.11f + h}, {0.022f, h}),
                        Color::Hex(0x9ff3ff));
             }
         }
-        c.Fill(glassArea & Shape::HalfPlane({x, 1.25f}, {1.0f, -1.0f}),
+        c.Fill(screen & Shape::HalfPlane(mid + Vec2{0.0f, 0.05f}, {1.0f, -1.0f}),
                Color{1.0f, 1.0f, 1.0f, 0.08f});
     }
 }

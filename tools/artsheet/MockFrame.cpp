@@ -121,28 +121,25 @@ void Player(Stage& stage, Vec2& muzzle, float& aimDegrees) {
     Arm(stage, shoulder, grip, skin, false, false);
 }
 
-void Creature(Stage& stage, Vec2 feet, float scale, Color body, Color secondary, float stride) {
-    const Vec2 centre = feet + Vec2{0.0f, art::rig::kBodyHeight * scale};
-    stage.Put("enemy.leg", centre + art::rig::kEnemyHipBack * scale,
-              {scale, -stride, body * Color{0.8f, 0.8f, 0.8f, 1.0f}});
-    stage.Put("enemy.leg", centre + art::rig::kEnemyHipFront * scale, {scale, stride, body});
-    stage.Put("enemy.spikes", centre, {scale, 0.0f, secondary});
-    stage.Put("enemy.body", centre, {scale, 0.0f, body});
-    stage.Put("enemy.eyes", centre, {scale, 0.0f, secondary});
-    stage.Put("enemy.mouth", centre, {scale});
-}
-
-void WallAttacker(Stage& stage, Vec2 feet, float scale, Color body, Color secondary,
-                  float armDegrees) {
-    const Vec2 centre = feet + Vec2{0.0f, art::rig::kBodyHeight * scale};
-    stage.Put("enemyusd.leg", centre + art::rig::kEnemyHipBack * scale,
-              {scale, 6.0f, body * Color{0.8f, 0.8f, 0.8f, 1.0f}});
-    stage.Put("enemyusd.leg", centre + art::rig::kEnemyHipFront * scale, {scale, -8.0f, body});
-    stage.Put("enemyusd.arm", centre + art::rig::kUsdShoulder * scale, {scale, armDegrees, body});
-    stage.Put("enemyusd.spikes", centre, {scale, 0.0f, secondary});
-    stage.Put("enemyusd.body", centre, {scale, 0.0f, body});
-    stage.Put("enemy.eyes", centre, {scale, 0.0f, secondary});
-    stage.Put("enemy.mouth", centre, {scale});
+// A creature's parts, back to front, the way content/art/Rig.h joins them.
+void Creature(Stage& stage, Vec2 feet, float scale, Color body, Color secondary, float stride,
+              bool usd, float armDegrees = 0.0f) {
+    namespace rig = art::rig;
+    const Vec2 centre = feet + Vec2{0.0f, rig::kBodyHeight * scale};
+    const Color shade = body * Color{0.8f, 0.8f, 0.8f, 1.0f};
+    const char* leg = usd ? "enemyusd.leg" : "enemy.leg";
+    if (usd)
+        stage.Put("enemyusd.arm", centre + rig::kUsdShoulderBack * scale,
+                  {scale, armDegrees + 20.0f, shade});
+    stage.Put(leg, centre + rig::kEnemyHipBack * scale, {scale, -stride, shade});
+    stage.Put(leg, centre + rig::kEnemyHipFront * scale, {scale, stride, body});
+    stage.Put(usd ? "enemyusd.spikes" : "enemy.spikes", centre, {scale, 0.0f, secondary});
+    stage.Put(usd ? "enemyusd.body" : "enemy.body", centre, {scale, 0.0f, body});
+    stage.Put("enemy.mouth", centre + rig::kMouth * scale, {scale});
+    stage.Put("enemy.eyes", centre + rig::kEyes * scale, {scale, 0.0f, secondary});
+    if (usd)
+        stage.Put("enemyusd.arm", centre + rig::kUsdShoulderFront * scale,
+                  {scale, armDegrees, body});
 }
 
 void Hud(Stage& stage, eng::Image& frame, const MockFrame::Fonts& fonts) {
@@ -182,13 +179,13 @@ eng::Image MockFrame::Compose(const Fonts& fonts, int crackStage, bool alarm) {
     stage.Put(crack.c_str(), layout::kCrackCentre);
     stage.Put("room.catwalk", {0.0f, layout::kCatwalkY});
     const float chamberX = (layout::kChamberLeft + layout::kChamberRight) * 0.5f;
-    stage.Put("room.chamber", {chamberX, -0.95f});
-    stage.Put("room.glass.broken", {chamberX, -0.95f});
-    stage.Put("room.console", {-10.2f, -0.75f});
+    stage.Put("room.chamber", {chamberX, layout::kFloorTop - 0.2f});
+    stage.Put("room.console", {layout::kChamberLeft - 0.9f, layout::kFloorTop - 0.1f});
+    stage.Put("room.glass.broken", {chamberX, layout::kFloorTop - 0.2f});
     stage.Put("room.securitycam", {2.4f, 4.0f}, {1.0f, -20.0f});
     stage.Put("room.puddle", {0.8f, -3.3f});
     stage.Put("room.wire", {9.6f, 5.45f});
-    stage.Put("room.lamp", {-1.0f, 5.45f}, {1.0f, 4.0f});
+    stage.Put("room.lamp", {-1.5f, 5.55f}, {1.0f, 4.0f});
     stage.Put("fx.bloodsplat", {3.4f, -2.35f}, {0.9f, 20.0f, Color::Hex(0x2f5a2a)});
 
     using art::palette::kCyan;
@@ -196,17 +193,15 @@ eng::Image MockFrame::Compose(const Fonts& fonts, int crackStage, bool alarm) {
     using art::palette::kOrange;
     using art::palette::kToxic;
     using art::palette::kViolet;
-    WallAttacker(stage, {-5.3f, layout::kCatwalkY}, layout::kUsdScale, kOrange, kViolet, 200.0f);
-    WallAttacker(stage, {10.6f, layout::kCatwalkY}, layout::kUsdScale * 0.95f, kCyan, kMagenta,
-                 10.0f);
-    Creature(stage, {1.6f, layout::kLaneFeetY[0]}, layout::kLaneScale[0], kMagenta, kCyan, 10.0f);
-    Creature(stage, {6.8f, layout::kLaneFeetY[0]}, layout::kLaneScale[0] * 1.05f, kOrange, kToxic,
-             -6.0f);
-    Creature(stage, {-1.2f, layout::kLaneFeetY[1]}, layout::kLaneScale[1], kToxic, kMagenta,
-             -12.0f);
-    Creature(stage, {3.9f, layout::kLaneFeetY[1]}, layout::kLaneScale[1] * 0.95f, kViolet, kOrange,
-             8.0f);
-    Creature(stage, {7.4f, layout::kLaneFeetY[2]}, layout::kLaneScale[2], kCyan, kToxic, 12.0f);
+    const float usd = layout::kUsdScale;
+    Creature(stage, {-5.3f, layout::kCatwalkY}, usd, kOrange, kViolet, 6.0f, true, -150.0f);
+    Creature(stage, {10.6f, layout::kCatwalkY}, usd * 0.95f, kCyan, kMagenta, -8.0f, true);
+    const float* lane = layout::kLaneScale;
+    Creature(stage, {1.6f, layout::kLaneFeetY[0]}, lane[0], kMagenta, kCyan, 10.0f, false);
+    Creature(stage, {6.8f, layout::kLaneFeetY[0]}, lane[0] * 1.05f, kOrange, kToxic, -6.0f, false);
+    Creature(stage, {-1.2f, layout::kLaneFeetY[1]}, lane[1], kToxic, kMagenta, -12.0f, false);
+    Creature(stage, {3.9f, layout::kLaneFeetY[1]}, lane[1] * 0.95f, kViolet, kOrange, 8.0f, false);
+    Creature(stage, {7.4f, layout::kLaneFeetY[2]}, lane[2], kCyan, kToxic, 12.0f, false);
 
     Vec2 muzzle;
     float aim = 0.0f;
