@@ -2,6 +2,7 @@
 #include <cstring>
 #include <memory>
 
+#include "content/InputBindings.h"
 #include "content/SceneParts.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioLibrary.h"
@@ -63,8 +64,8 @@ const Color kHazardYellow = Color::Hex(0xf2c14e);
 const Color kAlarmRed = Color::Hex(0xe63946);
 const Color kAmber = Color::Hex(0xf4a261);
 
-// Keyboard and gamepad: the same widgets as the thumbs. The aim moves across its whole range
-// in a little under a second.
+// Keys and pad buttons press the same widgets as the thumbs. Held, they move the aim across
+// its whole range in a little under a second.
 constexpr float kAimKeySpeed = 1.2f;
 
 eng::UiImage& AddImage(eng::Scene& scene, eng::GameObject& parent, const char* name,
@@ -297,25 +298,14 @@ void BuildShouts(eng::Scene& scene, eng::GameObject& hud) {
     announcements.streakShoutText = texts[5];
 }
 
-void BindKeys(eng::InputActions& actions, eng::Button& fire, eng::Button& reload,
-              eng::Button& grenade, eng::Slider& aim) {
-    const int fireAction = actions.DefineAction("Fire");
-    const int reloadAction = actions.DefineAction("Reload");
-    const int grenadeAction = actions.DefineAction("Grenade");
-    const int aimUp = actions.DefineAction("AimUp");
-    const int aimDown = actions.DefineAction("AimDown");
-    for (const char* key : {"Space", "Return", "Pad A", "Pad RightTrigger"})
-        actions.MapKey(key, fireAction);
-    for (const char* key : {"R", "Pad X", "Pad RightShoulder"}) actions.MapKey(key, reloadAction);
-    for (const char* key : {"G", "E", "Pad Y", "Pad LeftShoulder"})
-        actions.MapKey(key, grenadeAction);
-    for (const char* key : {"Up", "W", "Pad DpUp"}) actions.MapKey(key, aimUp);
-    for (const char* key : {"Down", "S", "Pad DpDown"}) actions.MapKey(key, aimDown);
-    actions.BindButton(fireAction, fire);
-    actions.BindButton(reloadAction, reload);
-    actions.BindButton(grenadeAction, grenade);
-    actions.BindSlider(aimUp, aim, kAimKeySpeed);
-    actions.BindSlider(aimDown, aim, -kAimKeySpeed);
+// The keys and pad buttons of the actions (content/InputBindings) press these widgets.
+void BindActions(eng::InputActions& actions, eng::Button& fire, eng::Button& reload,
+                 eng::Button& grenade, eng::Slider& aim) {
+    actions.BindButton(actions.DefineAction("Fire"), fire);
+    actions.BindButton(actions.DefineAction("Reload"), reload);
+    actions.BindButton(actions.DefineAction("Grenade"), grenade);
+    actions.BindSlider(actions.DefineAction("AimUp"), aim, kAimKeySpeed);
+    actions.BindSlider(actions.DefineAction("AimDown"), aim, -kAimKeySpeed);
 }
 
 }  // namespace
@@ -337,8 +327,9 @@ void BuildControls(SceneRefs& refs) {
         eng::GameObject& input = scene.CreateObject("Input");
         input.AddComponent<eng::UiInput>();
         refs.inputActions = &input.AddComponent<eng::InputActions>();
+        MapInputBindings(*refs.inputActions);
     }
-    BindKeys(*refs.inputActions, fire, reload, grenade, aim);
+    BindActions(*refs.inputActions, fire, reload, grenade, aim);
 }
 
 }  // namespace content
