@@ -686,9 +686,10 @@ Weapon& BuildWeapon(eng::Scene& scene, eng::GameObject& recoil, int number) {
     GunfireAudio& audio = go.AddComponent<GunfireAudio>();
     audio.gunfireSource = &AddSource(go, w.shot);
 
-    // Shots fly from the grip towards a point straight ahead of the muzzle.
+    // Shots fly from the grip along the barrel, so that every weapon shoots where the aim
+    // points (the barrel sits a tenth of a unit above the grip).
     eng::GameObject& aim = scene.CreateObject("Aim Point", &go);
-    aim.transform().SetLocalPosition({w.muzzle.x + 1.0f, w.muzzle.y});
+    aim.transform().SetLocalPosition({w.muzzle.x + 1.0f, 0.0f});
 
     BuildMuzzle(scene, go, w, flames);
 
@@ -707,13 +708,13 @@ Weapon& BuildWeapon(eng::Scene& scene, eng::GameObject& recoil, int number) {
         weapon.flamesPs = &BuildFlames(scene, go, w);
     } else {
         weapon.roundsFiredPs = &BuildShells(scene, go);
-        // The "Scoped Out" laser: a thin red line from the muzzle along the shot.
+        // The "Scoped Out" laser: a thin red line from the muzzle along the barrel.
         eng::GameObject& laser = scene.CreateObject("Laser Sight", &go);
         eng::LineRenderer& line = laser.AddComponent<eng::LineRenderer>();
         line.useWorldSpace = false;
         line.SetPositionCount(2);
         line.SetPosition(0, w.muzzle);
-        line.SetPosition(1, {w.muzzle.x + w.range, w.muzzle.y});
+        line.SetPosition(1, {w.range, w.muzzle.y});
         line.startWidth = 0.025f;
         line.endWidth = 0.025f;
         line.startColor = Color::Hex(0xe63946, 0.9f);
@@ -780,20 +781,23 @@ eng::GameObject& BuildCharacter(SceneRefs& refs, std::array<Weapon*, 4>& weapons
     flash.transform().SetLocalScale(0.0f);
     AddSprite(flash, "fx.glow", 50, "Foreground").color = Color::Hex(0xf4a261, 0.0f);
 
-    // Layers of the character's controller, then the behaviours that hear their events.
-    root.AddComponent<eng::Animator>().controller = &AimController();
-    root.AddComponent<eng::Animator>().controller = &ActionsController();
-    root.AddComponent<eng::Animator>().controller = &HurtController();
+    // Layers of the character's controller, then the behaviours that hear their events. The
+    // character holds still in the menus: its animation runs from the start of a game.
+    for (const eng::AnimatorController* layer :
+         {&AimController(), &ActionsController(), &HurtController()}) {
+        eng::Animator& animator = root.AddComponent<eng::Animator>();
+        animator.controller = layer;
+        animator.SetEnabled(false);
+    }
     root.AddComponent<PlayerAnimsManager>();
 
-    eng::AudioSource& reloadSource = AddSource(root, nullptr);  // the first source: reloads
+    AddSource(root, nullptr);  // the object's first source: the reload sounds play on it
     WeaponReloadAudio& reloads = root.AddComponent<WeaponReloadAudio>();
     reloads.pistolDiscardClip = &eng::AudioLibrary::Get("sfx.pistol.discard");
     reloads.pistolInsertClip = &eng::AudioLibrary::Get("sfx.pistol.insert");
     reloads.rifleDetachClip = &eng::AudioLibrary::Get("sfx.rifle.detach");
     reloads.rifleInsertClip = &eng::AudioLibrary::Get("sfx.rifle.insert");
     reloads.shotgunLoadClip = &eng::AudioLibrary::Get("sfx.shotgun.load");
-    (void)reloadSource;
     GrenadeAudio& grenade = root.AddComponent<GrenadeAudio>();
     grenade.grenadeSource = &AddSource(root, nullptr);
     grenade.grenadeBeep = &eng::AudioLibrary::Get("sfx.grenade.beep");
