@@ -4,7 +4,8 @@
 
 #include "content/SceneParts.h"
 #include "content/WorldLayout.h"
-#include "core/GameEvents.h"
+#include "content/art/Rig.h"
+#include "core/GlobalData.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSource.h"
@@ -154,17 +155,12 @@ constexpr float kFlameRate = 60.0f;
 
 // ---- the character ----------------------------------------------------------------------
 //
-// Measured from the art's pivots (scene units at scale 1): the torso pivots at the hips, the
-// limbs hang straight down from their joints.
-constexpr float kHipHeight = 1.06f;
-constexpr Vec2 kShoulder{0.04f, 0.74f};
-constexpr Vec2 kNeck{0.02f, 0.86f};
-constexpr Vec2 kHipBack{-0.10f, 0.0f};
-constexpr Vec2 kHipFront{0.10f, 0.0f};
-constexpr float kUpperArm = 0.42f;
-constexpr float kLowerArm = 0.38f;
-constexpr float kLeg = 0.92f;
-constexpr Vec2 kPalm{0.02f, -0.10f};
+// Joints from the art (content/art/Rig.h): the torso pivots at the hips, limbs hang straight
+// down from their joints.
+constexpr float kHipHeight = art::rig::kHipHeight;
+constexpr float kUpperArm = art::rig::kUpperArmLength;
+constexpr float kLowerArm = art::rig::kLowerArmLength;
+constexpr Vec2 kPalm = art::rig::kPalm;
 
 // The aim: the slider's 0 points the guns 42 degrees down (the near lane's legs close by), 1
 // points them 10 degrees up (bodies in the far lane); the default 0.6 is about level with the
@@ -279,6 +275,7 @@ const eng::AnimatorController& HurtController() {
     static const bool built = [] {
         c.AddTrigger("playerHit");
         c.AddBool("tempInvincible");
+        c.AddBool("playerDied");
         eng::AnimationClip& breathe = c.AddClip("breathe", 2.4f, true);
         breathe.AddCurve(kTorso, AnimatedProperty::PositionY,
                          {{0.0f, kHipHeight, Interpolation::Smooth},
@@ -300,6 +297,9 @@ const eng::AnimatorController& HurtController() {
         c.AddState("breathe", &breathe);
         c.AddState("hit", &hit);
         c.AddState("invincible", &blink);
+        // Dead, the character neither breathes nor blinks: every part shows as it fell.
+        c.AddState("dead", nullptr);
+        c.AddAnyStateTransition("dead").If("playerDied");
         c.AddTransition("breathe", "hit").If("playerHit");
         c.AddTransition("hit", "invincible").ExitTime(1.0f);
         c.AddTransition("invincible", "breathe").IfNot("tempInvincible");
@@ -424,7 +424,7 @@ const eng::AnimatorController& ActionsController() {
             .AddCurve(kThrownGrenade, AnimatedProperty::Rotation,
                       {{0.58f, 0.0f}, {kThrowBlast, -540.0f}})
             .AddCurve(kBlastFlash, AnimatedProperty::Scale,
-                      {{0.0f, 0.0f}, {kThrowBlast, 2.0f}, {1.15f, 34.0f}})
+                      {{0.0f, 0.0f}, {kThrowBlast, 1.0f}, {1.15f, 14.0f}})
             .AddCurve(kBlastFlash, AnimatedProperty::ColorA,
                       {{0.0f, 0.0f}, {kThrowBlast, 0.95f}, {1.5f, 0.0f, Interpolation::Smooth}})
             .AddEvent(0.1f, "PlayBeepingSound")
@@ -729,7 +729,7 @@ Weapon& BuildWeapon(eng::Scene& scene, eng::GameObject& recoil, int number) {
 
 // The arm that holds the gun, and the other one; both turn with the aim and kick with it.
 void BuildArm(eng::Scene& scene, eng::GameObject& recoil, const char* arm, const char* forearm,
-              const char* hand, int order, eng::GameObject** handOut) {
+              const char* hand, int order, Color skin, eng::GameObject** handOut) {
     const ArmPose pose = Reach(kWeapons[kPistol].grip);
     eng::GameObject& upper = AddPart(scene, recoil, arm, {0.0f, 0.0f}, "player.arm.upper", order);
     upper.transform().SetLocalRotation(pose.upper);
@@ -738,6 +738,7 @@ void BuildArm(eng::Scene& scene, eng::GameObject& recoil, const char* arm, const
     lower.transform().SetLocalRotation(pose.lower);
     eng::GameObject& palm =
         AddPart(scene, lower, hand, {0.0f, -kLowerArm}, "player.hand", order + 4);
+    palm.GetComponent<eng::SpriteRenderer>()->color = skin;
     *handOut = &palm;
 }
 
@@ -748,24 +749,31 @@ eng::GameObject& BuildCharacter(SceneRefs& refs, std::array<Weapon*, 4>& weapons
 
     // Back leg, torso with head and arms, front leg: drawn back to front by their orders.
     eng::GameObject& legBack =
-        AddPart(scene, root, "Leg Back", {kHipBack.x, kHipHeight + kHipBack.y}, "player.leg", -6);
-    AddPart(scene, legBack, "Shoe Back", {0.0f, -kLeg}, "player.shoe", -5);
+        AddPart(scene, root, "Leg Back", {art::rig::kHipBack.x, kHipHeight + art::rig::kHipBack.y},
+                "player.leg", -6);
+    AddPart(scene, legBack, "Shoe Back", {0.0f, -art::rig::kLegLength}, "player.shoe", -5);
     eng::GameObject& legFront =
-        AddPart(scene, root, "Leg Front", {kHipFront.x, kHipHeight + kHipFront.y}, "player.leg", 1);
-    AddPart(scene, legFront, "Shoe Front", {0.0f, -kLeg}, "player.shoe", 2);
+        AddPart(scene, root, "Leg Front",
+                {art::rig::kHipFront.x, kHipHeight + art::rig::kHipFront.y}, "player.leg", 1);
+    AddPart(scene, legFront, "Shoe Front", {0.0f, -art::rig::kLegLength}, "player.shoe", 2);
 
     eng::GameObject& torso = AddPart(scene, root, "Torso", {0.0f, kHipHeight}, "player.torso", 0);
-    eng::GameObject& head = AddPart(scene, torso, "Head", kNeck, "player.head", 3);
-    AddPart(scene, head, "Hair", {0.0f, 0.0f}, "player.hair", 4);
+    // Skin and hair in the default colours until the player's own are applied.
+    eng::GameObject& head = AddPart(scene, torso, "Head", art::rig::kNeck, "player.head", 3);
+    head.GetComponent<eng::SpriteRenderer>()->color = refs.globalData->skinColourDefault;
+    AddPart(scene, head, "Hair", {0.0f, 0.0f}, "player.hair", 4)
+        .GetComponent<eng::SpriteRenderer>()
+        ->color = refs.globalData->hairColorDefault;
 
     eng::GameObject& aim = scene.CreateObject("Aim", &torso);
-    aim.transform().SetLocalPosition(kShoulder);
+    aim.transform().SetLocalPosition(art::rig::kShoulder);
     aim.transform().SetLocalRotation(kAimLow + (kAimHigh - kAimLow) * kAimDefault);
     eng::GameObject& recoil = scene.CreateObject("Recoil", &aim);
     eng::GameObject* backHand = nullptr;
     eng::GameObject* frontHand = nullptr;
-    BuildArm(scene, recoil, "Arm Back", "Forearm Back", "Hand Back", -4, &backHand);
-    BuildArm(scene, recoil, "Arm Front", "Forearm Front", "Hand Front", 5, &frontHand);
+    const Color skin = refs.globalData->skinColourDefault;
+    BuildArm(scene, recoil, "Arm Back", "Forearm Back", "Hand Back", -4, skin, &backHand);
+    BuildArm(scene, recoil, "Arm Front", "Forearm Front", "Hand Front", 5, skin, &frontHand);
     eng::GameObject& held = AddPart(scene, *backHand, "Grenade", kPalm, "weapon.grenade", 1);
     held.SetActive(false);
     for (int i = 0; i < ChangeWeaponManager::kWeaponCount; ++i)
