@@ -4,6 +4,7 @@
 
 #include "content/SceneParts.h"
 #include "content/WorldLayout.h"
+#include "content/art/Rig.h"
 #include "core/ObjectPoolManager.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAnims.h"
@@ -22,7 +23,6 @@
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SortingLayers.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/BulletTrailsController.h"
@@ -35,66 +35,46 @@
 // An enemy's tree: the root (its behaviours and animator; the walk moves it, nothing animates
 // it) holds "Visual", which the death, escape and wall-attack clips move as a whole. Under it
 // sit "Body" (bobbed and squashed by the walk, tilted by attacks and hits) with the shell,
-// spikes, eyes, mouth and a white "Flash" silhouette, and the two legs turning at the hip.
-// Animated objects carry no fitted scale of their own: each sprite hangs from them on its own
-// object, scaled to its size here, so a Scale curve never undoes the fitting.
+// spikes, eyes, mouth and a white "Flash" silhouette, and the two legs turning at the hip. The
+// parts are painted at their size (scale 1) on the creature's rig: the shell, spikes, eyes and
+// mouth share one canvas centred on the body; legs and the wall attacker's arm hang from their
+// joint.
 namespace content {
 namespace {
 
-// Sorting orders inside one enemy, back to front. They span less than the pool's bump step
-// (10), so enemies never interleave their parts.
+// Sorting orders inside one enemy, back to front as painted: legs, the striking arm (behind the
+// body, so that swung up it strikes over the head), spikes, shell, eyes, mouth, then the flash.
+// They span less than the pool's bump step (10), so enemies never interleave their parts.
 enum PartOrder {
-    kOrderArmBack = 0,
-    kOrderLegBack = 1,
-    kOrderLegFront = 2,
+    kOrderLegBack = 0,
+    kOrderLegFront = 1,
+    kOrderArm = 2,
     kOrderSpikes = 3,
     kOrderShell = 4,
-    kOrderMouth = 5,
-    kOrderEyes = 6,
-    kOrderArmFront = 7,
-    kOrderFlash = 8,
+    kOrderEyes = 5,
+    kOrderMouth = 6,
+    kOrderFlash = 7,
 };
 
-// The creature's proportions in its own units (the lane's depth scale and the random size come
-// on top): a round body 1.2 across whose centre is 1.05 above the feet, on legs 0.5 long.
-constexpr float kBodyDiameter = 1.2f;
-constexpr float kBodyCentreY = 1.05f;
-constexpr float kHipY = 0.5f;
-constexpr float kLegLength = 0.52f;
-constexpr float kHipSpread = 0.2f;
+// The painted rig, in the creature's own units (the lane's depth scale and the random size come
+// on top): a body of radius 0.62 whose centre stands 0.86 above the soles, hips below it on
+// either side, legs 0.40 long; the wall attacker's arm turns about its front shoulder.
+constexpr float kBodyRadius = art::rig::kBodyRadius;
+constexpr float kBodyCentreY = art::rig::kBodyHeight;
+constexpr eng::Vec2 kHipBack = art::rig::kEnemyHipBack;
+constexpr eng::Vec2 kHipFront = art::rig::kEnemyHipFront;
+constexpr eng::Vec2 kShoulder = art::rig::kUsdShoulder;
 
-// Body tints of the two kinds, dark and muted so that the bright secondary colours (the five
-// creature tints, drawn at random per life) stand out on spikes and eyes: basic enemies in a
-// bruised violet-grey, wall attackers in rust, so the player tells them apart at a glance.
-constexpr eng::Color kBasicBodyTint = eng::Color::Hex(0x6a5a8c);
-constexpr eng::Color kUsdBodyTint = eng::Color::Hex(0x8a5a44);
+// Body tints of the two kinds, from the creature tints: basic enemies toxic green, wall
+// attackers orange, so the player tells the threat to the wall at a glance. Spikes and eyes take
+// one of the five tints at random for each life.
+constexpr eng::Color kBasicBodyTint = eng::Color::Hex(0x7ae582);
+constexpr eng::Color kUsdBodyTint = eng::Color::Hex(0xf4a261);
+// The far leg in shade.
+constexpr eng::Color kShade{0.8f, 0.8f, 0.8f, 1.0f};
 
-using Keys = std::vector<eng::Keyframe>;
 constexpr eng::Interpolation kSmooth = eng::Interpolation::Smooth;
 constexpr eng::Interpolation kStep = eng::Interpolation::Step;
-
-int EnemiesLayer() {
-    return eng::SortingLayers::NameToID("Enemies");
-}
-
-// A sprite on its own object under `parent`, scaled so that it is `height` units tall (or
-// `width` wide when height is 0).
-eng::SpriteRenderer& Part(eng::Scene& scene, eng::GameObject& parent, std::string name,
-                          std::string_view spriteName, int order, eng::Vec2 at, float width,
-                          float height, eng::Color tint, eng::MaskInteraction mask) {
-    eng::GameObject& go = scene.CreateObject(std::move(name), &parent);
-    const eng::Sprite& sprite = eng::SpriteLibrary::Get(spriteName);
-    go.transform().SetLocalPosition(at);
-    go.transform().SetLocalScale(height > 0.0f ? height / sprite.size().y
-                                               : width / sprite.size().x);
-    eng::SpriteRenderer& renderer = go.AddComponent<eng::SpriteRenderer>();
-    renderer.sprite = &sprite;
-    renderer.color = tint;
-    renderer.sortingLayerID = EnemiesLayer();
-    renderer.sortingOrder = order;
-    renderer.maskInteraction = mask;
-    return renderer;
-}
 
 eng::GameObject& Child(eng::Scene& scene, eng::GameObject& parent, std::string name,
                        eng::Vec2 at = {}) {
@@ -103,11 +83,25 @@ eng::GameObject& Child(eng::Scene& scene, eng::GameObject& parent, std::string n
     return go;
 }
 
+// A sprite on its own object under `parent`, its pivot at `at`.
+eng::SpriteRenderer& Part(eng::Scene& scene, eng::GameObject& parent, std::string name,
+                          std::string_view spriteName, int order, eng::Vec2 at, eng::Color tint,
+                          eng::MaskInteraction mask) {
+    eng::SpriteRenderer& renderer =
+        Child(scene, parent, std::move(name), at).AddComponent<eng::SpriteRenderer>();
+    renderer.sprite = &eng::SpriteLibrary::Get(spriteName);
+    renderer.color = tint;
+    renderer.sortingLayerID = eng::SortingLayers::NameToID("Enemies");
+    renderer.sortingOrder = order;
+    renderer.maskInteraction = mask;
+    return renderer;
+}
+
 struct KindArt {
     std::string_view body;
     std::string_view spikes;
     std::string_view leg;
-    std::string_view arm;  // empty: no arms
+    std::string_view arm;  // empty: no arm
     eng::Color bodyTint;
 };
 
@@ -122,40 +116,25 @@ eng::GameObject& BuildParts(eng::Scene& scene, eng::GameObject& group, const Kin
                             bool withCollider) {
     eng::GameObject& body = Child(scene, group, "Body", {0.0f, kBodyCentreY});
     const eng::Color white = eng::Color::White();
-    // The spikes ring the shell and show a little beyond it; the eyes look the way the creature
-    // walks (to the left), the mouth below them.
-    randomizer.secondaryColourSprites.push_back(&Part(scene, body, "Spikes", art.spikes,
-                                                      kOrderSpikes, {}, kBodyDiameter * 1.3f, 0.0f,
-                                                      white, mask));
-    Part(scene, body, "Shell", art.body, kOrderShell, {}, kBodyDiameter, 0.0f, art.bodyTint, mask);
-    randomizer.secondaryColourSprites.push_back(&Part(scene, body, "Eyes", "enemy.eyes", kOrderEyes,
-                                                      {-0.2f, 0.12f}, 0.55f, 0.0f, white, mask));
-    Part(scene, body, "Mouth", "enemy.mouth", kOrderMouth, {-0.28f, -0.2f}, 0.34f, 0.0f, white,
-         mask);
+    randomizer.secondaryColourSprites.push_back(
+        &Part(scene, body, "Spikes", art.spikes, kOrderSpikes, {}, white, mask));
+    Part(scene, body, "Shell", art.body, kOrderShell, {}, art.bodyTint, mask);
+    randomizer.secondaryColourSprites.push_back(
+        &Part(scene, body, "Eyes", "enemy.eyes", kOrderEyes, {}, white, mask));
+    Part(scene, body, "Mouth", "enemy.mouth", kOrderMouth, {}, white, mask);
     // The hit flash: a white silhouette over everything, clear until a hit fades it in and out.
-    Part(scene, body, "Flash", art.body, kOrderFlash, {}, kBodyDiameter, 0.0f,
-         eng::Color(1.0f, 1.0f, 1.0f, 0.0f), mask);
+    Part(scene, body, "Flash", art.body, kOrderFlash, {}, eng::Color(1.0f, 1.0f, 1.0f, 0.0f), mask);
+    if (!art.arm.empty())
+        Part(scene, body, "Arm", art.arm, kOrderArm, kShoulder, art.bodyTint, mask);
     if (withCollider) {
         body.SetLayer(eng::PhysicsLayers::NameToLayer("EnemyBody"));
-        body.AddComponent<eng::CircleCollider2D>().radius = kBodyDiameter * 0.5f;
+        body.AddComponent<eng::CircleCollider2D>().radius = kBodyRadius;
     }
-
-    // Legs turn at the hip; their sprites hang from it (pivot at the hip).
-    eng::GameObject& legBack = Child(scene, group, "LegBack", {kHipSpread, kHipY});
-    Part(scene, legBack, "Sprite", art.leg, kOrderLegBack, {}, 0.0f, kLegLength,
-         art.bodyTint * eng::Color(0.8f, 0.8f, 0.8f), mask);
-    eng::GameObject& legFront = Child(scene, group, "LegFront", {-kHipSpread, kHipY});
-    Part(scene, legFront, "Sprite", art.leg, kOrderLegFront, {}, 0.0f, kLegLength, art.bodyTint,
+    // The legs stay on the ground while the body bobs: they hang from the hips, not the body.
+    const eng::Vec2 centre{0.0f, kBodyCentreY};
+    Part(scene, group, "LegBack", art.leg, kOrderLegBack, centre + kHipBack, art.bodyTint * kShade,
          mask);
-    if (!art.arm.empty()) {
-        // Short clubbing arms at the shoulders, hanging down at rest.
-        eng::GameObject& armBack = Child(scene, body, "ArmBack", {0.3f, 0.05f});
-        Part(scene, armBack, "Sprite", art.arm, kOrderArmBack, {}, 0.0f, 0.55f,
-             art.bodyTint * eng::Color(0.8f, 0.8f, 0.8f), mask);
-        eng::GameObject& armFront = Child(scene, body, "ArmFront", {-0.3f, 0.05f});
-        Part(scene, armFront, "Sprite", art.arm, kOrderArmFront, {}, 0.0f, 0.55f, art.bodyTint,
-             mask);
-    }
+    Part(scene, group, "LegFront", art.leg, kOrderLegFront, centre + kHipFront, art.bodyTint, mask);
     return body;
 }
 
@@ -216,7 +195,7 @@ void AddHitAndDaze(eng::AnimatorController& c, const std::string& parts) {
     c.AddState("dazed", &dazed);
 }
 
-void AddDeaths(eng::AnimatorController& c, const std::string& parts, bool withArms) {
+void AddDeaths(eng::AnimatorController& c, const std::string& parts, bool withArm) {
     // Falls forward onto its face (towards the player and the viewer, so it is drawn in front of
     // the character while it falls), lies still, fades and goes back to the pool.
     eng::AnimationClip& fwd = c.AddClip("deathFwd", 1.2f, false);
@@ -227,13 +206,10 @@ void AddDeaths(eng::AnimatorController& c, const std::string& parts, bool withAr
                   {{0.0f, 0.0f, kSmooth}, {0.45f, -0.35f}})
         .AddEvent(0.0f, "SetFallingEnemySpriteLayer")
         .AddEvent(1.2f, "ReturnEnemyToObjectPool");
-    std::vector<std::string> fading = {parts + "/Body/Shell",     parts + "/Body/Spikes",
-                                       parts + "/Body/Eyes",      parts + "/Body/Mouth",
-                                       parts + "/LegBack/Sprite", parts + "/LegFront/Sprite"};
-    if (withArms) {
-        fading.push_back(parts + "/Body/ArmBack/Sprite");
-        fading.push_back(parts + "/Body/ArmFront/Sprite");
-    }
+    std::vector<std::string> fading = {parts + "/Body/Shell", parts + "/Body/Spikes",
+                                       parts + "/Body/Eyes",  parts + "/Body/Mouth",
+                                       parts + "/LegBack",    parts + "/LegFront"};
+    if (withArm) fading.push_back(parts + "/Body/Arm");
     for (const std::string& path : fading)
         fwd.AddCurve(path, eng::AnimatedProperty::ColorA, {{0.75f, 1.0f}, {1.2f, 0.0f}});
 
@@ -311,29 +287,32 @@ const eng::AnimatorController& UsdController() {
     const std::string parts = "Visual/Normal";
     AddParameters(c);
     AddWalk(c, parts, 20.0f);
-    // Crouches, leaps up at the wall with its arms raised and slams into it at the top of the
-    // leap (0.6 s in), where it bursts.
+    // Crouches, hops up at the wall swinging its arm back and then up over its head, and slams
+    // its fist into the crack at the top of the hop (0.6 s in), where it bursts. At the catwalk
+    // scale the fist then reaches about 1.5 above the deck, the crack's lower half.
     eng::AnimationClip& wall = c.AddClip("wallAttack", 1.0f, true);
     wall.AddCurve(
             "Visual", eng::AnimatedProperty::PositionY,
-            {{0.0f, 0.0f, kSmooth}, {0.35f, -0.12f, kSmooth}, {0.6f, 1.2f, kSmooth}, {1.0f, 0.0f}})
+            {{0.0f, 0.0f, kSmooth}, {0.35f, -0.12f, kSmooth}, {0.6f, 0.55f, kSmooth}, {1.0f, 0.0f}})
         .AddCurve(
             parts + "/Body", eng::AnimatedProperty::Rotation,
-            {{0.0f, 0.0f, kSmooth}, {0.35f, -10.0f, kSmooth}, {0.6f, 25.0f, kSmooth}, {1.0f, 0.0f}})
-        .AddCurve(parts + "/Body/ArmFront", eng::AnimatedProperty::Rotation,
-                  {{0.0f, 0.0f, kSmooth}, {0.6f, -150.0f, kSmooth}, {1.0f, 0.0f}})
-        .AddCurve(parts + "/Body/ArmBack", eng::AnimatedProperty::Rotation,
-                  {{0.0f, 0.0f, kSmooth}, {0.6f, -130.0f, kSmooth}, {1.0f, 0.0f}})
+            {{0.0f, 0.0f, kSmooth}, {0.35f, -10.0f, kSmooth}, {0.6f, 15.0f, kSmooth}, {1.0f, 0.0f}})
+        .AddCurve(parts + "/Body/Arm", eng::AnimatedProperty::Rotation,
+                  {{0.0f, 0.0f, kSmooth},
+                   {0.35f, -35.0f, kSmooth},
+                   {0.6f, 200.0f, kSmooth},
+                   {1.0f, 0.0f}})
         .AddEvent(0.6f, "TriggerWallCrack");
     c.AddState("wallAttack", &wall);
-    // Leaps up into the hole (the crack is about 1.7 units above the catwalk; 2.3 of the
-    // creature's own units at its catwalk scale) and is drawn from then on only inside the
-    // hole's mask, shrinking as it goes out into the night; it is through at 1.3 s.
+    // Leaps up into the hole (the crack's centre is 1.7 above the deck: 2.27 of the creature's
+    // own units at its catwalk scale, so its body centre, 0.86 above its feet, rises 1.4) and is
+    // drawn from then on only inside the hole's mask, shrinking as it goes out into the night;
+    // it is through at 1.3 s.
     eng::AnimationClip& escape = c.AddClip("escape", 1.8f, false);
     escape
         .AddCurve(
             "Visual", eng::AnimatedProperty::PositionY,
-            {{0.0f, 0.0f, kSmooth}, {0.3f, -0.15f, kSmooth}, {0.6f, 1.5f, kSmooth}, {1.6f, 1.75f}})
+            {{0.0f, 0.0f, kSmooth}, {0.3f, -0.15f, kSmooth}, {0.6f, 1.4f, kSmooth}, {1.6f, 1.55f}})
         .AddCurve("Visual", eng::AnimatedProperty::Scale,
                   {{0.0f, 1.0f}, {0.6f, 1.0f, kSmooth}, {1.6f, 0.3f}})
         .AddCurve("Visual/Normal", eng::AnimatedProperty::Active,
@@ -382,12 +361,12 @@ Enemy& AddEnemyBehaviours(eng::GameObject& root, const eng::AnimatorController& 
     return enemy;
 }
 
-// The legs' collider: the lower part of the creature, below the body's circle.
+// The legs' collider: from the soles up to the hips, as wide as the stance.
 void AddLegsCollider(eng::Scene& scene, eng::GameObject& visual) {
     eng::GameObject& legs = Child(scene, visual, "Legs");
     legs.SetLayer(eng::PhysicsLayers::NameToLayer("EnemyLegs"));
     eng::BoxCollider2D& box = legs.AddComponent<eng::BoxCollider2D>();
-    box.size = {0.8f, kBodyCentreY - kBodyDiameter * 0.5f + 0.05f};
+    box.size = {0.75f, kBodyCentreY + kHipBack.y};
     box.offset = {0.0f, box.size.y * 0.5f};
 }
 
@@ -509,7 +488,7 @@ eng::GameObject& MakeAsh(eng::Scene& scene) {
     ps.main.startColor = {eng::Color::Hex(0x3a3a3a), eng::Color::Hex(0x8c8c8c)};
     ps.main.gravity = 1.2f;
     ps.shape.type = eng::ParticleSystem::ShapeType::Box;
-    ps.shape.boxSize = {kBodyDiameter, kBodyDiameter + kHipY};
+    ps.shape.boxSize = {2.0f * kBodyRadius, kBodyCentreY + kBodyRadius};
     ps.shape.rotation = 90.0f;
     ps.rotationOverLifetime = {true, {-120.0f, 120.0f}};
     ps.colorOverLifetime.enabled = true;

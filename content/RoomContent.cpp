@@ -7,7 +7,6 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/SortingLayers.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
@@ -19,27 +18,19 @@
 namespace content {
 namespace {
 
-// Wider than the widest supported view (21:9 shows 25.2 units), so no edge ever shows.
-constexpr float kRoomWidth = 27.0f;
-
-// Places a sprite so that the point `anchor` of it (a fraction of its size from the bottom left)
-// lands on `at`, scaled to `width` scene units. Art painted at its final size comes out at a
-// scale of 1; this keeps the room right whatever the painted size.
+// Places a sprite with its pivot at `at`. The room's pieces are painted at their size in the
+// room, each pivoting where it stands: the back wall on the origin, the floor at its top edge,
+// the outer wall at its foot, the catwalk at its deck, the crack pieces on the crack's centre,
+// the chamber at its bottom centre, the lamp at its hook.
 eng::SpriteRenderer& PlaceSprite(eng::Scene& scene, eng::GameObject* parent, std::string name,
                                  std::string_view spriteName, std::string_view layer, int order,
-                                 eng::Vec2 at, eng::Vec2 anchor, float width) {
+                                 eng::Vec2 at) {
     eng::GameObject& go = scene.CreateObject(std::move(name), parent);
+    go.transform().SetPosition(at);
     eng::SpriteRenderer& renderer = go.AddComponent<eng::SpriteRenderer>();
-    const eng::Sprite& sprite = eng::SpriteLibrary::Get(spriteName);
-    renderer.sprite = &sprite;
+    renderer.sprite = &eng::SpriteLibrary::Get(spriteName);
     renderer.sortingLayerID = eng::SortingLayers::NameToID(layer);
     renderer.sortingOrder = order;
-    const float scale = width / sprite.size().x;
-    const eng::Vec2 size = sprite.size() * scale;
-    const eng::Vec2 pivot = sprite.pivot();
-    go.transform().SetLocalScale(scale);
-    go.transform().SetPosition(
-        {at.x + (pivot.x - anchor.x) * size.x, at.y + (pivot.y - anchor.y) * size.y});
     return renderer;
 }
 
@@ -58,45 +49,36 @@ eng::Light2D& PointLight(eng::Scene& scene, eng::GameObject& parent, std::string
 
 void BuildBackdrop(SceneRefs& refs, eng::GameObject& room) {
     eng::Scene& scene = *refs.scene;
-    // The back wall stands on the far edge of the floor and reaches up to the outer wall.
-    PlaceSprite(scene, &room, "Back Wall", "room.backwall", "Background", 0,
-                {0.0f, layout::kFloorTop}, {0.5f, 0.0f}, kRoomWidth);
-    // The floor's far edge is the foot of the back wall; it runs off the bottom of the view.
-    PlaceSprite(scene, &room, "Floor", "room.floor", "Room", 0, {0.0f, layout::kFloorTop},
-                {0.5f, 1.0f}, kRoomWidth);
-    // The catwalk's walking surface is at the catwalk height: wall attackers' feet stand on it.
-    PlaceSprite(scene, &room, "Catwalk", "room.catwalk", "Catwalk", 0, {0.0f, layout::kCatwalkY},
-                {0.5f, 1.0f}, kRoomWidth);
+    // The back wall fills the whole view behind everything; the floor runs from the foot of the
+    // back wall off the bottom of the view; the catwalk's deck is where wall attackers walk.
+    PlaceSprite(scene, &room, "Back Wall", "room.backwall", "Background", 0, {0.0f, 0.0f});
+    PlaceSprite(scene, &room, "Floor", "room.floor", "Room", 0, {0.0f, layout::kFloorTop});
+    PlaceSprite(scene, &room, "Catwalk", "room.catwalk", "Catwalk", 0, {0.0f, layout::kCatwalkY});
 }
 
 void BuildChamber(SceneRefs& refs, eng::GameObject& room) {
     eng::Scene& scene = *refs.scene;
-    const float width = layout::kChamberRight - layout::kChamberLeft;
-    const eng::Vec2 foot{(layout::kChamberLeft + layout::kChamberRight) * 0.5f,
-                         layout::kFloorTop - 0.2f};
+    // The chamber stands on the floor a little in front of the back wall, its foot between the
+    // far lane and the wall; the creatures of the far lane walk in front of it.
+    const eng::Vec2 foot{(layout::kChamberLeft + layout::kChamberRight) * 0.5f, -0.95f};
     eng::GameObject& chamber = scene.CreateObject("Containment Chamber", &room);
-    // Its foot sits a little in front of the back wall, on the far lane's side of the floor.
-    PlaceSprite(scene, &chamber, "Chamber", "room.chamber", "Chamber", 0, foot, {0.5f, 0.0f},
-                width);
+    PlaceSprite(scene, &chamber, "Chamber", "room.chamber", "Chamber", 0, foot);
     // The glass fills the chamber's front; the intro smashes it.
-    refs.chamberGlass = &PlaceSprite(scene, &chamber, "Glass", "room.glass", "Chamber", 2, foot,
-                                     {0.5f, 0.0f}, width);
-    // The control console stands just left of the chamber, where the lab staff would work it.
-    PlaceSprite(scene, &chamber, "Console", "room.console", "Chamber", 1,
-                {layout::kChamberLeft - 0.9f, layout::kFloorTop - 0.1f}, {0.5f, 0.0f}, 1.3f);
+    refs.chamberGlass = &PlaceSprite(scene, &chamber, "Glass", "room.glass", "Chamber", 2, foot);
+    // The lab's control console stands at the far left of the room, behind the player.
+    PlaceSprite(scene, &chamber, "Console", "room.console", "Chamber", 1, {-10.2f, -0.75f});
 }
 
 void BuildLamp(SceneRefs& refs, eng::GameObject& room) {
     eng::Scene& scene = *refs.scene;
-    // Hangs from above the view, between the player and the chamber, over the lanes' middle;
-    // the pivot object at the ceiling lets the lamp swing.
+    // Hangs from the top of the view between the player and the chamber; its object is the hook,
+    // so turning it swings the lamp.
     eng::GameObject& lamp = scene.CreateObject("Hanging Lamp", &room);
-    lamp.transform().SetPosition({-1.5f, 5.6f});
+    lamp.transform().SetPosition({-1.0f, 5.45f});
     refs.hangingLamp = &lamp;
-    PlaceSprite(scene, &lamp, "Lamp", "room.lamp", "Foreground", 0, {-1.5f, 5.6f}, {0.5f, 1.0f},
-                0.9f);
-    // A warm, soft pool of light under the shade.
-    PointLight(scene, lamp, "Lamp Light", {-1.5f, 4.4f}, eng::Color::Hex(0xffe2b0), 0.7f, 0.4f,
+    PlaceSprite(scene, &lamp, "Lamp", "room.lamp", "Foreground", 0, {-1.0f, 5.45f});
+    // A warm, soft pool of light under the shade, 1.7 below the hook.
+    PointLight(scene, lamp, "Lamp Light", {-1.0f, 3.8f}, eng::Color::Hex(0xffe2b0), 0.7f, 0.4f,
                4.0f);
 }
 
@@ -106,8 +88,8 @@ void BuildLamp(SceneRefs& refs, eng::GameObject& room) {
 void BuildOuterWall(SceneRefs& refs, eng::GameObject& room) {
     eng::Scene& scene = *refs.scene;
     eng::GameObject& wall = scene.CreateObject("Outer Wall", &room);
-    PlaceSprite(scene, &wall, "Wall", "room.outerwall", "Wall", 0, {0.0f, layout::kOuterWallBottom},
-                {0.5f, 0.0f}, kRoomWidth);
+    PlaceSprite(scene, &wall, "Wall", "room.outerwall", "Wall", 0,
+                {0.0f, layout::kOuterWallBottom});
 
     eng::GameObject& crack = scene.CreateObject("Wall Crack", &wall);
     crack.transform().SetPosition(layout::kCrackCentre);
@@ -117,26 +99,22 @@ void BuildOuterWall(SceneRefs& refs, eng::GameObject& room) {
     // The night outside, seen through the hole from the second stage on: behind the crack
     // drawings, in front of the wall.
     controller.outsideView = &PlaceSprite(scene, &crack, "Outside View", "room.outside", "Wall", 1,
-                                          layout::kCrackCentre, {0.5f, 0.5f}, 1.9f);
+                                          layout::kCrackCentre);
     controller.outsideView->enabled = false;
     // The stages grow: a hairline, a split with a small hole, a hole a creature fits through.
     const char* stages[3] = {"room.crack1", "room.crack2", "room.crack3"};
-    const float stageWidth[3] = {1.6f, 2.1f, 2.6f};
     for (int i = 0; i < 3; ++i) {
         eng::SpriteRenderer& stage =
             PlaceSprite(scene, &crack, "Crack Stage " + std::to_string(i + 1), stages[i], "Wall", 2,
-                        layout::kCrackCentre, {0.5f, 0.5f}, stageWidth[i]);
+                        layout::kCrackCentre);
         stage.enabled = false;
         controller.crackSprites.push_back(&stage);
     }
 
     eng::GameObject& maskObject = scene.CreateObject("Escape Mask", &crack);
-    const eng::Sprite& maskSprite = eng::SpriteLibrary::Get("room.escapemask");
-    // The hole of the third stage: as wide as the outside view it frames.
-    maskObject.transform().SetLocalScale(1.9f / maskSprite.size().x);
     maskObject.transform().SetPosition(layout::kCrackCentre);
     eng::SpriteMask& mask = maskObject.AddComponent<eng::SpriteMask>();
-    mask.sprite = &maskSprite;
+    mask.sprite = &eng::SpriteLibrary::Get("room.escapemask");
     mask.enabled = false;
     controller.escapeSpriteMask = &mask;
 
