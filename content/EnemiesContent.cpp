@@ -4,7 +4,6 @@
 
 #include "content/SceneParts.h"
 #include "content/WorldLayout.h"
-#include "content/art/Rig.h"
 #include "core/ObjectPoolManager.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAnims.h"
@@ -59,11 +58,11 @@ enum PartOrder {
 // The painted rig, in the creature's own units (the lane's depth scale and the random size come
 // on top): a body of radius 0.62 whose centre stands 0.86 above the soles, hips below it on
 // either side, legs 0.40 long; the wall attacker's arm turns about its front shoulder.
-constexpr float kBodyRadius = art::rig::kBodyRadius;
-constexpr float kBodyCentreY = art::rig::kBodyHeight;
-constexpr eng::Vec2 kHipBack = art::rig::kEnemyHipBack;
-constexpr eng::Vec2 kHipFront = art::rig::kEnemyHipFront;
-constexpr eng::Vec2 kShoulder = art::rig::kUsdShoulder;
+constexpr float kBodyRadius = 0.62f;
+constexpr float kBodyCentreY = 0.86f;
+constexpr eng::Vec2 kHipBack{0.22f, -0.44f};
+constexpr eng::Vec2 kHipFront{-0.20f, -0.46f};
+constexpr eng::Vec2 kShoulder{-0.40f, 0.02f};
 
 // Body tints of the two kinds, from the creature tints: basic enemies toxic green, wall
 // attackers orange, so the player tells the threat to the wall at a glance. Spikes and eyes take
@@ -214,7 +213,7 @@ void AddDeaths(eng::AnimatorController& c, const std::string& parts, bool withAr
         fwd.AddCurve(path, eng::AnimatedProperty::ColorA, {{0.75f, 1.0f}, {1.2f, 0.0f}});
 
     // Thrown back by the shotgun: lifted off its feet and flung away from the player, turning
-    // over, and it bursts as it lands.
+    // over, and it bursts as it lands, with a small shake of the view.
     eng::AnimationClip& bwd = c.AddClip("deathBwd", 0.7f, false);
     bwd.AddCurve("Visual", eng::AnimatedProperty::PositionX, {{0.0f, 0.0f, kSmooth}, {0.55f, 1.5f}})
         .AddCurve("Visual", eng::AnimatedProperty::PositionY,
@@ -222,6 +221,7 @@ void AddDeaths(eng::AnimatorController& c, const std::string& parts, bool withAr
         .AddCurve("Visual", eng::AnimatedProperty::Rotation, {{0.0f, 0.0f}, {0.55f, -100.0f}})
         .AddCurve(parts + "/Body/Flash", eng::AnimatedProperty::ColorA,
                   {{0.0f, 0.9f}, {0.15f, 0.0f}})
+        .AddEvent(0.55f, "AnimCameraShake")
         .AddEvent(0.55f, "TriggerDeathParticleExplosion");
     c.AddState("deathFwd", &fwd);
     c.AddState("deathBwd", &bwd);
@@ -288,8 +288,8 @@ const eng::AnimatorController& UsdController() {
     AddParameters(c);
     AddWalk(c, parts, 20.0f);
     // Crouches, hops up at the wall swinging its arm back and then up over its head, and slams
-    // its fist into the crack at the top of the hop (0.6 s in), where it bursts. At the catwalk
-    // scale the fist then reaches about 1.5 above the deck, the crack's lower half.
+    // its fist into the crack at the top of the hop (0.6 s in), shaking the view, and bursts. At
+    // the catwalk scale the fist then reaches about 1.5 above the deck, the crack's lower half.
     eng::AnimationClip& wall = c.AddClip("wallAttack", 1.0f, true);
     wall.AddCurve(
             "Visual", eng::AnimatedProperty::PositionY,
@@ -302,6 +302,7 @@ const eng::AnimatorController& UsdController() {
                    {0.35f, -35.0f, kSmooth},
                    {0.6f, 200.0f, kSmooth},
                    {1.0f, 0.0f}})
+        .AddEvent(0.6f, "AnimCameraShake")
         .AddEvent(0.6f, "TriggerWallCrack");
     c.AddState("wallAttack", &wall);
     // Leaps up into the hole (the crack's centre is 1.7 above the deck: 2.27 of the creature's

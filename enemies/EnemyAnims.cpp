@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
+#include "player/CameraShaker.h"
 #include "player/ChangeWeaponManager.h"
 
 void EnemyAnims::Awake() {
@@ -211,6 +212,12 @@ void EnemyAnims::EnemyEscaped() {
     GameEvents::ContainmentBreach();
 }
 
+void EnemyAnims::AnimCameraShake() {
+    const GameManager* gm = GameManager::_gameManager;
+    if (gm && gm->gameBeingPlayed && CameraShaker::_cameraShaker)
+        CameraShaker::_cameraShaker->StartCamShake(1);
+}
+
 void EnemyAnims::SetAnimTrigger(std::string_view name) {
     if (anims) anims->SetTrigger(name);
 }
@@ -246,6 +253,12 @@ void EnemyAnims::OnAnimationEvent(const eng::AnimationEvent& event) {
         SetAnimTrigger(event.stringParameter);
     else if (event.Is("ResetAnimTrigger"))
         ResetAnimTrigger(event.stringParameter);
+    else if (event.Is("SetAnimBool"))
+        SetAnimBool(event.stringParameter, event.intParameter != 0);
+    else if (event.Is("SetAnimFloat"))
+        SetAnimFloat(event.stringParameter, event.floatParameter);
+    else if (event.Is("AnimCameraShake"))
+        AnimCameraShake();
 }
 
 void EnemyAnims::ResetToDefaultState() {

@@ -51,6 +51,7 @@ class EnemyAnims : public eng::Behaviour, public eng::AnimationEventReceiver {
     void TriggerPlayerDamage();
     void TriggerWallCrack();
     void EnemyEscaped();
+    void AnimCameraShake();
     void SetFallingEnemySpriteLayer();
     void ReturnEnemyToObjectPool();
     void SetAnimTrigger(std::string_view name);

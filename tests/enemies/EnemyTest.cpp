@@ -5,6 +5,7 @@
 
 #include "EnemySceneFixture.h"
 #include "platform/anim/Animator.h"
+#include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace {
@@ -117,6 +118,56 @@ TEST_F(EnemyTest, CloseCallOnlyForEnemiesThatHadArrived) {
     EXPECT_EQ(gm->lastDitchKillCount, 0);
     Hit(attacker, 250, 1);
     EXPECT_EQ(gm->lastDitchKillCount, 1);
+}
+
+// The death clips end the life: a fall forward (drawn in front of the character while it
+// falls) returns the enemy to the pool at its end; being thrown back ends in a burst, and the
+// enemy returns two seconds after it.
+TEST_F(EnemyTest, DeathClipsSendTheEnemyBackToThePool) {
+    const int falling = eng::SortingLayers::NameToID("FallingEnemies");
+    const int enemies = eng::SortingLayers::NameToID("Enemies");
+    Enemy& forward = SpawnBasic();
+    Enemy& thrown = SpawnBasic();
+    backend.RunSeconds(1.0);
+    Hit(forward, 100, 0);
+    Hit(forward, 200, 0);
+    Hit(thrown, 100, 2);
+    Hit(thrown, 200, 2);
+    backend.RunSeconds(0.3);
+    EXPECT_EQ(forward._enemyAnims->enemySprites.front()->sortingLayerID, falling);
+    EXPECT_EQ(thrown._enemyAnims->enemySprites.front()->sortingLayerID, enemies);
+    EXPECT_TRUE(thrown._enemyAnims->enemySprites.front()->enabled);
+    backend.RunSeconds(0.4);
+    EXPECT_TRUE(thrown.beingReset);  // burst at the end of its flight
+    EXPECT_FALSE(thrown._enemyAnims->enemySprites.front()->enabled);
+    EXPECT_FALSE(forward.readyToRespawn);
+    backend.RunSeconds(0.6);
+    EXPECT_TRUE(forward.readyToRespawn);  // its clip has ended
+    EXPECT_EQ(forward._enemyAnims->enemySprites.front()->sortingLayerID, enemies);
+    EXPECT_FALSE(thrown.readyToRespawn);
+    backend.RunSeconds(1.5);
+    EXPECT_TRUE(thrown.readyToRespawn);
+    EXPECT_EQ(gm->enemiesSpawned, 0);
+}
+
+// The attack clip's blow hurts the player once per bite while a game is on, never while the
+// player is invincible.
+TEST_F(EnemyTest, TheBiteHurtsThePlayerUnlessInvincible) {
+    gm->gameBeingPlayed = true;
+    Enemy& enemy = SpawnBasic();
+    ASSERT_TRUE(WalkToTarget(enemy));
+    gm->playerIsInvincible = true;
+    backend.RunSeconds(2.0);
+    EXPECT_EQ(gm->playerHealthStatus, 3);
+    gm->playerIsInvincible = false;
+    ASSERT_TRUE(backend.RunUntil([&] { return gm->playerHealthStatus < 3; }, 60));
+    EXPECT_EQ(gm->playerHealthStatus, 2);
+    gm->playerIsInvincible = false;  // whatever the character's own recovery time
+    backend.RunSeconds(0.8);         // a bite takes 0.9 s
+    EXPECT_EQ(gm->playerHealthStatus, 2);
+    gm->playerIsInvincible = false;
+    backend.RunSeconds(0.15);
+    EXPECT_EQ(gm->playerHealthStatus, 1);
 }
 
 // ---- walking and stuns ---------------------------------------------------------------------
