@@ -7,6 +7,7 @@
 
 void EnemyVisualRandomizer::Awake() {
     enemyTransform = &transform();
+    depthScale_ = enemyTransform->localScale();
 }
 
 void EnemyVisualRandomizer::RandomizeAppearance() {
@@ -16,5 +17,5 @@ void EnemyVisualRandomizer::RandomizeAppearance() {
         const eng::Color colour = gd->enemyRandomColours[eng::Random::Range(0, count)];
         for (eng::SpriteRenderer* sprite : secondaryColourSprites) sprite->color = colour;
     }
-    enemyTransform->SetLocalScale(eng::Random::Range(minScale, maxScale));
+    enemyTransform->SetLocalScale(depthScale_ * eng::Random::Range(minScale, maxScale));
 }

@@ -10,7 +10,8 @@ class Transform;
 }  // namespace eng
 
 // Gives each life of a pooled enemy its own look: one of the shared enemy colours on its
-// secondary parts and a random size.
+// secondary parts and a random size. The size varies around the scale the enemy was made with
+// (the depth of its spawn lane), so creatures further back stay smaller.
 class EnemyVisualRandomizer : public eng::Behaviour {
   public:
     std::vector<eng::SpriteRenderer*> secondaryColourSprites;
@@ -22,4 +23,7 @@ class EnemyVisualRandomizer : public eng::Behaviour {
 
   protected:
     void Awake() override;
+
+  private:
+    float depthScale_ = 1.0f;
 };

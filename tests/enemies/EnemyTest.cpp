@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -225,6 +226,32 @@ TEST_F(EnemyTest, AnAttackerHitStopsAttackingForTheStunThenAttacksAgain) {
     EXPECT_FALSE(AnimBool(enemy, "isAttacking"));
     backend.RunSeconds(2.1);
     EXPECT_TRUE(AnimBool(enemy, "isAttacking"));
+}
+
+// Each life draws a secondary colour from the shared tints and a size around its lane's depth.
+TEST_F(EnemyTest, EachLifeLooksDifferentOnItsLanesDepth) {
+    for (int life = 0; life < 3; ++life) {
+        for (Enemy* e : pool->basicEnemies) {
+            int lane = 0;
+            while (e->posDefault.y != layout::kLaneFeetY[lane]) ++lane;
+            const float size = e->goTransform->lossyScale() / layout::kLaneScale[lane];
+            EXPECT_GE(size, 0.85f - 1e-5f);
+            EXPECT_LE(size, 1.1f + 1e-5f);
+        }
+        for (Enemy* e : pool->basicEnemiesUSD) {
+            const float size = e->goTransform->lossyScale() / layout::kUsdScale;
+            EXPECT_GE(size, 0.85f - 1e-5f);
+            EXPECT_LE(size, 1.1f + 1e-5f);
+        }
+        const eng::Color spikes = pool->basicEnemies[0]
+                                      ->gameObject()
+                                      .FindChild("Spikes")
+                                      ->GetComponent<eng::SpriteRenderer>()
+                                      ->color;
+        EXPECT_NE(std::find(gd->enemyRandomColours.begin(), gd->enemyRandomColours.end(), spikes),
+                  gd->enemyRandomColours.end());
+        for (Enemy* e : pool->basicEnemies) e->ResetEnemy();
+    }
 }
 
 // ---- difficulty ----------------------------------------------------------------------------
