@@ -4,6 +4,7 @@
 
 #include "content/SceneParts.h"
 #include "content/WorldLayout.h"
+#include "content/art/Rig.h"
 #include "core/ObjectPoolManager.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAnims.h"
@@ -41,28 +42,25 @@
 namespace content {
 namespace {
 
-// Sorting orders inside one enemy, back to front as painted: legs, the striking arm (behind the
-// body, so that swung up it strikes over the head), spikes, shell, eyes, mouth, then the flash.
-// They span less than the pool's bump step (10), so enemies never interleave their parts.
+// Sorting orders inside one enemy, back to front as painted: the back arm, legs, spikes, shell,
+// mouth, eyes, the front arm, then the flash. They span less than the pool's bump step (10), so
+// enemies never interleave their parts.
 enum PartOrder {
-    kOrderLegBack = 0,
-    kOrderLegFront = 1,
-    kOrderArm = 2,
+    kOrderArmBack = 0,
+    kOrderLegBack = 1,
+    kOrderLegFront = 2,
     kOrderSpikes = 3,
     kOrderShell = 4,
-    kOrderEyes = 5,
-    kOrderMouth = 6,
-    kOrderFlash = 7,
+    kOrderMouth = 5,
+    kOrderEyes = 6,
+    kOrderArmFront = 7,
+    kOrderFlash = 8,
 };
 
 // The painted rig, in the creature's own units (the lane's depth scale and the random size come
-// on top): a body of radius 0.62 whose centre stands 0.86 above the soles, hips below it on
-// either side, legs 0.40 long; the wall attacker's arm turns about its front shoulder.
-constexpr float kBodyRadius = 0.62f;
-constexpr float kBodyCentreY = 0.86f;
-constexpr eng::Vec2 kHipBack{0.22f, -0.44f};
-constexpr eng::Vec2 kHipFront{-0.20f, -0.46f};
-constexpr eng::Vec2 kShoulder{-0.40f, 0.02f};
+// on top): a body 1.2 across whose centre stands 1.05 above the soles, hips below it on either
+// side, legs 0.52 long; the wall attacker's arms hang from its shoulders.
+using namespace art::rig;
 
 // Body tints of the two kinds, from the creature tints: basic enemies toxic green, wall
 // attackers orange, so the player tells the threat to the wall at a glance. Spikes and eyes take
@@ -113,27 +111,34 @@ constexpr KindArt kUsdArt{"enemyusd.body", "enemyusd.spikes", "enemyusd.leg", "e
 eng::GameObject& BuildParts(eng::Scene& scene, eng::GameObject& group, const KindArt& art,
                             eng::MaskInteraction mask, EnemyVisualRandomizer& randomizer,
                             bool withCollider) {
-    eng::GameObject& body = Child(scene, group, "Body", {0.0f, kBodyCentreY});
+    eng::GameObject& body = Child(scene, group, "Body", {0.0f, kBodyHeight});
     const eng::Color white = eng::Color::White();
     randomizer.secondaryColourSprites.push_back(
         &Part(scene, body, "Spikes", art.spikes, kOrderSpikes, {}, white, mask));
     Part(scene, body, "Shell", art.body, kOrderShell, {}, art.bodyTint, mask);
+    // The eyes look the way the creature walks (to the left), the mouth below them.
     randomizer.secondaryColourSprites.push_back(
-        &Part(scene, body, "Eyes", "enemy.eyes", kOrderEyes, {}, white, mask));
-    Part(scene, body, "Mouth", "enemy.mouth", kOrderMouth, {}, white, mask);
+        &Part(scene, body, "Eyes", "enemy.eyes", kOrderEyes, kEyes, white, mask));
+    Part(scene, body, "Mouth", "enemy.mouth", kOrderMouth, kMouth, white, mask);
     // The hit flash: a white silhouette over everything, clear until a hit fades it in and out.
     Part(scene, body, "Flash", art.body, kOrderFlash, {}, eng::Color(1.0f, 1.0f, 1.0f, 0.0f), mask);
-    if (!art.arm.empty())
-        Part(scene, body, "Arm", art.arm, kOrderArm, kShoulder, art.bodyTint, mask);
+    if (!art.arm.empty()) {
+        // Clubbing arms, hanging down at rest; the far one in shade.
+        Part(scene, body, "ArmBack", art.arm, kOrderArmBack, kUsdShoulderBack,
+             art.bodyTint * kShade, mask);
+        Part(scene, body, "ArmFront", art.arm, kOrderArmFront, kUsdShoulderFront, art.bodyTint,
+             mask);
+    }
     if (withCollider) {
         body.SetLayer(eng::PhysicsLayers::NameToLayer("EnemyBody"));
         body.AddComponent<eng::CircleCollider2D>().radius = kBodyRadius;
     }
     // The legs stay on the ground while the body bobs: they hang from the hips, not the body.
-    const eng::Vec2 centre{0.0f, kBodyCentreY};
-    Part(scene, group, "LegBack", art.leg, kOrderLegBack, centre + kHipBack, art.bodyTint * kShade,
+    const eng::Vec2 centre{0.0f, kBodyHeight};
+    Part(scene, group, "LegBack", art.leg, kOrderLegBack, centre + kEnemyHipBack,
+         art.bodyTint * kShade, mask);
+    Part(scene, group, "LegFront", art.leg, kOrderLegFront, centre + kEnemyHipFront, art.bodyTint,
          mask);
-    Part(scene, group, "LegFront", art.leg, kOrderLegFront, centre + kHipFront, art.bodyTint, mask);
     return body;
 }
 
@@ -149,11 +154,11 @@ void AddWalk(eng::AnimatorController& c, const std::string& parts, float stride)
     // foot lands and rises between steps; the legs swing `stride` degrees either way.
     eng::AnimationClip& walk = c.AddClip("walk", 0.6f, true);
     walk.AddCurve(parts + "/Body", eng::AnimatedProperty::PositionY,
-                  {{0.0f, kBodyCentreY - 0.07f, kSmooth},
-                   {0.15f, kBodyCentreY + 0.05f, kSmooth},
-                   {0.3f, kBodyCentreY - 0.07f, kSmooth},
-                   {0.45f, kBodyCentreY + 0.05f, kSmooth},
-                   {0.6f, kBodyCentreY - 0.07f, kSmooth}})
+                  {{0.0f, kBodyHeight - 0.07f, kSmooth},
+                   {0.15f, kBodyHeight + 0.05f, kSmooth},
+                   {0.3f, kBodyHeight - 0.07f, kSmooth},
+                   {0.45f, kBodyHeight + 0.05f, kSmooth},
+                   {0.6f, kBodyHeight - 0.07f, kSmooth}})
         .AddCurve(parts + "/Body", eng::AnimatedProperty::Scale,
                   {{0.0f, 0.93f, kSmooth},
                    {0.15f, 1.02f, kSmooth},
@@ -194,7 +199,7 @@ void AddHitAndDaze(eng::AnimatorController& c, const std::string& parts) {
     c.AddState("dazed", &dazed);
 }
 
-void AddDeaths(eng::AnimatorController& c, const std::string& parts, bool withArm) {
+void AddDeaths(eng::AnimatorController& c, const std::string& parts, bool withArms) {
     // Falls forward onto its face (towards the player and the viewer, so it is drawn in front of
     // the character while it falls), lies still, fades and goes back to the pool.
     eng::AnimationClip& fwd = c.AddClip("deathFwd", 1.2f, false);
@@ -208,7 +213,10 @@ void AddDeaths(eng::AnimatorController& c, const std::string& parts, bool withAr
     std::vector<std::string> fading = {parts + "/Body/Shell", parts + "/Body/Spikes",
                                        parts + "/Body/Eyes",  parts + "/Body/Mouth",
                                        parts + "/LegBack",    parts + "/LegFront"};
-    if (withArm) fading.push_back(parts + "/Body/Arm");
+    if (withArms) {
+        fading.push_back(parts + "/Body/ArmBack");
+        fading.push_back(parts + "/Body/ArmFront");
+    }
     for (const std::string& path : fading)
         fwd.AddCurve(path, eng::AnimatedProperty::ColorA, {{0.75f, 1.0f}, {1.2f, 0.0f}});
 
@@ -293,27 +301,32 @@ const eng::AnimatorController& UsdController() {
     eng::AnimationClip& wall = c.AddClip("wallAttack", 1.0f, true);
     wall.AddCurve(
             "Visual", eng::AnimatedProperty::PositionY,
-            {{0.0f, 0.0f, kSmooth}, {0.35f, -0.12f, kSmooth}, {0.6f, 0.55f, kSmooth}, {1.0f, 0.0f}})
+            {{0.0f, 0.0f, kSmooth}, {0.35f, -0.12f, kSmooth}, {0.6f, 0.35f, kSmooth}, {1.0f, 0.0f}})
         .AddCurve(
             parts + "/Body", eng::AnimatedProperty::Rotation,
             {{0.0f, 0.0f, kSmooth}, {0.35f, -10.0f, kSmooth}, {0.6f, 15.0f, kSmooth}, {1.0f, 0.0f}})
-        .AddCurve(parts + "/Body/Arm", eng::AnimatedProperty::Rotation,
+        .AddCurve(parts + "/Body/ArmFront", eng::AnimatedProperty::Rotation,
                   {{0.0f, 0.0f, kSmooth},
                    {0.35f, -35.0f, kSmooth},
                    {0.6f, 200.0f, kSmooth},
+                   {1.0f, 0.0f}})
+        .AddCurve(parts + "/Body/ArmBack", eng::AnimatedProperty::Rotation,
+                  {{0.0f, 0.0f, kSmooth},
+                   {0.35f, -25.0f, kSmooth},
+                   {0.6f, 185.0f, kSmooth},
                    {1.0f, 0.0f}})
         .AddEvent(0.6f, "AnimCameraShake")
         .AddEvent(0.6f, "TriggerWallCrack");
     c.AddState("wallAttack", &wall);
     // Leaps up into the hole (the crack's centre is 1.7 above the deck: 2.27 of the creature's
-    // own units at its catwalk scale, so its body centre, 0.86 above its feet, rises 1.4) and is
+    // own units at its catwalk scale, so its body centre, 1.05 above its feet, rises 1.2) and is
     // drawn from then on only inside the hole's mask, shrinking as it goes out into the night;
     // it is through at 1.3 s.
     eng::AnimationClip& escape = c.AddClip("escape", 1.8f, false);
     escape
         .AddCurve(
             "Visual", eng::AnimatedProperty::PositionY,
-            {{0.0f, 0.0f, kSmooth}, {0.3f, -0.15f, kSmooth}, {0.6f, 1.4f, kSmooth}, {1.6f, 1.55f}})
+            {{0.0f, 0.0f, kSmooth}, {0.3f, -0.15f, kSmooth}, {0.6f, 1.2f, kSmooth}, {1.6f, 1.35f}})
         .AddCurve("Visual", eng::AnimatedProperty::Scale,
                   {{0.0f, 1.0f}, {0.6f, 1.0f, kSmooth}, {1.6f, 0.3f}})
         .AddCurve("Visual/Normal", eng::AnimatedProperty::Active,
@@ -367,7 +380,7 @@ void AddLegsCollider(eng::Scene& scene, eng::GameObject& visual) {
     eng::GameObject& legs = Child(scene, visual, "Legs");
     legs.SetLayer(eng::PhysicsLayers::NameToLayer("EnemyLegs"));
     eng::BoxCollider2D& box = legs.AddComponent<eng::BoxCollider2D>();
-    box.size = {0.75f, kBodyCentreY + kHipBack.y};
+    box.size = {0.75f, kBodyHeight + kEnemyHipBack.y};
     box.offset = {0.0f, box.size.y * 0.5f};
 }
 
@@ -489,7 +502,7 @@ eng::GameObject& MakeAsh(eng::Scene& scene) {
     ps.main.startColor = {eng::Color::Hex(0x3a3a3a), eng::Color::Hex(0x8c8c8c)};
     ps.main.gravity = 1.2f;
     ps.shape.type = eng::ParticleSystem::ShapeType::Box;
-    ps.shape.boxSize = {2.0f * kBodyRadius, kBodyCentreY + kBodyRadius};
+    ps.shape.boxSize = {2.0f * kBodyRadius, kBodyHeight + kBodyRadius};
     ps.shape.rotation = 90.0f;
     ps.rotationOverLifetime = {true, {-120.0f, 120.0f}};
     ps.colorOverLifetime.enabled = true;

@@ -60,13 +60,15 @@ void BuildChamber(SceneRefs& refs, eng::GameObject& room) {
     eng::Scene& scene = *refs.scene;
     // The chamber stands on the floor a little in front of the back wall, its foot between the
     // far lane and the wall; the creatures of the far lane walk in front of it.
-    const eng::Vec2 foot{(layout::kChamberLeft + layout::kChamberRight) * 0.5f, -0.95f};
+    const eng::Vec2 foot{(layout::kChamberLeft + layout::kChamberRight) * 0.5f,
+                         layout::kFloorTop - 0.2f};
     eng::GameObject& chamber = scene.CreateObject("Containment Chamber", &room);
     PlaceSprite(scene, &chamber, "Chamber", "room.chamber", "Chamber", 0, foot);
     // The glass fills the chamber's front; the intro smashes it.
     refs.chamberGlass = &PlaceSprite(scene, &chamber, "Glass", "room.glass", "Chamber", 2, foot);
-    // The lab's control console stands at the far left of the room, behind the player.
-    PlaceSprite(scene, &chamber, "Console", "room.console", "Chamber", 1, {-10.2f, -0.75f});
+    // The control console stands just left of the chamber, where the lab staff would work it.
+    PlaceSprite(scene, &chamber, "Console", "room.console", "Chamber", 1,
+                {layout::kChamberLeft - 0.9f, layout::kFloorTop - 0.1f});
 }
 
 void BuildLamp(SceneRefs& refs, eng::GameObject& room) {
@@ -74,11 +76,11 @@ void BuildLamp(SceneRefs& refs, eng::GameObject& room) {
     // Hangs from the top of the view between the player and the chamber; its object is the hook,
     // so turning it swings the lamp.
     eng::GameObject& lamp = scene.CreateObject("Hanging Lamp", &room);
-    lamp.transform().SetPosition({-1.0f, 5.45f});
+    lamp.transform().SetPosition({-1.5f, 5.6f});
     refs.hangingLamp = &lamp;
-    PlaceSprite(scene, &lamp, "Lamp", "room.lamp", "Foreground", 0, {-1.0f, 5.45f});
-    // A warm, soft pool of light under the shade, 1.7 below the hook.
-    PointLight(scene, lamp, "Lamp Light", {-1.0f, 3.8f}, eng::Color::Hex(0xffe2b0), 0.7f, 0.4f,
+    PlaceSprite(scene, &lamp, "Lamp", "room.lamp", "Foreground", 0, {-1.5f, 5.6f});
+    // A warm, soft pool of light under the shade, which hangs 1.65 below the hook.
+    PointLight(scene, lamp, "Lamp Light", {-1.5f, 3.8f}, eng::Color::Hex(0xffe2b0), 0.7f, 0.4f,
                4.0f);
 }
 
