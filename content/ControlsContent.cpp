@@ -162,8 +162,9 @@ eng::Button& BuildReload(eng::Scene& scene, eng::GameObject& hud, SceneRefs& ref
     eng::UiImage& image = AddImage(scene, control, "Reload Button", "ui.button.reload",
                                    kBottomRight, {-kReloadRight, kMargin + 80.0f}, kReloadSize);
     image.color = kHazardYellow;
+    image.preserveAspect = true;
     eng::Button& button = image.gameObject().AddComponent<eng::Button>();
-    AddLabel(scene, image.gameObject(), "Reload Label", "RELOAD", 46.0f, Color::Hex(0x1b2330));
+    AddLabel(scene, image.gameObject(), "Reload Label", "RELOAD", 36.0f, Color::Hex(0x1b2330));
     button.onClick = [&reload] { reload.TriggerReloadAction(); };
     // Shown only while a reload is asked for.
     image.gameObject().SetActive(false);
