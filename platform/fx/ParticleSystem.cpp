@@ -135,6 +135,10 @@ ParticleSystem::RenderParticle ParticleSystem::GetRenderParticle(int i) const {
 // ---- the frame --------------------------------------------------------------------------
 
 void ParticleSystem::Tick() {
+    // Colliders are made while the scene is built; the shared list takes their number on the
+    // first frame after, so that a system that first plays during a game grows nothing.
+    if (collision.enabled && g_candidates.capacity() < Registry<Collider2D>::all().size())
+        g_candidates.reserve(Registry<Collider2D>::all().size());
     const float step = main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     Advance(step * main.simulationSpeed);
 }
@@ -235,8 +239,6 @@ void ParticleSystem::Spawn(Particle& p) {
 void ParticleSystem::GatherColliders() {
     const std::vector<Collider2D*>& all = Registry<Collider2D>::all();
     g_candidates.clear();
-    // Grows only when colliders were added since the last step: at build, not during play.
-    g_candidates.reserve(all.size());
     for (Collider2D* c : all) {
         if (!(collision.collidesWith & (1u << (c->layer() & 31)))) continue;
         if (&c->scene() != &scene() || !c->IsActive()) continue;

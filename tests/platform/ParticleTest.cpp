@@ -346,6 +346,27 @@ TEST_F(CollisionFixture, InactiveCollidersAreNotHit) {
     EXPECT_EQ(ps.particleCount(), 5);
 }
 
+// Flames first thrown long after the scene was built (a weapon picked up in a later game).
+TEST_F(CollisionFixture, AFirstPlayDuringPlayAllocatesNothing) {
+    // More colliders than any other test makes, so that the systems' shared list of colliders
+    // to test has to grow for them.
+    for (int i = 0; i < 1000; ++i) {
+        eng::GameObject& bystander = scene.CreateObject("bystander");
+        bystander.SetLayer(9);
+        bystander.transform().SetPosition({100.0f + static_cast<float>(i), 50.0f});
+        bystander.AddComponent<eng::BoxCollider2D>();
+    }
+    int hits = 0;
+    ps.collision.onCollision = [&hits](eng::GameObject&, eng::Vec2) { ++hits; };
+    scene.Wake();
+    Run(2);
+    const auto mark = eng::CountingAllocator::Mark();
+    ps.Play();
+    Run(4);
+    EXPECT_EQ(eng::CountingAllocator::Since(mark), 0u);
+    EXPECT_EQ(hits, 5);
+}
+
 TEST_F(ParticleFixture, GameTimeFreezesAtTimeScaleZeroUnscaledDoesNot) {
     ps.emission.rateOverTime = 8.0f;
     eng::GameObject& menuObject = scene.CreateObject("menu");
