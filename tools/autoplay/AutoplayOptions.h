@@ -8,7 +8,7 @@ struct AutoplayOptions {
     int games = 1;
     // Game i plays with the random seed `seed + i`.
     std::uint32_t seed = 1;
-    std::string policy = "idle";
+    std::string policy = "bot";
     // The fixed real step of a frame, in seconds.
     float dt = 1.0f / 60.0f;
     // A game still going after this much play (time survived) is cut.

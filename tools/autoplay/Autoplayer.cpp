@@ -10,7 +10,14 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/testing/CountingAllocator.h"
-#include "tools/autoplay/PlayPolicy.h"
+#include "platform/ui/Button.h"
+#include "player/AimSlider.h"
+#include "player/FireButtonBehaviour.h"
+#include "player/GrenadeButtonBehaviour.h"
+#include "player/ReloadButtonBehaviour.h"
+#include "tools/autoplay/BotPolicy.h"
+#include "tools/autoplay/IdlePolicy.h"
+#include "tools/autoplay/RandomPolicy.h"
 
 namespace {
 
@@ -29,14 +36,32 @@ void OnShowMainMenu(void*) {
     gMenuShown = true;
 }
 
+// The controls of the gameplay interface, as the scene built them.
+PlayerHands::Controls FindControls(const content::SceneRefs& refs) {
+    PlayerHands::Controls controls;
+    if (refs.fireButton) controls.fire = refs.fireButton->button;
+    if (refs.aimSlider) controls.aim = refs.aimSlider->aimSlider;
+    if (refs.reloadButton)
+        controls.reload = refs.reloadButton->gameObject().GetComponentInChildren<eng::Button>(true);
+    if (refs.grenadeButton) controls.grenade = refs.grenadeButton->uiButton;
+    return controls;
+}
+
 }  // namespace
 
-Autoplayer::Autoplayer(const AutoplayOptions& options, PlayPolicy& policy)
-    : options_(options), policy_(policy) {
+Autoplayer::Autoplayer(const AutoplayOptions& options) : options_(options) {
     eng::Time::Reset();
     eng::Random::InitState(options.seed);
     GameEvents::OnShowMainMenu.Subscribe(nullptr, &OnShowMainMenu);
     refs_ = content::BuildScene(scene_);
+    hands_ = std::make_unique<PlayerHands>(FindControls(refs_));
+    scene_.SetInputSource(hands_.get());
+    if (options.policy == "bot")
+        policy_ = std::make_unique<BotPolicy>(*hands_, refs_.fireButton);
+    else if (options.policy == "random")
+        policy_ = std::make_unique<RandomPolicy>(*hands_, options.dt);
+    else
+        policy_ = std::make_unique<IdlePolicy>();
     const auto launchFrames = static_cast<std::int64_t>(kLaunchLimit / options.dt);
     for (std::int64_t i = 0; i < launchFrames && !gMenuShown; ++i) scene_.Step(options.dt);
     GameEvents::OnShowMainMenu.Unsubscribe(nullptr, &OnShowMainMenu);
@@ -62,7 +87,7 @@ double Autoplayer::Elapsed() const {
 
 bool Autoplayer::Frame(int index, bool acting, bool allocationsForbidden) {
     const auto mark = eng::CountingAllocator::Mark();
-    if (acting) policy_.Act();
+    if (acting) policy_->Act();
     scene_.Step(options_.dt);
     ++frames_;
     if (!checker_.Check(eng::CountingAllocator::Since(mark), allocationsForbidden))
@@ -80,7 +105,7 @@ bool Autoplayer::PlayGame(int index, GameReport& report) {
         GameEvents::ResetTheGame();
     }
     recorder_.Clear();
-    policy_.BeginGame(seed);
+    policy_->BeginGame(seed);
     frames_ = 0;
     startRealtime_ = eng::Time::realtimeSinceStartup();
     // The first game warms up whatever is made on first use; after it play allocates nothing.
@@ -103,7 +128,7 @@ bool Autoplayer::PlayGame(int index, GameReport& report) {
         if (!Frame(index, true, warm)) return false;
     }
     const std::uint64_t allocations = eng::CountingAllocator::Since(startMark);
-    policy_.EndGame();
+    policy_->EndGame();
 
     if (cut) {
         report = GameReport{};

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "content/SceneRefs.h"
 #include "platform/core/Scene.h"
@@ -8,8 +11,8 @@
 #include "tools/autoplay/GameOverRecorder.h"
 #include "tools/autoplay/GameReport.h"
 #include "tools/autoplay/InvariantChecker.h"
-
-class PlayPolicy;
+#include "tools/autoplay/PlayPolicy.h"
+#include "tools/autoplay/PlayerHands.h"
 
 // Plays games one after another in one scene on the headless backend, as a player would:
 // the policy works the controls, the game runs its course, and between games the scene goes
@@ -17,15 +20,17 @@ class PlayPolicy;
 // start).
 class Autoplayer {
   public:
-    // Builds the scene with the run's first seed and lets the launch sequence play out.
-    Autoplayer(const AutoplayOptions& options, PlayPolicy& policy);
+    // Builds the scene with the run's first seed, puts the fingers on its controls, and lets
+    // the launch sequence play out. options.policy names a policy of PolicyNames().
+    explicit Autoplayer(const AutoplayOptions& options);
+
+    static std::vector<std::string> PolicyNames() { return {"bot", "random", "idle"}; }
+    const char* policyName() const { return policy_->name(); }
 
     // Plays game `index` (seed = options.seed + index) to its results, or until it is cut.
     // False when a rule was broken or the game got stuck; failure() then says why.
     bool PlayGame(int index, GameReport& report);
     const char* failure() const { return failure_; }
-
-    const content::SceneRefs& refs() const { return refs_; }
 
   private:
     // One frame: the policy acts (during play), the scene steps, the rules are checked.
@@ -34,9 +39,10 @@ class Autoplayer {
     double Elapsed() const;
 
     const AutoplayOptions& options_;
-    PlayPolicy& policy_;
     eng::Scene scene_;
     content::SceneRefs refs_;
+    std::unique_ptr<PlayerHands> hands_;
+    std::unique_ptr<PlayPolicy> policy_;
     GameOverRecorder recorder_;
     InvariantChecker checker_;
     std::int64_t frames_ = 0;     // frames of the current game

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
@@ -20,7 +19,6 @@
 #include "tools/autoplay/AutoplayOptions.h"
 #include "tools/autoplay/Autoplayer.h"
 #include "tools/autoplay/GameReport.h"
-#include "tools/autoplay/IdlePolicy.h"
 
 namespace {
 
@@ -65,11 +63,6 @@ Json ReportJson(const GameReport& report, const char* policy) {
     return line;
 }
 
-std::unique_ptr<PlayPolicy> MakePolicy(const std::string& name) {
-    (void)name;
-    return std::make_unique<IdlePolicy>();
-}
-
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
@@ -82,7 +75,7 @@ int main(int argc, char** argv) {
     app.add_option("--games", options.games, "games to play")->check(CLI::PositiveNumber);
     app.add_option("--seed", options.seed, "seed of the first game; game i uses seed + i");
     app.add_option("--policy", options.policy, "how to play")
-        ->check(CLI::IsMember({"idle"}))
+        ->check(CLI::IsMember(Autoplayer::PolicyNames()))
         ->capture_default_str();
     app.add_option("--dt", options.dt, "fixed frame step in seconds")
         ->check(CLI::Range(0.001f, 0.1f))
@@ -114,8 +107,7 @@ int main(int argc, char** argv) {
         eng::EventTracer::Enable(trace);
     }
 
-    const std::unique_ptr<PlayPolicy> policy = MakePolicy(options.policy);
-    Autoplayer player(options, *policy);
+    Autoplayer player(options);
 
     const auto start = Clock::now();
     auto lastProgress = start;
@@ -131,7 +123,7 @@ int main(int argc, char** argv) {
             status = kRuleBroken;
             break;
         }
-        std::printf("%s\n", ReportJson(report, policy->name()).dump().c_str());
+        std::printf("%s\n", ReportJson(report, player.policyName()).dump().c_str());
         std::fflush(stdout);
         frames += report.frames;
         scoreSum += report.score;
@@ -155,7 +147,7 @@ int main(int argc, char** argv) {
     const double wall = Seconds(Clock::now() - start);
     Json summary = Json::object();
     summary["summary"] = true;
-    summary["policy"] = policy->name();
+    summary["policy"] = player.policyName();
     summary["seed"] = options.seed;
     summary["games"] = options.games;
     summary["deaths"] = deaths;

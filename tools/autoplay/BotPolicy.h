@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/Math.h"
+#include "tools/autoplay/PlayPolicy.h"
+
+class Enemy;
+class FireButtonBehaviour;
+class PlayerHands;
+class Weapon;
+
+// Plays to win: aims at the nearest threat and holds fire while the gun points at a creature,
+// reloads when the game asks, and throws the grenade when it pays (a crowd, a blow that would
+// end the game). It reads the screen (where things are, what the controls show, what the gun
+// points at) and acts only through the fingers.
+class BotPolicy : public PlayPolicy {
+  public:
+    // `fire`: the fire button's behaviour, whose repeat shows whether a held fire still fires.
+    BotPolicy(PlayerHands& hands, const FireButtonBehaviour* fire) : hands_(hands), fire_(fire) {}
+
+    const char* name() const override { return "bot"; }
+    void BeginGame(std::uint32_t seed) override;
+    void Act() override;
+    void EndGame() override;
+
+  private:
+    // The enemy that will hurt soonest: the nearest to its target, wall attackers first once
+    // the wall is nearly broken. nullptr when none is out.
+    const Enemy* NearestThreat() const;
+    bool GrenadePays(const Enemy* threat) const;
+    // The first frames of the first game: how far the aim turns per unit of the slider.
+    void Calibrate(const Weapon& weapon);
+    // Drags the aim towards `target`.
+    void AimAt(const Weapon& weapon, eng::Vec2 target);
+    // Whether a shot now would hit a living creature.
+    static bool OnTarget(const Weapon& weapon);
+    static float AimAngle(const Weapon& weapon);
+
+    PlayerHands& hands_;
+    const FireButtonBehaviour* fire_;
+    // Degrees the aim turns per unit of the slider; 0 until calibrated.
+    float degreesPerUnit_ = 0.0f;
+    int calibrationFrame_ = 0;
+    float calibrationAngle_ = 0.0f;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/core/Math.h"
+#include "platform/core/Scene.h"
+
+namespace eng {
+class Button;
+class Selectable;
+class Slider;
+}  // namespace eng
+
+// The autoplayer's fingers on the touch screen. Each control has its own finger, as on a phone,
+// so that fire can be held while the aim slider is dragged. Touches wait in a small fixed queue
+// and reach eng::UiInput when the next frame polls input, as the backend's touches do; whether a
+// widget takes a touch is the widget's business, exactly as for a player.
+class PlayerHands : public eng::InputSource {
+  public:
+    // The controls the fingers work (any may be missing from the scene).
+    struct Controls {
+        eng::Button* fire = nullptr;
+        eng::Slider* aim = nullptr;
+        eng::Button* reload = nullptr;
+        eng::Button* grenade = nullptr;
+        eng::Button* pause = nullptr;
+        eng::Button* resume = nullptr;
+    };
+
+    explicit PlayerHands(const Controls& controls) : controls_(controls) {}
+
+    const Controls& controls() const { return controls_; }
+    // Whether a player could see and use the control now.
+    static bool Usable(const eng::Selectable* control);
+
+    // Puts a finger on the fire button and keeps it there until ReleaseFire.
+    void PressFire();
+    void ReleaseFire();
+    bool holdingFire() const { return fireDown_; }
+    // A finger goes down on the button and lifts again over it.
+    void Tap(eng::Button* button);
+    // Drags the aim finger to where the slider shows `value`: it goes down on the handle first
+    // if it is lifted, then moves.
+    void Aim(float value);
+    void LiftAim();
+    // Every finger lets go.
+    void LiftAll();
+
+    void PollInput() override;
+
+  private:
+    enum class Kind { Down, Move, Up };
+    struct Touch {
+        Kind kind = Kind::Down;
+        std::int64_t finger = 0;
+        eng::Vec2 pixel{};
+    };
+
+    void Queue(Kind kind, std::int64_t finger, eng::Vec2 pixel);
+
+    Controls controls_;
+    std::array<Touch, 16> queue_{};
+    int queued_ = 0;
+    bool fireDown_ = false;
+    bool aimDown_ = false;
+    eng::Vec2 firePixel_{};
+    eng::Vec2 aimPixel_{};
+};
