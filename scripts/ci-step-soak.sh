@@ -14,7 +14,7 @@ fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p build/soak
-for policy in idle; do
+for policy in bot random idle; do
   start=$(date +%s)
   rm -rf "build/soak/data-$policy"
   if ! "$autoplay" --games "$games" --seed 1 --policy "$policy" --max-seconds 120 \

@@ -4,11 +4,21 @@
 #include <cstdio>
 
 #include "core/GameManager.h"
+#include "core/ObjectPoolManager.h"
+#include "enemies/Enemy.h"
+#include "player/ChangeWeaponManager.h"
+#include "player/Weapon.h"
 
 namespace {
 
 // Three hits, four with the extra-life booster.
 constexpr int kMaxHealth = 4;
+
+int CountOut(const std::vector<Enemy*>& pool) {
+    int out = 0;
+    for (const Enemy* enemy : pool) out += enemy->isOutOfPool();
+    return out;
+}
 
 }  // namespace
 
@@ -31,6 +41,27 @@ bool InvariantChecker::Check(std::uint64_t frameAllocations, bool allocationsFor
     if (game->enemiesSpawned > game->enemiesCap)
         return Fail("enemiesSpawned is %d, above enemiesCap %d", game->enemiesSpawned,
                     game->enemiesCap);
+    if (const ObjectPoolManager* pool = ObjectPoolManager::_objectPoolManager) {
+        const int out = CountOut(pool->basicEnemies) + CountOut(pool->basicEnemiesUSD);
+        if (out != game->enemiesSpawned)
+            return Fail("enemiesSpawned is %d but %d enemies are out of the pool",
+                        game->enemiesSpawned, out);
+    }
+    if (const ChangeWeaponManager* weapons = ChangeWeaponManager::_changeWeaponManager) {
+        int active = 0;
+        for (int i = 0; i < ChangeWeaponManager::kWeaponCount; ++i) {
+            const Weapon* weapon = weapons->weapons[i];
+            if (!weapon) continue;
+            if (weapon->roundsRemaining < 0)
+                return Fail("weapon %d has %d rounds left", i, weapon->roundsRemaining);
+            if (!weapon->weaponIsActive) continue;
+            ++active;
+            if (i != weapons->currentWeapon)
+                return Fail("weapon %d is active but the current weapon is %d", i,
+                            weapons->currentWeapon);
+        }
+        if (active != 1) return Fail("%d weapons are active", active);
+    }
     if (allocationsForbidden && frameAllocations > 0)
         return Fail("%llu heap allocations in a frame of play after the first game",
                     static_cast<unsigned long long>(frameAllocations));

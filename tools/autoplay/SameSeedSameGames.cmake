@@ -5,7 +5,7 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 
 function(play run)
   execute_process(
-    COMMAND ${AUTOPLAY} --games 3 --seed 7 --policy idle --max-seconds 20
+    COMMAND ${AUTOPLAY} --games 3 --seed 7 --policy bot --max-seconds 30
             --trace ${WORK_DIR}/trace-${run}.jsonl --data-dir ${WORK_DIR}/data-${run}
     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
