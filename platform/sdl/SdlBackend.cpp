@@ -169,6 +169,7 @@ void SdlBackend::Attach(Scene& scene) {
     scene.SetInputSource(this);
     interface_->Forget();
     interface_->Prepare();
+    textures_->UploadAll();
 }
 
 void SdlBackend::Draw(Scene& scene) {

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/Registry.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteMask.h"
 
 namespace eng {
 namespace {
@@ -75,6 +78,13 @@ SDL_Texture* TextureCache::GetMask(const Sprite& sprite, float cutoff) {
     }
     e.mask = Upload(image.width, image.height, pixels.data());
     return e.mask;
+}
+
+void TextureCache::UploadAll() {
+    for (const auto& sprite : SpriteLibrary::all()) Get(*sprite);
+    for (const SpriteMask* mask : Registry<SpriteMask>::all())
+        if (mask->sprite) GetMask(*mask->sprite, mask->alphaCutoff);
+    Glow();
 }
 
 SDL_Texture* TextureCache::Glow() {

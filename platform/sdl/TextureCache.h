@@ -22,6 +22,9 @@ public:
     SDL_Texture* Get(const Sprite& sprite);
     // The sprite as a mask: white where its alpha reaches `cutoff`, transparent elsewhere.
     SDL_Texture* GetMask(const Sprite& sprite, float cutoff);
+    // Paints and uploads every sprite of the library and the masks of the scene's sprite masks,
+    // so that nothing is painted once play has begun.
+    void UploadAll();
     // A white radial gradient, opaque in the middle and clear at the rim.
     SDL_Texture* Glow();
     // Number of sprite textures uploaded so far.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/camera/Screen.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/LineRenderer.h"
@@ -97,6 +98,16 @@ TEST_F(SceneDrawerTest, FollowsTheCameraAndItsShake) {
     camera->shakeOffset = {1, 1};
     Frame();
     EXPECT_TRUE(Near(AtPixel(kWidth / 2, kHeight / 2), kRedPx));
+}
+
+TEST_F(SceneDrawerTest, ReducedResolutionScaleDrawsTheSameFrameCoarser) {
+    AddSprite(Box("test.box", 100, 100), {3, 1}, kRed);
+    eng::Screen::SetResolutionScale(0.5f);
+    Frame();
+    eng::Screen::SetResolutionScale(1.0f);
+    EXPECT_TRUE(Near(At({3, 1}), kRedPx)) << At({3, 1});
+    EXPECT_TRUE(Near(At({3.8f, 1}), kBlack)) << At({3.8f, 1});
+    EXPECT_TRUE(Near(At({0, 0}), kBlack));
 }
 
 // A 4 x 4 square over a mask disc of radius 1 at the origin.

@@ -1,7 +1,8 @@
 // Renders the real scene offscreen at chosen moments of a scripted game and writes one PNG per
 // moment:  snapshot --at 3 --at 20 --at 45 --seed 7 --size 1920x1080 --out DIR
 // The script builds the scene, starts a game at once (unless --menu) and runs fixed 1/60 s
-// steps up to each moment. The offscreen video driver gives GL through EGL with no display;
+// steps up to each moment. Once gameplay begins the scripted player holds fire, sweeps the aim
+// up and down over the lanes and reloads every few seconds (--idle: hands off). The offscreen video driver gives GL through EGL with no display;
 // without it the dummy driver and the software renderer are used.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -17,15 +18,58 @@
 
 #include "content/SceneBuilder.h"
 #include "core/GameEvents.h"
+#include "core/GameManager.h"
+#include "player/AimSlider.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/Image.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/ui/InputActions.h"
+#include "platform/ui/Slider.h"
 
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
+constexpr double kAimSweepSeconds = 4.0;  // one sweep up and down
+// Fire is let go and pressed again this often, with a reload tap in between: a held fire
+// ends when the clip runs out, and the reload button takes a press only when it is needed.
+constexpr int kRepressEveryFrames = 30;
+
+// Plays through the controls a person would touch: fire held, the aim moving, reloads.
+class ScriptedPlayer {
+public:
+    explicit ScriptedPlayer(const content::SceneRefs& refs) : refs_(refs) {}
+
+    void BeforeFrame(std::int64_t frame) {
+        const GameManager* game = GameManager::_gameManager;
+        eng::InputActions* actions = refs_.inputActions;
+        if (!game || !actions) return;
+        if (!game->gameBeingPlayed) {
+            if (firing_) actions->ActionUp("Fire");
+            firing_ = false;
+            return;
+        }
+        if (!firing_) actions->ActionDown("Fire");
+        firing_ = true;
+
+        if (refs_.aimSlider && refs_.aimSlider->aimSlider) {
+            const double t = frame * kStep * 6.283185307179586 / kAimSweepSeconds;
+            refs_.aimSlider->aimSlider->SetNormalizedValue(static_cast<float>(0.5 + 0.45 * std::sin(t)));
+        }
+        if (frame % kRepressEveryFrames == 0) {
+            actions->ActionUp("Fire");
+            actions->ActionDown("Reload");
+        } else if (frame % kRepressEveryFrames == 1) {
+            actions->ActionUp("Reload");
+            actions->ActionDown("Fire");
+        }
+    }
+
+private:
+    const content::SceneRefs& refs_;
+    bool firing_ = false;
+};
 
 bool SavePng(const eng::Image& image, const std::string& path) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -61,11 +105,13 @@ int main(int argc, char** argv) {
     std::string size = "1920x1080";
     std::string out = ".";
     bool menu = false;
+    bool idle = false;
     app.add_option("--at", moments, "a moment to render, in seconds from the start (repeatable)");
     app.add_option("--seed", seed, "random seed");
     app.add_option("--size", size, "frame size, WIDTHxHEIGHT");
     app.add_option("--out", out, "folder for the PNG files");
     app.add_flag("--menu", menu, "stay in the menu: start no game");
+    app.add_flag("--idle", idle, "start a game but touch no control");
     CLI11_PARSE(app, argc, argv);
 
     int width = 0, height = 0;
@@ -92,14 +138,18 @@ int main(int argc, char** argv) {
 
     eng::Random::InitState(seed);
     eng::Scene scene;
-    content::BuildScene(scene);
+    const content::SceneRefs refs = content::BuildScene(scene);
     if (!menu) GameEvents::StartTheGame();
+    ScriptedPlayer player(refs);
 
     eng::Image frame;
     std::int64_t frames = 0;
     for (double moment : moments) {
         const auto target = static_cast<std::int64_t>(std::llround(moment / kStep));
-        for (; frames < target; ++frames) scene.Step(kStep);
+        for (; frames < target; ++frames) {
+            if (!menu && !idle) player.BeforeFrame(frames);
+            scene.Step(kStep);
+        }
         backend->Draw(scene);
         char name[64];
         std::snprintf(name, sizeof name, "%s-%06.2fs.png", menu ? "menu" : "game", moment);
