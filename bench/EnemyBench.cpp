@@ -16,8 +16,9 @@
 namespace {
 
 // One frame of the built scene with ten creatures walking (animated, bobbing, breathing) and
-// twelve blood bursts playing without pause. The creatures' target is far beyond the left edge,
-// so they never arrive however long the benchmark runs.
+// as many blood bursts as the argument playing without pause (12: the whole pool; 0 shows the
+// creatures' own share). The creatures' target is far beyond the left edge, so they never arrive
+// however long the benchmark runs.
 void BM_TenEnemiesWalkingAndTwelveEffects(benchmark::State& state) {
     eng::Log::SetLevel(eng::Log::Level::Error);
     eng::Time::Reset();
@@ -33,7 +34,8 @@ void BM_TenEnemiesWalkingAndTwelveEffects(benchmark::State& state) {
 
     game.enemiesCap = 10;
     for (int i = 0; i < 10; ++i) pool.UseAndActivateBasicEnemy();
-    for (ParticleController* burst : pool.bloodExplosionPsControllers) {
+    for (int i = 0; i < state.range(0); ++i) {
+        ParticleController* burst = pool.bloodExplosionPsControllers[i];
         burst->particles->main.looping = true;
         burst->MoveToPositionAndPlay({0.0f, 0.0f});
     }
@@ -48,6 +50,6 @@ void BM_TenEnemiesWalkingAndTwelveEffects(benchmark::State& state) {
     eng::Time::Reset();
     eng::Log::SetLevel(eng::Log::Level::Info);
 }
-BENCHMARK(BM_TenEnemiesWalkingAndTwelveEffects);
+BENCHMARK(BM_TenEnemiesWalkingAndTwelveEffects)->Arg(12)->Arg(0);
 
 }  // namespace
