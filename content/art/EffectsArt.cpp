@@ -126,19 +126,21 @@ void PaintFlame(Canvas& c) {
 }
 
 void PaintMuzzle(Canvas& c) {
-    // A flash leaving the muzzle (the pivot) towards +x: a long forward spike, shorter side
-    // rays, and a round core, over a soft glow.
+    // A flash bursting from the muzzle (the pivot) towards +x: a fat forward lobe, rays that
+    // shorten towards the sides, a hot round core, over a soft glow.
     std::vector<Vec2> rays;
-    const float lengths[] = {1.05f, 0.22f, 0.42f, 0.14f, 0.28f, 0.14f, 0.42f, 0.22f};
+    const float lengths[] = {0.95f, 0.62f, 0.40f, 0.28f, 0.12f, 0.28f, 0.40f, 0.62f};
+    const Vec2 centre{0.2f, 0.0f};
     for (int i = 0; i < 16; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / 16.0f;
-        const float r = (i % 2 == 0) ? lengths[i / 2] : 0.09f;
-        rays.push_back(Vec2{std::cos(a) * r, std::sin(a) * r * 0.8f} + Vec2{0.16f, 0.0f});
+        const float r = (i % 2 == 0) ? lengths[i / 2] : 0.15f;
+        rays.push_back(centre + Vec2{std::cos(a) * r, std::sin(a) * r * 0.85f});
     }
-    Brush::Glow(c, {0.3f, 0.0f}, 0.45f, palette::kWhite, 0.55f);
-    const Shape star = Shape::Polygon(rays);
-    c.Fill(star, White(0.9f), 0.02f);
-    c.Fill(Shape::Ellipse({0.2f, 0.0f}, {0.16f, 0.1f}), White(1.0f), 0.04f);
+    Brush::Glow(c, {0.35f, 0.0f}, 0.5f, palette::kWhite, 0.6f);
+    const Shape star = Shape::Polygon(rays).Inflated(0.02f);
+    c.Fill(star, White(0.75f), 0.03f);
+    c.Fill(star.Inflated(-0.06f), White(0.95f), 0.03f);
+    c.Fill(Shape::Ellipse({0.26f, 0.0f}, {0.2f, 0.12f}), White(1.0f), 0.05f);
 }
 
 void PaintGlow(Canvas& c) {

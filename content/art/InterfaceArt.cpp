@@ -33,28 +33,38 @@ Shape HeartShape(float s) {
     return lobes.SmoothUnion(point, 0.25f * s);
 }
 
-// A round button: drop shadow, dark rim, face of `color` lit from the top left.
-void RoundButton(Canvas& c, float radius, Color color) {
-    const Shape rim = Shape::Circle({}, radius);
-    DropShadow(c, rim, radius * 0.06f);
-    Style base = Px(Brush::Solid(Brush::Shade(color, -0.45f)));
+// A tintable button: drop shadow, dark outline, a mid-grey rim and a lighter face lit from
+// the top left, a gloss across the top. `size` is the button's smaller side.
+void ButtonFace(Canvas& c, const Shape& outer, float rim, float size) {
+    DropShadow(c, outer, size * 0.04f);
+    Style base = Px(Brush::Tintable());
+    base.fill = Color::Hex(0x9a9a9a);
     base.outlineWidth = 4.0f;
-    c.Draw(rim, base);
-    Style face = Px(Brush::Solid(color));
-    face.fill = Paint::Linear({-radius * 0.5f, radius * 0.6f}, {radius * 0.5f, -radius * 0.7f},
-                              Brush::Shade(color, 0.2f), Brush::Shade(color, -0.15f));
-    face.outlineWidth = 0.0f;
-    face.shadowWidth = radius * 0.12f;
-    face.highlightWidth = radius * 0.06f;
-    c.Draw(Shape::Circle({}, radius * 0.86f), face);
-    Brush::Gloss(c, {-radius * 0.3f, radius * 0.45f}, {radius * 0.38f, radius * 0.14f}, 25.0f,
-                 0.35f);
+    base.shadowWidth = size * 0.06f;
+    base.highlight = 0.25f;
+    c.Draw(outer, base);
+    const Shape face = outer.Inflated(-rim);
+    const Bounds b = face.bounds();
+    Style top = Px(Brush::Tintable());
+    top.fill = Paint::Linear({b.min.x, b.max.y}, {b.max.x * 0.4f, b.min.y}, palette::kWhite,
+                             Color::Hex(0xb4b4b4));
+    top.outlineWidth = 0.0f;
+    top.shadowWidth = size * 0.08f;
+    top.highlightWidth = size * 0.03f;
+    c.Draw(face, top);
+    const Vec2 half = b.size() * 0.5f;
+    Brush::Gloss(c, {b.centre().x - half.x * 0.12f, b.centre().y + half.y * 0.55f},
+                 {half.x * 0.62f, half.y * 0.16f}, 0.0f, 0.45f);
+}
+
+Shape Pill(Vec2 half) {
+    return Shape::RoundedBox({}, half, std::min(half.x, half.y));
 }
 
 // A symbol in white with a dark outline, over a soft shadow.
 void Symbol(Canvas& c, const Shape& shape, float outline) {
     c.Fill(shape.Translated({0.0f, -3.0f}), Color{0.0f, 0.0f, 0.0f, 0.35f}, 4.0f);
-    Style s = Px(Brush::Solid(palette::kLabWhite));
+    Style s = Px(Brush::Solid(palette::kWhite));
     s.outlineWidth = outline;
     s.shadowWidth = 5.0f;
     s.highlightWidth = 3.0f;
@@ -113,36 +123,38 @@ std::vector<Letter> TitleLetters() {
 }  // namespace
 
 void PaintHeart(Canvas& c) {
-    const Shape heart = HeartShape(28.0f).Translated({0.0f, 2.0f});
+    const Shape heart = HeartShape(25.0f).Translated({0.0f, 2.0f});
     DropShadow(c, heart, 2.0f);
     Style s = Px(Brush::Solid(palette::kAlarm));
-    s.shadowWidth = 8.0f;
-    s.highlightWidth = 4.0f;
+    s.shadowWidth = 7.0f;
+    s.highlightWidth = 3.5f;
     c.Draw(heart, s);
-    Brush::Gloss(c, {-12.0f, 14.0f}, {7.0f, 4.5f}, 35.0f, 0.75f);
+    Brush::Gloss(c, {-11.0f, 13.0f}, {6.5f, 4.0f}, 35.0f, 0.75f);
 }
 
 void PaintHeartEmpty(Canvas& c) {
-    const Shape heart = HeartShape(28.0f).Translated({0.0f, 2.0f});
+    // The slot a lost heart leaves: the same outline, dark inside, a faint inner rim.
+    const Shape heart = HeartShape(25.0f).Translated({0.0f, 2.0f});
     DropShadow(c, heart, 2.0f);
     Style s = Px(Brush::Solid(Color{0.11f, 0.14f, 0.19f, 0.75f}));
+    s.shadow = 0.5f;
     s.shadowWidth = 6.0f;
-    s.highlight = 0.12f;
+    s.highlight = 0.35f;
+    s.highlightWidth = 4.0f;
     c.Draw(heart, s);
-    c.Draw(heart.Inflated(-5.0f).Onion(3.0f), Brush::Detail(Color{0.45f, 0.5f, 0.6f, 0.7f}));
 }
 
 void PaintGrenadeIcon(Canvas& c) {
-    GrenadeIcon(c, 80.0f);
+    GrenadeIcon(c, 68.0f);
 }
 
 void PaintAmmoIcon(Canvas& c) {
     // Three cartridges side by side.
     for (int i = -1; i <= 1; ++i) {
-        const float x = 15.0f * static_cast<float>(i);
-        const Shape tip = Shape::Capsule({x, 2.0f}, {x, 18.0f}, 6.5f, 2.0f);
-        const Shape casing = Shape::RoundedBox({x, -10.0f}, {6.5f, 13.0f}, 1.5f);
-        const Shape rim = Shape::RoundedBox({x, -23.0f}, {7.5f, 2.5f}, 1.0f);
+        const float x = 14.5f * static_cast<float>(i);
+        const Shape tip = Shape::Capsule({x, 2.0f}, {x, 18.0f}, 6.0f, 2.0f);
+        const Shape casing = Shape::RoundedBox({x, -10.0f}, {6.0f, 13.0f}, 1.5f);
+        const Shape rim = Shape::RoundedBox({x, -23.0f}, {7.0f, 2.5f}, 1.0f);
         c.Draw(casing | rim, Px(Brush::Metal(Color::Hex(0xd9a441), 3.0f, -26.0f)).Outline(3.0f));
         c.Draw(tip, Px(Brush::Metal(Color::Hex(0xc27a4a), 20.0f, 2.0f)).Outline(3.0f));
         Brush::Gloss(c, {x - 2.5f, -6.0f}, {1.5f, 9.0f}, 0.0f, 0.6f);
@@ -150,93 +162,94 @@ void PaintAmmoIcon(Canvas& c) {
 }
 
 void PaintFireButton(Canvas& c) {
-    RoundButton(c, 104.0f, palette::kAlarm);
-    // A crosshair: ring, four ticks and a dot.
-    Shape cross = Shape::Ring({}, 44.0f, 10.0f);
+    // Round and large; the widget tints it and writes FIRE across the middle, so the crosshair
+    // keeps to the rim: a ring with four ticks pointing in.
+    const float r = 140.0f;
+    ButtonFace(c, Shape::Circle({}, r), 14.0f, 2.0f * r);
+    Shape cross = Shape::Ring({}, r * 0.76f, 9.0f);
     for (int i = 0; i < 4; ++i) {
         const Vec2 dir = Vec2{1.0f, 0.0f}.Rotated(90.0f * static_cast<float>(i));
-        cross |= Shape::Capsule(dir * 28.0f, dir * 66.0f, 5.5f);
+        cross |= Shape::Capsule(dir * (r * 0.6f), dir * (r * 0.9f), 6.0f);
     }
-    cross |= Shape::Circle({}, 8.0f);
     Symbol(c, cross, 4.0f);
 }
 
 void PaintReloadButton(Canvas& c) {
-    RoundButton(c, 70.0f, palette::kAmber);
-    // Two arrows chasing each other round a circle.
-    const float r = 34.0f;
+    // A pill that the widget tints and labels RELOAD; two arrows chase each other round the
+    // middle, faintly, behind the label.
+    const Vec2 half = c.area().size() * 0.5f - Vec2{8.0f, 8.0f};
+    ButtonFace(c, Pill(half), 10.0f, 2.0f * half.y);
+    const float r = half.y * 0.62f;
     Shape arrows =
-        Shape::Arc({}, r, 10.0f, 110.0f, 130.0f) | Shape::Arc({}, r, 10.0f, 290.0f, 130.0f);
+        Shape::Arc({}, r, 12.0f, 110.0f, 130.0f) | Shape::Arc({}, r, 12.0f, 290.0f, 130.0f);
     for (float end : {240.0f, 60.0f}) {
         const float a = end * 3.14159265f / 180.0f;
-        const Vec2 at{std::cos(a) * r, std::sin(a) * r};
-        arrows |= Arrowhead(at, end + 90.0f, 13.0f);
+        arrows |= Arrowhead({std::cos(a) * r, std::sin(a) * r}, end + 90.0f, 15.0f);
     }
-    Symbol(c, arrows, 4.0f);
+    c.Fill(arrows, Color{0.0f, 0.0f, 0.0f, 0.16f});
 }
 
 void PaintUseButton(Canvas& c) {
-    // A hazard-striped rim round a green face with the grenade on it.
-    const float radius = 80.0f;
-    const Shape rim = Shape::Circle({}, radius);
-    DropShadow(c, rim, 5.0f);
-    Style stripes = Px(Brush::Solid(palette::kHazard));
-    stripes.fill = Brush::Hazard(18.0f);
+    // A pill with a striped rim, for the grenade: the widget tints it, puts the grenade icon
+    // on its left and USE on its right.
+    const Vec2 half = c.area().size() * 0.5f - Vec2{8.0f, 8.0f};
+    const Shape outer = Pill(half);
+    DropShadow(c, outer, 5.0f);
+    Style stripes = Px(Brush::Tintable());
+    stripes.fill = Paint::Stripes({1.0f, 1.0f}, 22.0f, palette::kWhite, Color::Hex(0x3a3a3a));
     stripes.outlineWidth = 4.0f;
-    stripes.shadowWidth = 10.0f;
-    c.Draw(rim, stripes);
-    Style face = Px(Brush::Solid(Color::Hex(0x2f7d4f)));
+    stripes.shadowWidth = 8.0f;
+    c.Draw(outer, stripes);
+    Style face = Px(Brush::Tintable());
     face.fill =
-        Paint::Linear({-30.0f, 50.0f}, {30.0f, -60.0f}, Color::Hex(0x48a86d), Color::Hex(0x236140));
+        Paint::Linear({0.0f, half.y}, {0.0f, -half.y}, palette::kWhite, Color::Hex(0xb0b0b0));
     face.outlineWidth = 3.5f;
-    face.shadowWidth = 10.0f;
-    face.highlightWidth = 5.0f;
-    c.Draw(Shape::Circle({}, radius * 0.78f), face);
-    Canvas icon = c.Placed({2.0f, 2.0f});
-    GrenadeIcon(icon, 72.0f);
+    face.shadowWidth = 9.0f;
+    face.highlightWidth = 4.0f;
+    c.Draw(Pill(half - Vec2{13.0f, 13.0f}), face);
+    Brush::Gloss(c, {0.0f, half.y * 0.45f}, {half.x * 0.6f, half.y * 0.13f}, 0.0f, 0.45f);
 }
 
 void PaintSliderTrack(Canvas& c) {
+    // The groove the aim handle runs in, with a notch at each lane and arrows at the ends.
     const Bounds a = c.area();
     const float half = a.size().y * 0.5f - 8.0f;
-    const Shape track = Shape::RoundedBox({}, {22.0f, half}, 22.0f);
+    const float w = 30.0f;
+    const Shape track = Shape::RoundedBox({}, {w, half}, w);
     DropShadow(c, track, 3.0f);
     Style s = Px(Brush::Solid(Color{0.11f, 0.14f, 0.19f, 0.85f}));
-    s.fill = Paint::Linear({-22.0f, 0.0f}, {22.0f, 0.0f}, Color{0.07f, 0.09f, 0.13f, 0.9f},
+    s.fill = Paint::Linear({-w, 0.0f}, {w, 0.0f}, Color{0.07f, 0.09f, 0.13f, 0.9f},
                            Color{0.2f, 0.25f, 0.33f, 0.85f});
-    s.shadowWidth = 6.0f;
+    s.outlineWidth = 4.0f;
+    s.shadowWidth = 8.0f;
     c.Draw(track, s);
-    c.Fill(Shape::RoundedBox({}, {5.0f, half - 22.0f}, 5.0f), Color{0.02f, 0.03f, 0.05f, 0.9f});
-    // Notches for the three lanes, brighter towards the ends.
+    c.Fill(Shape::RoundedBox({}, {7.0f, half - 34.0f}, 7.0f), Color{0.02f, 0.03f, 0.05f, 0.9f});
     for (int i = -1; i <= 1; ++i) {
-        const float y = static_cast<float>(i) * (half - 60.0f);
-        c.Fill(Shape::Capsule({-13.0f, y}, {13.0f, y}, 3.0f), Color{0.9f, 0.93f, 0.95f, 0.55f});
+        const float y = static_cast<float>(i) * (half - 110.0f);
+        c.Fill(Shape::Capsule({-w - 22.0f, y}, {-w - 6.0f, y}, 4.0f),
+               Color{0.9f, 0.93f, 0.95f, 0.6f});
+        c.Fill(Shape::Capsule({w + 6.0f, y}, {w + 22.0f, y}, 4.0f),
+               Color{0.9f, 0.93f, 0.95f, 0.6f});
     }
     for (float dir : {1.0f, -1.0f}) {
-        const Shape chevron = Shape::Polygon({{-10.0f, 0.0f}, {10.0f, 0.0f}, {0.0f, 11.0f * dir}})
-                                  .Inflated(2.0f)
-                                  .Translated({0.0f, dir * (half - 28.0f)});
-        c.Fill(chevron, Color{0.95f, 0.75f, 0.4f, 0.85f});
+        const Shape chevron = Shape::Polygon({{-13.0f, 0.0f}, {13.0f, 0.0f}, {0.0f, 14.0f * dir}})
+                                  .Inflated(2.5f)
+                                  .Translated({0.0f, dir * (half - 36.0f)});
+        c.Fill(chevron, Color{0.95f, 0.75f, 0.4f, 0.9f});
     }
 }
 
 void PaintSliderHandle(Canvas& c) {
-    const float r = 48.0f;
-    const Shape knob = Shape::Circle({}, r);
-    DropShadow(c, knob, 4.0f);
-    Style s = Px(Brush::Solid(palette::kLabWhite));
-    s.fill = Paint::Linear({-20.0f, 30.0f}, {20.0f, -40.0f}, palette::kWhite, Color::Hex(0xaab4c2));
-    s.outlineWidth = 4.0f;
-    s.shadowWidth = 8.0f;
-    c.Draw(knob, s);
-    c.Draw(Shape::Ring({}, r * 0.72f, 6.0f), Brush::Detail(palette::kAmber));
-    // Grip ridges across the knob.
+    // A wide grip that the widget tints: light, with ridges across it.
+    const Vec2 half = c.area().size() * 0.5f - Vec2{8.0f, 10.0f};
+    ButtonFace(c, Shape::RoundedBox({}, half, half.y * 0.55f), 9.0f, 2.0f * half.y);
     for (int i = -1; i <= 1; ++i) {
-        const float y = 11.0f * static_cast<float>(i);
-        c.Draw(Shape::Capsule({-16.0f, y}, {16.0f, y}, 3.0f),
-               Brush::Detail(Color{0.35f, 0.4f, 0.48f, 1.0f}));
+        const float y = 13.0f * static_cast<float>(i);
+        c.Draw(Shape::Capsule({-half.x * 0.45f, y}, {half.x * 0.45f, y}, 3.5f),
+               Brush::Detail(Color{0.35f, 0.35f, 0.35f, 0.9f}));
+        c.Fill(Shape::Capsule({-half.x * 0.45f, y - 3.5f}, {half.x * 0.45f, y - 3.5f}, 1.5f),
+               Color{1.0f, 1.0f, 1.0f, 0.7f});
     }
-    Brush::Gloss(c, {-15.0f, 22.0f}, {16.0f, 7.0f}, 30.0f, 0.6f);
 }
 
 void PaintPanel(Canvas& c) {

@@ -44,10 +44,11 @@ class Stage {
         Blitter::Draw(frame_, s.image(), p);
     }
     // An interface sprite centred on canvas pixel `at` (from the top left).
-    void Ui(const char* name, Vec2 at, float scale = 1.0f) {
+    void Ui(const char* name, Vec2 at, Color tint = Color::White(), float scale = 1.0f) {
         const eng::Sprite& s = eng::SpriteLibrary::Get(name);
         Blitter::Placement p;
         p.at = at;
+        p.tint = tint;
         p.pivot = {s.widthPx() * 0.5f, s.heightPx() * 0.5f};
         p.scale = scale;
         Blitter::Draw(frame_, s.image(), p);
@@ -142,25 +143,36 @@ void Creature(Stage& stage, Vec2 feet, float scale, Color body, Color secondary,
                   {scale, armDegrees, body});
 }
 
+// Writes `text` centred on `at`.
+void Label(eng::Image& frame, const LabelFont& font, int size, const char* text, Vec2 at, Color c) {
+    font.Write(frame, text, static_cast<int>(at.x), static_cast<int>(at.y - size * 0.62f), c, true,
+               true);
+}
+
+// The HUD where content/ControlsContent.cpp lays it out on a 1920x1080 canvas, tinted the same.
 void Hud(Stage& stage, eng::Image& frame, const MockFrame::Fonts& fonts) {
-    const Color white = art::palette::kLabWhite;
-    stage.Ui("ui.ammo", {70.0f, 62.0f});
-    fonts.hud.Write(frame, "12 / 3", 112, 36, white, false, true);
-    stage.Ui("ui.grenade", {300.0f, 62.0f}, 0.75f);
-    for (int i = 0; i < 3; ++i)
-        stage.Ui(i < 2 ? "ui.heart" : "ui.heart.empty", {70.0f + 70.0f * i, 140.0f});
-    fonts.hud.Write(frame, "00:42:17", kWidth / 2, 30, white, true, true);
-    fonts.hud.Write(frame, "12 450", 1640, 36, white, true, true);
-    stage.Ui("ui.coin", {1540.0f, 62.0f}, 0.8f);
-    fonts.hud.Write(frame, "kills 37", 1640, 96, white, true, true);
-    stage.Ui("ui.pause", {1850.0f, 62.0f});
-    fonts.shout.Write(frame, "DANGER!", kWidth / 2, 170, art::palette::kAlarm, true, true);
-    stage.Ui("ui.slider.track", {90.0f, 700.0f});
-    stage.Ui("ui.slider.handle", {90.0f, 640.0f});
-    stage.Ui("ui.button.fire", {1770.0f, 930.0f});
-    stage.Ui("ui.button.reload", {1570.0f, 975.0f});
-    stage.Ui("ui.button.use", {960.0f, 965.0f});
-    fonts.hud.Write(frame, "USE", kWidth / 2, 1032, white, true, true);
+    using namespace art::palette;
+    stage.Ui("ui.ammo", {76.0f, 60.0f});
+    fonts.hud.Write(frame, "12", 178, 28, kLabWhite, false, true);
+    fonts.hud.Write(frame, "/", 240, 28, kLabWhite, false, true);
+    fonts.hud.Write(frame, "3", 268, 28, kLabWhite, false, true);
+    for (int i = 0; i < 4; ++i) stage.Ui("ui.heart.empty", {78.0f + 60.0f * i, 132.0f});
+    for (int i = 0; i < 2; ++i) stage.Ui("ui.heart", {78.0f + 60.0f * i, 132.0f});
+    Label(frame, fonts.hud, 52, "00:42:17", {kWidth * 0.5f, 60.0f}, kLabWhite);
+    Label(frame, fonts.hud, 52, "12 450", {1640.0f, 60.0f}, kLabWhite);
+    stage.Ui("ui.coin", {1500.0f, 60.0f});
+    Label(frame, fonts.small, 46, "kills 37", {1660.0f, 126.0f}, kLabWhite);
+    stage.Ui("ui.pause", {1850.0f, 60.0f});
+    Label(frame, fonts.shout, 72, "DANGER!", {kWidth * 0.5f, 210.0f}, kAlarm);
+    stage.Ui("ui.slider.track", {123.0f, 732.0f});
+    stage.Ui("ui.slider.handle", {123.0f, 683.0f}, kHazard);
+    stage.Ui("ui.button.fire", {1722.0f, 882.0f}, kAlarm);
+    Label(frame, fonts.hud, 64, "FIRE", {1722.0f, 882.0f}, kLabWhite);
+    stage.Ui("ui.button.reload", {1307.0f, 887.0f}, kHazard);
+    Label(frame, fonts.small, 46, "RELOAD", {1307.0f, 887.0f}, kSteelDark);
+    stage.Ui("ui.button.use", {826.0f, 967.0f}, kAmber);
+    stage.Ui("ui.grenade", {765.0f, 967.0f});
+    Label(frame, fonts.hud, 54, "USE", {866.0f, 967.0f}, kWhite);
 }
 
 }  // namespace

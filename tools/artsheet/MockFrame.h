@@ -10,8 +10,9 @@ class LabelFont;
 class MockFrame {
   public:
     struct Fonts {
-        const LabelFont& hud;
-        const LabelFont& shout;
+        const LabelFont& hud;    // bold, 52 px
+        const LabelFont& small;  // bold, 46 px
+        const LabelFont& shout;  // bold, 72 px
     };
     // `crackStage` 1 to 3; `alarm` tints the room with the emergency light.
     static eng::Image Compose(const Fonts& fonts, int crackStage, bool alarm);

@@ -87,9 +87,9 @@ int main(int argc, char** argv) {
         }
     }
     if (mock) {
-        const LabelFont hud(std::string(kFonts) + "DejaVuSans-Bold.ttf", 40);
-        const LabelFont shout(std::string(kFonts) + "DejaVuSans-Bold.ttf", 72);
-        const MockFrame::Fonts fonts{hud, shout};
+        const std::string bold = std::string(kFonts) + "DejaVuSans-Bold.ttf";
+        const LabelFont hud(bold, 52), small(bold, 46), shout(bold, 72);
+        const MockFrame::Fonts fonts{hud, small, shout};
         const eng::Image frame = MockFrame::Compose(fonts, 2, false);
         ok = PngFile::Save(frame, out + "/mock.png") && ok;
         if (crop.size() == 4 && crop[2] > 0 && crop[3] > 0) {
