@@ -269,8 +269,9 @@ Shape Shape::RepeatedAround(Vec2 centre, int count) const {
 
 float Shape::Distance(Vec2 p) const {
     if (ops_.empty()) return kFar;
+    // Left uninitialised on purpose: this runs for every pixel.
     float stack[kMaxStack];
-    Vec2 saved[kMaxNesting];
+    float savedX[kMaxNesting], savedY[kMaxNesting];
     int top = 0;
     int nest = 0;
     Vec2 q = p;
@@ -388,15 +389,18 @@ float Shape::Distance(Vec2 p) const {
                 stack[top - 1] = std::fabs(stack[top - 1]) - v[0];
                 break;
             case Kind::BeginAffine:
-                saved[nest++] = q;
+                savedX[nest] = q.x;
+                savedY[nest++] = q.y;
                 q = {v[0] * q.x + v[1] * q.y + v[4], v[2] * q.x + v[3] * q.y + v[5]};
                 break;
             case Kind::BeginMirror:
-                saved[nest++] = q;
+                savedX[nest] = q.x;
+                savedY[nest++] = q.y;
                 q.x = v[0] + std::fabs(q.x - v[0]);
                 break;
             case Kind::BeginRepeat: {
-                saved[nest++] = q;
+                savedX[nest] = q.x;
+                savedY[nest++] = q.y;
                 const Vec2 c{v[0], v[1]}, d = q - c;
                 const float sector = v[2];
                 float th = std::atan2(d.y, d.x) - 0.5f * kPi;
@@ -406,7 +410,8 @@ float Shape::Distance(Vec2 p) const {
                 break;
             }
             case Kind::End:
-                q = saved[--nest];
+                --nest;
+                q = {savedX[nest], savedY[nest]};
                 stack[top - 1] *= v[0];
                 break;
             case Kind::SkipIfFar: {
