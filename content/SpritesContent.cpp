@@ -131,8 +131,8 @@ void RegisterSprites() {
     Interface("ui.grenade", 80, 90, PaintGrenadeIcon);
     Interface("ui.ammo", 56, 64, PaintAmmoIcon);
     Interface("ui.button.fire", 300, 300, PaintFireButton);
-    Interface("ui.button.reload", 230, 150, PaintReloadButton);
-    Interface("ui.button.use", 250, 130, PaintUseButton);
+    Interface("ui.button.reload", 210, 140, PaintReloadButton);
+    Interface("ui.button.use", 220, 120, PaintUseButton);
     Interface("ui.slider.track", 150, 600, PaintSliderTrack);
     Interface("ui.slider.handle", 150, 110, PaintSliderHandle);
     Interface("ui.panel", 640, 440, PaintPanel);

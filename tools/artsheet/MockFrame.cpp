@@ -168,11 +168,11 @@ void Hud(Stage& stage, eng::Image& frame, const MockFrame::Fonts& fonts) {
     stage.Ui("ui.slider.handle", {123.0f, 683.0f}, kHazard);
     stage.Ui("ui.button.fire", {1722.0f, 882.0f}, kAlarm);
     Label(frame, fonts.hud, 64, "FIRE", {1722.0f, 882.0f}, kLabWhite);
-    stage.Ui("ui.button.reload", {1307.0f, 887.0f}, kHazard);
-    Label(frame, fonts.small, 46, "RELOAD", {1307.0f, 887.0f}, kSteelDark);
-    stage.Ui("ui.button.use", {826.0f, 967.0f}, kAmber);
-    stage.Ui("ui.grenade", {765.0f, 967.0f});
-    Label(frame, fonts.hud, 54, "USE", {866.0f, 967.0f}, kWhite);
+    stage.Ui("ui.button.reload", {1327.0f, 882.0f}, kHazard);
+    Label(frame, fonts.label, 36, "RELOAD", {1327.0f, 882.0f}, kSteelDark);
+    stage.Ui("ui.button.use", {710.0f, 972.0f}, kAmber);
+    stage.Ui("ui.grenade", {664.0f, 972.0f});
+    Label(frame, fonts.hud, 54, "USE", {750.0f, 972.0f}, kWhite);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ class MockFrame {
     struct Fonts {
         const LabelFont& hud;    // bold, 52 px
         const LabelFont& small;  // bold, 46 px
+        const LabelFont& label;  // bold, 36 px
         const LabelFont& shout;  // bold, 72 px
     };
     // `crackStage` 1 to 3; `alarm` tints the room with the emergency light.

@@ -88,8 +88,8 @@ int main(int argc, char** argv) {
     }
     if (mock) {
         const std::string bold = std::string(kFonts) + "DejaVuSans-Bold.ttf";
-        const LabelFont hud(bold, 52), small(bold, 46), shout(bold, 72);
-        const MockFrame::Fonts fonts{hud, small, shout};
+        const LabelFont hud(bold, 52), small(bold, 46), label36(bold, 36), shout(bold, 72);
+        const MockFrame::Fonts fonts{hud, small, label36, shout};
         const eng::Image frame = MockFrame::Compose(fonts, 2, false);
         ok = PngFile::Save(frame, out + "/mock.png") && ok;
         if (crop.size() == 4 && crop[2] > 0 && crop[3] > 0) {
