@@ -12,7 +12,8 @@ void GlobalAudioManager::Awake() {
     if (!eng::ClaimSingleton(_globalAudioManager, this)) return;
     musicOn = true;
     soundOn = true;
-    // The mixer's "on" levels and the sound toggles come with the mixer settings.
+    eng::AudioMixer::GetFloat(soundFxVolString, soundFxChannelDefaultVol);
+    eng::AudioMixer::GetFloat(gameplaySoundsString, gameplaySoundsChannelDefaultVol);
     if (musicAudioSource) musicSourceVolDefault = musicAudioSource->volume;
     musicMoodStrings = {"Regular", "Angry",  "Sad",     "80's Cool", "Funky",
                         "Rage",    "Jovial", "Retro",   "Peaceful",  "Trippy",
@@ -108,4 +109,27 @@ void GlobalAudioManager::PlayGameOverMusic() {
     if (!musicAudioSource) return;
     musicAudioSource->clip = gameOverMusic;
     musicAudioSource->Play();
+}
+
+void GlobalAudioManager::SetSoundFxState(bool state) {
+    eng::AudioMixer::SetFloat(soundFxVolString,
+                              state ? soundFxChannelDefaultVol : eng::AudioMixer::kSilentDb);
+}
+
+void GlobalAudioManager::TurnGameplaySoundsOn(bool state) {
+    eng::AudioMixer::SetFloat(gameplaySoundsString,
+                              state ? gameplaySoundsChannelDefaultVol : eng::AudioMixer::kSilentDb);
+}
+
+eng::Routine GlobalAudioManager::AudioChannelFadeIn(std::string_view channelName,
+                                                    float targetVol) {
+    float level = eng::AudioMixer::kSilentDb;
+    float elapsed = 0.0f;
+    while (elapsed < fadeOutTime) {
+        elapsed += eng::Time::deltaTime();
+        // Each step starts from the last level: quick at first, exactly on target at the end.
+        level = eng::Lerp(level, targetVol, eng::Clamp01(elapsed / fadeOutTime));
+        eng::AudioMixer::SetFloat(channelName, level);
+        co_await eng::NextFrame{};
+    }
 }

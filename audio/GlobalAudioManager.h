@@ -36,6 +36,9 @@ class GlobalAudioManager : public eng::Behaviour {
     std::string_view musicVolString = "musicVol";
     std::string_view soundFxVolString = "soundFxVol";
     std::string_view gameplaySoundsString = "gameplaySoundsVol";
+    // The "on" levels of the switchable channels in dB, read from the mixer when waking.
+    float soundFxChannelDefaultVol = 0.0f;
+    float gameplaySoundsChannelDefaultVol = 0.0f;
 
     float pitchFadeTarget = 0.4f;
     float pitchFadeTime = 1.0f;
@@ -54,6 +57,12 @@ class GlobalAudioManager : public eng::Behaviour {
     // Bends the music's pitch down and stops it; the caller waits for it to end.
     eng::Routine GameOverMusic();
     void PlayGameOverMusic();
+    // Sound effects, or the gameplay sounds, to their "on" level or silent.
+    void SetSoundFxState(bool state);
+    void TurnGameplaySoundsOn(bool state);
+    // Raises a mixer channel from silence to the level over fadeOutTime of game time; the caller
+    // runs it.
+    eng::Routine AudioChannelFadeIn(std::string_view channelName, float targetVol);
 
   protected:
     void Awake() override;

@@ -4,6 +4,17 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Singleton.h"
 
+namespace {
+
+void PlayOn(eng::AudioSource* source, const eng::AudioClip* clip) {
+    if (!source || !clip) return;
+    source->Stop();
+    source->clip = clip;
+    source->Play();
+}
+
+}  // namespace
+
 void UiSoundsManager::Awake() {
     if (!eng::ClaimSingleton(_uiSoundsManager, this)) return;
     uiSource = gameObject().GetComponent<eng::AudioSource>();
@@ -14,5 +25,9 @@ void UiSoundsManager::OnDestroy() {
 }
 
 void UiSoundsManager::PlaySelectSound() {
-    // Nothing to play yet: the interface clips arrive with the synthesised sound effects.
+    PlayOn(uiSourceTransitions, uiSelectSound);
+}
+
+void UiSoundsManager::PlayBackSound() {
+    PlayOn(uiSourceTransitions, uiBackSound);
 }

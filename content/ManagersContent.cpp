@@ -12,7 +12,6 @@
 #include "services/AchivementsManager.h"
 #include "services/GooglePlayLeaderboards.h"
 #include "services/HiscoresManager.h"
-#include "ui/MainMenuOptions.h"
 
 namespace content {
 
@@ -64,7 +63,10 @@ void BuildAudioManagers(SceneRefs& refs) {
     eng::GameObject& ui = refs.scene->CreateObject("UI Sounds");
     ui.AddComponent<eng::AudioSource>();
     eng::AudioSource& transitions = ui.AddComponent<eng::AudioSource>();
-    ui.AddComponent<UiSoundsManager>().uiSourceTransitions = &transitions;
+    UiSoundsManager& uiSounds = ui.AddComponent<UiSoundsManager>();
+    uiSounds.uiSourceTransitions = &transitions;
+    uiSounds.uiSelectSound = &eng::AudioLibrary::Get("sfx.ui.select");
+    uiSounds.uiBackSound = &eng::AudioLibrary::Get("sfx.ui.back");
 }
 
 void BuildRecordKeepers(SceneRefs& refs) {
@@ -88,7 +90,6 @@ void BuildManagers(SceneRefs& refs) {
     BuildAudioManagers(refs);
     BuildRecordKeepers(refs);
     refs.scene->CreateObject("Intro Manager").AddComponent<IntroManager>();
-    refs.scene->CreateObject("Main Menu").AddComponent<MainMenuOptions>();
 }
 
 }  // namespace content

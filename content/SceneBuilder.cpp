@@ -17,6 +17,7 @@ SceneRefs BuildScene(eng::Scene& scene) {
     BuildRoom(refs);
     BuildCameras(refs);
     BuildInterface(refs);
+    BuildMenus(refs);
     BuildPlayer(refs);
     BuildEnemies(refs);
     BuildGameManager(refs);

@@ -14,6 +14,7 @@ void BuildManagers(SceneRefs& refs);     // GlobalData and the other managers
 void BuildRoom(SceneRefs& refs);         // the laboratory: floor, walls, glass, lights
 void BuildCameras(SceneRefs& refs);      // the camera, its brain, the menu and gameplay framings
 void BuildInterface(SceneRefs& refs);    // canvases: HUD, controls, menus
+void BuildMenus(SceneRefs& refs);        // launch, fader, title, home, currency, results
 void BuildPlayer(SceneRefs& refs);       // the character, its weapons and controls
 void BuildControls(SceneRefs& refs);     // the HUD's thumb controls, ammunition, hearts, shouts
 void BuildEnemies(SceneRefs& refs);      // the object pool, its templates and the spawners

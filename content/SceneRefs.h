@@ -9,6 +9,8 @@ class VirtualCamera;
 class Canvas;
 class SpriteRenderer;
 class Text;
+class Button;
+class UiInput;
 }  // namespace eng
 
 class GlobalData;
@@ -50,6 +52,15 @@ struct SceneRefs {
     eng::Text* milisecsText = nullptr;
     eng::Text* killCountText = nullptr;
     eng::Text* scoreText = nullptr;
+
+    // Menus and screens
+    eng::UiInput* uiInput = nullptr;
+    eng::Button* playButton = nullptr;
+    eng::Button* moodPreviousButton = nullptr;
+    eng::Button* moodNextButton = nullptr;
+    eng::Button* playAgainButton = nullptr;
+    eng::Button* exitButton = nullptr;
+    eng::Button* rewardBackButton = nullptr;
 
     // Player
     eng::GameObject* mainCharacter = nullptr;

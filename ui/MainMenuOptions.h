@@ -5,19 +5,47 @@
 #include "platform/core/Behaviour.h"
 
 namespace eng {
+class Canvas;
 class Text;
-}
+}  // namespace eng
+class LaunchSequenceManager;
 
-// The home screen between games and the screens it opens.
+// The home screen between games: play, the music mood selector, and the buttons of the other
+// pages (colours, settings, shop, hiscores, badges). It also hides the home screen and the
+// title while a popup or the shop is in front, and shows the currency display.
 class MainMenuOptions : public eng::Behaviour {
   public:
     static inline MainMenuOptions* _mainMenuOptions = nullptr;
 
-    eng::Text* musicMoodText = nullptr;  // scene: the chosen music mood's name
+    // Scene references.
+    eng::Canvas* homeMenuCanvas = nullptr;
+    eng::Text* musicMoodText = nullptr;  // the chosen music mood's name
+    LaunchSequenceManager* _launchSequenceManager = nullptr;
+
+    bool homeScreenActive = false;  // the player is in the menus
+    bool clickedPlay = false;       // Play was pressed on this visit of the menu
+
+    // Buttons.
+    void PlayGame();
+    void OpenCharacterSettings();
+    void ViewLeaderboards();
+    void OpenShop();
+    void OpenSettings();
+    void OpenAchievements();
 
     void ChangeMusicMoodText(std::string_view newText);
+    void EnablePlayerCurrencyHUD();
+    void DisablePlayerCurrencyHUD();
+    void EnableHomeScreen();
+
+    // Hub handlers.
+    void EnableMainMenu();
+    void PopupStateSetter(bool state);
 
   protected:
     void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 };

@@ -1,0 +1,423 @@
+#include <functional>
+#include <iterator>
+#include <string_view>
+
+#include "audio/GlobalAudioManager.h"
+#include "content/SceneParts.h"
+#include "core/GameManager.h"
+#include "core/LaunchSequenceManager.h"
+#include "core/ScreenFader.h"
+#include "economy/AdsManager.h"
+#include "economy/CurrencyManager.h"
+#include "economy/RepeatPlayReward.h"
+#include "economy/StoreManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/audio/AudioLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiInput.h"
+#include "results/GameOverListener.h"
+#include "results/GameOverScreen.h"
+#include "ui/MainMenuOptions.h"
+
+// The screens around a game: the launch sequence on black, the screen fader, the title and its
+// hints, the home screen, the currency display and its reward popup, and the results screen.
+//
+// Look: centred panels ("ui.panel") over the room, buttons painted light ("ui.button") and
+// tinted here: hazard yellow with dark labels for the main choice of a screen (PLAY, PLAY
+// AGAIN), steel blue with lab-white labels for the others. Headings and numbers in DejaVu Sans
+// Bold, labels and hints in DejaVu Sans. Canvas order, back to front: HUD 10, title 20, home
+// 25, currency 29-30, results 40, reward popup 50, fader 1000, hint 1001 (shown on black
+// between games), launch 1002 (played on black before the first fade in).
+namespace content {
+
+namespace {
+
+constexpr eng::Color kLabWhite = eng::Color::Hex(0xe8edf2);
+constexpr eng::Color kSteelLight = eng::Color::Hex(0xaebbd0);
+constexpr eng::Color kSteel = eng::Color::Hex(0x3d4b63);
+constexpr eng::Color kNight = eng::Color::Hex(0x1b2330);
+constexpr eng::Color kHazard = eng::Color::Hex(0xf2c14e);
+constexpr eng::Color kAlarm = eng::Color::Hex(0xe63946);
+constexpr eng::Color kAmber = eng::Color::Hex(0xf4a261);
+
+constexpr eng::Vec2 kCentre{0.5f, 0.5f};
+constexpr eng::Vec2 kTop{0.5f, 1.0f};
+constexpr eng::Vec2 kBottom{0.5f, 0.0f};
+constexpr eng::Vec2 kTopRight{1.0f, 1.0f};
+
+constexpr int kTitleOrder = 20;
+constexpr int kHomeOrder = 25;
+constexpr int kCurrencyBgOrder = 29;
+constexpr int kCurrencyOrder = 30;
+constexpr int kResultsOrder = 40;
+constexpr int kRewardOrder = 50;
+constexpr int kFaderOrder = 1000;
+constexpr int kHintOrder = 1001;
+constexpr int kLaunchOrder = 1002;
+
+struct TextStyle {
+    float size = 36.0f;
+    eng::Text::Face face = eng::Text::Face::Bold;
+    eng::Color colour = kLabWhite;
+    eng::Text::Align align = eng::Text::Align::Center;
+    bool shadow = true;
+};
+
+constexpr TextStyle kHeading{84.0f, eng::Text::Face::Bold, kAlarm};
+constexpr TextStyle kBody{36.0f, eng::Text::Face::Regular, kLabWhite};
+constexpr TextStyle kRowLabel{36.0f, eng::Text::Face::Regular, kSteelLight, eng::Text::Align::Left};
+constexpr TextStyle kRowValue{40.0f, eng::Text::Face::Bold, kLabWhite, eng::Text::Align::Right};
+constexpr TextStyle kDarkLabel{44.0f, eng::Text::Face::Bold, kNight, eng::Text::Align::Center,
+                               false};
+constexpr TextStyle kLightLabel{36.0f, eng::Text::Face::Bold, kLabWhite};
+
+eng::Canvas& AddCanvas(eng::GameObject& object, int sortOrder, bool enabled) {
+    eng::Canvas& canvas = object.AddComponent<eng::Canvas>();
+    canvas.sortOrder = sortOrder;
+    canvas.SetEnabled(enabled);
+    return canvas;
+}
+
+eng::Text& AddText(eng::GameObject& object, std::string_view text, const TextStyle& style) {
+    eng::Text& widget = object.AddComponent<eng::Text>();
+    widget.fontSize = style.size;
+    widget.face = style.face;
+    widget.color = style.colour;
+    widget.align = style.align;
+    widget.shadow = style.shadow;
+    widget.SetText(text);
+    return widget;
+}
+
+eng::Text& AddText(eng::Scene& scene, eng::GameObject& parent, const char* name,
+                   std::string_view text, const TextStyle& style, eng::Vec2 anchor,
+                   eng::Vec2 position, eng::Vec2 size) {
+    eng::Text& widget = AddText(scene.CreateObject(name, &parent), text, style);
+    widget.Anchor(anchor, position, size);
+    return widget;
+}
+
+eng::UiImage& AddImage(eng::Scene& scene, eng::GameObject& parent, const char* name,
+                       std::string_view sprite, eng::Vec2 anchor, eng::Vec2 position,
+                       eng::Vec2 size) {
+    eng::UiImage& image = scene.CreateObject(name, &parent).AddComponent<eng::UiImage>();
+    image.sprite = &eng::SpriteLibrary::Get(sprite);
+    image.Anchor(anchor, position, size);
+    return image;
+}
+
+// A full-screen dark veil under a centred panel; it also keeps taps off whatever is behind.
+void AddBackdrop(eng::Scene& scene, eng::GameObject& canvas, float alpha) {
+    eng::UiImage& veil = scene.CreateObject("Backdrop", &canvas).AddComponent<eng::UiImage>();
+    veil.Stretch();
+    veil.color = eng::Color{0.0f, 0.0f, 0.0f, alpha};
+}
+
+// A painted button with its label on the same object, so that the label's object is the
+// whole button.
+struct LabelledButton {
+    eng::Button* button;
+    eng::Text* label;
+};
+
+LabelledButton AddButton(eng::Scene& scene, eng::GameObject& parent, const char* name,
+                         std::string_view label, eng::Color tint, const TextStyle& labelStyle,
+                         eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size,
+                         std::function<void()> onClick) {
+    eng::GameObject& object = scene.CreateObject(name, &parent);
+    eng::UiImage& face = object.AddComponent<eng::UiImage>();
+    face.sprite = &eng::SpriteLibrary::Get("ui.button");
+    face.color = tint;
+    face.Anchor(anchor, position, size);
+    eng::Text& text = AddText(object, label, labelStyle);
+    eng::Button& button = object.AddComponent<eng::Button>();
+    button.highlightedColor = eng::Color{1.08f, 1.08f, 1.08f, 1.0f};
+    button.onClick = std::move(onClick);
+    return {&button, &text};
+}
+
+// The launch animation: the logo pops in and out, then three status lines come up one after
+// the other. Each part ends with the event that moves the launch on. Built once; every scene
+// shares it.
+const eng::AnimatorController& LaunchAnimations() {
+    static eng::AnimatorController controller("Launch");
+    if (controller.stateCount() > 0) return controller;
+    using eng::Interpolation;
+    controller.AddTrigger("triggerText");
+    eng::AnimationClip& logo = controller.AddClip("Launch Logo", 1.8f, false);
+    logo.AddCurve("Launch Canvas/Logo", eng::AnimatedProperty::Scale,
+                  {{0.0f, 0.0f, Interpolation::Smooth},
+                   {0.45f, 1.08f, Interpolation::Smooth},
+                   {0.6f, 1.0f},
+                   {1.45f, 1.0f, Interpolation::Smooth},
+                   {1.8f, 0.0f}})
+        .AddEvent(1.8f, "FinishedLogoAnim");
+    eng::AnimationClip& text = controller.AddClip("Launch Text", 2.0f, false);
+    const char* lines[] = {"Launch Canvas/Line 1", "Launch Canvas/Line 2", "Launch Canvas/Line 3"};
+    for (int i = 0; i < 3; ++i)
+        text.AddCurve(lines[i], eng::AnimatedProperty::Active,
+                      {{0.0f, 0.0f}, {0.1f + 0.5f * static_cast<float>(i), 1.0f}, {1.9f, 0.0f}});
+    text.AddEvent(2.0f, "FinishedLaunchIntro");
+    controller.AddState("logo", &logo);
+    controller.AddState("text", &text);
+    controller.AddTransition("logo", "text").If("triggerText");
+    return controller;
+}
+
+void BuildFader(SceneRefs& refs) {
+    eng::Scene& scene = *refs.scene;
+    eng::GameObject& object = scene.CreateObject("Screen Fader");
+    AddCanvas(object, kFaderOrder, true).useSafeArea = false;
+    eng::UiImage& blackout = scene.CreateObject("Blackout", &object).AddComponent<eng::UiImage>();
+    blackout.Stretch();
+    blackout.color = eng::Color::Black();
+    ScreenFader& fader = object.AddComponent<ScreenFader>();
+    fader.blackoutImage = &blackout;
+    fader.blackColour = eng::Color::Black();
+    fader.clearColour = eng::Color::Clear();
+}
+
+LaunchSequenceManager& BuildLaunch(SceneRefs& refs) {
+    eng::Scene& scene = *refs.scene;
+    eng::GameObject& object = scene.CreateObject("Launch Sequence");
+    object.AddComponent<eng::Animator>().controller = &LaunchAnimations();
+    LaunchSequenceManager& launch = object.AddComponent<LaunchSequenceManager>();
+
+    eng::GameObject& canvas = scene.CreateObject("Launch Canvas", &object);
+    AddCanvas(canvas, kLaunchOrder, true).useSafeArea = false;
+    eng::UiImage& logo = AddImage(scene, canvas, "Logo", "ui.logo", kCentre, {}, {1200, 330});
+    logo.preserveAspect = true;
+    logo.gameObject().transform().SetLocalScale(0.0f);
+    constexpr TextStyle kStatus{40.0f, eng::Text::Face::Bold, kSteelLight};
+    constexpr TextStyle kWarning{48.0f, eng::Text::Face::Bold, kAlarm};
+    constexpr TextStyle kOrders{40.0f, eng::Text::Face::Regular, kLabWhite};
+    const struct {
+        const char* name;
+        const char* text;
+        const TextStyle* style;
+        float y;
+    } lines[] = {{"Line 1", "BIOLAB 7  -  NIGHT SHIFT", &kStatus, 90.0f},
+                 {"Line 2", "CONTAINMENT STATUS: UNSTABLE", &kWarning, 0.0f},
+                 {"Line 3", "Hold the line.", &kOrders, -90.0f}};
+    for (const auto& line : lines)
+        AddText(scene, canvas, line.name, line.text, *line.style, kCentre, {0.0f, line.y},
+                {1400, 80})
+            .gameObject()
+            .SetActive(false);
+    launch.destroyOnLoadObjects = {&canvas};
+
+    // The title fades in over the room; it starts clear and hidden.
+    eng::GameObject& titleCanvas = scene.CreateObject("Title Canvas");
+    AddCanvas(titleCanvas, kTitleOrder, true);
+    eng::UiImage& title =
+        AddImage(scene, titleCanvas, "Game Title", "ui.logo", kTop, {0, -36}, {960, 264});
+    title.preserveAspect = true;
+    title.raycastTarget = false;
+    title.color = eng::Color{1.0f, 1.0f, 1.0f, 0.0f};
+    title.SetEnabled(false);
+    launch.gameTitleImage = &title;
+
+    // Between games a hint shows on the black screen, above the fader.
+    eng::GameObject& hintCanvas = scene.CreateObject("Loading Hint Canvas");
+    AddCanvas(hintCanvas, kHintOrder, true);
+    eng::Text& hint =
+        AddText(scene, hintCanvas, "Loading Hint", "", kBody, kBottom, {0, 110}, {1300, 150});
+    hint.richText = true;
+    hint.fontSize = 38.0f;
+    hint.gameObject().SetActive(false);
+    launch.loadingTip = &hint;
+    launch.loadingHintsGo = &hint.gameObject();
+
+    eng::AudioSource& ambience =
+        scene.CreateObject("Room Ambience").AddComponent<eng::AudioSource>();
+    ambience.clip = &eng::AudioLibrary::Get("sfx.ambience.loop");
+    ambience.loop = true;
+    ambience.volume = 0.6f;
+    launch.ambience = &ambience;
+    return launch;
+}
+
+void BuildCurrency(SceneRefs& refs) {
+    eng::Scene& scene = *refs.scene;
+    eng::GameObject& object = scene.CreateObject("Currency Manager");
+    CurrencyManager& currency = object.AddComponent<CurrencyManager>();
+
+    // The balance, top right: a dark pill behind, the coin and the figure in front.
+    eng::GameObject& bg = scene.CreateObject("Currency Background Canvas");
+    currency.playerCurrencyBgCanvas = &AddCanvas(bg, kCurrencyBgOrder, false);
+    eng::UiImage& pill =
+        AddImage(scene, bg, "Currency Pill", "ui.button", kTopRight, {-32, -28}, {320, 96});
+    pill.color = eng::Color{kNight.r, kNight.g, kNight.b, 0.9f};
+    pill.raycastTarget = false;
+    eng::GameObject& display = scene.CreateObject("Currency Canvas");
+    currency.playerCurrencyCanvas = &AddCanvas(display, kCurrencyOrder, false);
+    AddImage(scene, display, "Currency Coin", "ui.coin", kTopRight, {-270, -44}, {64, 64})
+        .raycastTarget = false;
+    constexpr TextStyle kBalance{46.0f, eng::Text::Face::Bold, kHazard, eng::Text::Align::Right};
+    currency.playerCurrencyText = &AddText(scene, display, "Currency Balance", "0", kBalance,
+                                           kTopRight, {-60, -36}, {190, 64});
+
+    // The reward popup: why, how much, and an OK when a gift waits for the player.
+    eng::GameObject& popup = scene.CreateObject("Reward Popup");
+    currency.rewardPopupCanvas = &AddCanvas(popup, kRewardOrder, false);
+    AddBackdrop(scene, popup, 0.55f);
+    eng::UiImage& panel =
+        AddImage(scene, popup, "Reward Panel", "ui.panel", kCentre, {}, {780, 540});
+    eng::GameObject& p = panel.gameObject();
+    constexpr TextStyle kRewardHeading{64.0f, eng::Text::Face::Bold, kHazard};
+    currency.rewardUiHeaderText = &AddText(scene, p, "Reward Heading", "QUIB-QUIBS!",
+                                           kRewardHeading, kTop, {0, -50}, {700, 90});
+    currency.rewardReasonText =
+        &AddText(scene, p, "Reward Reason", "", kBody, kTop, {0, -150}, {700, 110});
+    currency.rewardImage =
+        &AddImage(scene, p, "Reward Coin", "ui.coin", kCentre, {-120, -20}, {104, 104});
+    constexpr TextStyle kAmount{88.0f, eng::Text::Face::Bold, kAmber, eng::Text::Align::Left};
+    currency.rewardValueText =
+        &AddText(scene, p, "Reward Amount", "0", kAmount, kCentre, {80, -20}, {300, 110});
+    constexpr TextStyle kEnd{30.0f, eng::Text::Face::Regular, kSteelLight};
+    currency.rewardEndText = &AddText(scene, p, "Reward End", "Quib-Quibs added to your balance",
+                                      kEnd, kBottom, {0, 150}, {700, 60});
+    // The shop choice comes with the booster shop.
+    LabelledButton back = AddButton(scene, p, "Reward OK", "OK", kHazard, kDarkLabel, kBottom,
+                                    {0, 70}, {300, 100}, [&currency] { currency.BackPressed(); });
+    currency.backText = back.label;
+    refs.rewardBackButton = back.button;
+}
+
+void BuildHomeMenu(SceneRefs& refs, LaunchSequenceManager& launch) {
+    eng::Scene& scene = *refs.scene;
+    eng::GameObject& object = scene.CreateObject("Main Menu");
+    MainMenuOptions& menu = object.AddComponent<MainMenuOptions>();
+    menu.homeMenuCanvas = &AddCanvas(object, kHomeOrder, false);
+    menu._launchSequenceManager = &launch;
+
+    constexpr TextStyle kPlayLabel{76.0f, eng::Text::Face::Bold, kNight, eng::Text::Align::Center,
+                                   false};
+    refs.playButton = AddButton(scene, object, "Play Button", "PLAY", kHazard, kPlayLabel, kCentre,
+                                {0, 40}, {520, 150}, [&menu] { menu.PlayGame(); })
+                          .button;
+
+    // The music mood selector under PLAY: the mood's name between two arrows.
+    eng::UiImage& moodPanel =
+        AddImage(scene, object, "Mood Panel", "ui.button", kCentre, {0, -140}, {680, 190});
+    moodPanel.color = eng::Color{kNight.r, kNight.g, kNight.b, 0.85f};
+    eng::GameObject& mood = moodPanel.gameObject();
+    constexpr TextStyle kCaption{28.0f, eng::Text::Face::Regular, kSteelLight};
+    AddText(scene, mood, "Mood Caption", "MUSIC MOOD", kCaption, kTop, {0, -22}, {500, 40});
+    constexpr TextStyle kMoodName{44.0f, eng::Text::Face::Bold, kLabWhite};
+    menu.musicMoodText =
+        &AddText(scene, mood, "Mood Name", "", kMoodName, kCentre, {0, -22}, {400, 70});
+    constexpr TextStyle kArrow{48.0f, eng::Text::Face::Bold, kLabWhite};
+    refs.moodPreviousButton =
+        AddButton(scene, mood, "Mood Previous", "<", kSteel, kArrow, kCentre, {-250, -22},
+                  {100, 100},
+                  [] {
+                      if (GameManager::_gameManager)
+                          GameManager::_gameManager->DecreaseMusicMoodChoice();
+                  })
+            .button;
+    refs.moodNextButton =
+        AddButton(scene, mood, "Mood Next", ">", kSteel, kArrow, kCentre, {250, -22}, {100, 100},
+                  [] {
+                      if (GameManager::_gameManager)
+                          GameManager::_gameManager->IncreaseMusicMoodChoice();
+                  })
+            .button;
+
+    // The other pages, along the bottom.
+    const struct {
+        const char* name;
+        const char* label;
+        void (MainMenuOptions::*open)();
+    } pages[] = {{"Colours Button", "COLOURS", &MainMenuOptions::OpenCharacterSettings},
+                 {"Settings Button", "SETTINGS", &MainMenuOptions::OpenSettings},
+                 {"Shop Button", "SHOP", &MainMenuOptions::OpenShop},
+                 {"Hiscores Button", "HISCORES", &MainMenuOptions::ViewLeaderboards},
+                 {"Badges Button", "BADGES", &MainMenuOptions::OpenAchievements}};
+    constexpr float kPageWidth = 250.0f;
+    constexpr float kPageGap = 18.0f;
+    constexpr int kPages = static_cast<int>(std::size(pages));
+    for (int i = 0; i < kPages; ++i) {
+        const float x = (i - (kPages - 1) * 0.5f) * (kPageWidth + kPageGap);
+        auto open = pages[i].open;
+        AddButton(scene, object, pages[i].name, pages[i].label, kSteel, kLightLabel, kBottom,
+                  {x, 48}, {kPageWidth, 88}, [&menu, open] { (menu.*open)(); });
+    }
+}
+
+void BuildResults(SceneRefs& refs) {
+    eng::Scene& scene = *refs.scene;
+    eng::GameObject& object = scene.CreateObject("Game Over");
+    AddCanvas(object, kResultsOrder, false);
+    AddBackdrop(scene, object, 0.45f);
+    eng::UiImage& panel =
+        AddImage(scene, object, "Results Panel", "ui.panel", kCentre, {}, {980, 820});
+    eng::GameObject& p = panel.gameObject();
+
+    AddText(scene, p, "Results Heading", "GAME OVER", kHeading, kTop, {0, -40}, {900, 110});
+    GameOverScreen& screen = object.AddComponent<GameOverScreen>();
+    screen.failReasonText =
+        &AddText(scene, p, "Fail Reason", "", kBody, kTop, {0, -150}, {900, 60});
+
+    const struct {
+        const char* label;
+        const char* valueName;
+        const char* defaultValue;
+        eng::Text* GameOverScreen::*field;
+    } rows[] = {{"TIME SURVIVED", "Time Value", "00:00:00", &GameOverScreen::timeText},
+                {"SCORE", "Score Value", "0", &GameOverScreen::scoreText},
+                {"KILLS", "Kills Value", "0", &GameOverScreen::killsText},
+                {"ONE-SHOT KILLS", "One-Shot Kills Value", "0", &GameOverScreen::oneHitText},
+                {"CLOSE CALLS", "Close Calls Value", "0", &GameOverScreen::lastDitchText},
+                {"ACCURACY", "Accuracy Value", "0", &GameOverScreen::accuracyText},
+                {"KILLSTREAKS", "Killstreaks Value", "0", &GameOverScreen::killStreakText}};
+    constexpr float kFirstRow = -240.0f;
+    constexpr float kRowStep = 62.0f;
+    float y = kFirstRow;
+    for (const auto& row : rows) {
+        AddText(scene, p, row.label, row.label, kRowLabel, kTop, {-170, y}, {520, 56});
+        screen.*row.field = &AddText(scene, p, row.valueName, row.defaultValue, kRowValue, kTop,
+                                     {230, y}, {300, 56});
+        y -= kRowStep;
+    }
+    screen.timeText->color = kHazard;
+
+    LabelledButton again =
+        AddButton(scene, p, "Play Again", "PLAY AGAIN", kHazard, kDarkLabel, kBottom, {-200, 90},
+                  {360, 110}, [&screen] { screen.PlayAgain(); });
+    LabelledButton exit = AddButton(scene, p, "Exit", "EXIT", kSteel, kLightLabel, kBottom,
+                                    {200, 90}, {360, 110}, [&screen] { screen.Exit(); });
+    exit.label->fontSize = 44.0f;
+    screen.playAgainText = again.label;
+    screen.exitText = exit.label;
+    refs.playAgainButton = again.button;
+    refs.exitButton = exit.button;
+}
+
+}  // namespace
+
+void BuildMenus(SceneRefs& refs) {
+    eng::Scene& scene = *refs.scene;
+    if (!refs.uiInput) refs.uiInput = &scene.CreateObject("UI Input").AddComponent<eng::UiInput>();
+    scene.CreateObject("Store Manager").AddComponent<StoreManager>();
+    scene.CreateObject("Ads Manager").AddComponent<AdsManager>();
+    scene.CreateObject("Repeat Play Reward").AddComponent<RepeatPlayReward>();
+
+    BuildFader(refs);
+    LaunchSequenceManager& launch = BuildLaunch(refs);
+    BuildCurrency(refs);
+    BuildHomeMenu(refs, launch);
+    BuildResults(refs);
+
+    // Gameplay canvases vanish the moment a game ends.
+    if (refs.hudCanvas) refs.hudCanvas->gameObject().AddComponent<GameOverListener>();
+}
+
+}  // namespace content

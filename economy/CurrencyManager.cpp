@@ -1,0 +1,151 @@
+#include "economy/CurrencyManager.h"
+
+#include <cstdio>
+
+#include "core/GameEvents.h"
+#include "economy/AdsManager.h"
+#include "persistence/SaveGameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Singleton.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "results/GameOverScreen.h"
+#include "ui/MainMenuOptions.h"
+
+namespace {
+
+constexpr float kCountDelay = 0.5f;     // real seconds before the count starts
+constexpr float kCountDuration = 1.5f;  // real seconds the count holds the popup
+
+void ShowNumber(eng::Text* text, int value) {
+    if (!text) return;
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%d", value);
+    text->SetText(digits);
+}
+
+// A popup part hides with its object, so a choice's button goes with its label.
+void SetShown(eng::Behaviour* widget, bool shown) {
+    if (widget) widget->gameObject().SetActive(shown);
+}
+
+void LetTheGameOverScreenGoOn() {
+    GameOverScreen* screen = GameOverScreen::_gameOverScreen;
+    if (screen && screen->gameOverScreenActive) screen->showingAdPopup = false;
+}
+
+void HideTheAdvertOffer() {
+    if (AdsManager::_adsManager) AdsManager::_adsManager->HideAdPopup();
+}
+
+}  // namespace
+
+void CurrencyManager::Awake() {
+    if (!eng::ClaimSingleton(_currencyManager, this)) return;
+    SetShown(goToShopText, false);
+    SetShown(backText, false);
+}
+
+void CurrencyManager::OnEnable() {
+    GameEvents::OnResetEverything.Subscribe<&CurrencyManager::Reset>(this);
+}
+
+void CurrencyManager::OnDisable() {
+    GameEvents::OnResetEverything.Unsubscribe<&CurrencyManager::Reset>(this);
+}
+
+void CurrencyManager::OnDestroy() {
+    eng::ReleaseSingleton(_currencyManager, this);
+}
+
+void CurrencyManager::SetPlayerCurrency(int amount) {
+    ShowNumber(playerCurrencyText, amount);
+}
+
+void CurrencyManager::GiveCurrency(int reward, bool showGoToShop, std::string_view reasonText) {
+    // A dropped award must not rewrite the popup of the one being counted.
+    if (changingPlayerCurrency) return;
+    if (rewardReasonText) rewardReasonText->SetText(reasonText);
+    ShowNumber(rewardValueText, reward);
+    SetShown(rewardUiHeaderText, true);
+    SetShown(rewardEndText, true);
+    SetShown(rewardImage, true);
+    StartRoutine(AwardCurrency(reward, showGoToShop));
+}
+
+eng::Routine CurrencyManager::AwardCurrency(int amount, bool showGoToShop) {
+    changingPlayerCurrency = true;
+    GameEvents::ShowRewardPopup(true);
+    if (rewardPopupCanvas) rewardPopupCanvas->SetEnabled(true);
+    if (MainMenuOptions::_mainMenuOptions)
+        MainMenuOptions::_mainMenuOptions->EnablePlayerCurrencyHUD();
+
+    float target = static_cast<float>(playerCurrentCurrency) + static_cast<float>(amount);
+    playerCurrentCurrency = static_cast<std::int32_t>(target);
+    if (SaveGameManager::_saveGameManger) SaveGameManager::_saveGameManger->SaveGame();
+    if (target > static_cast<float>(maxPlayerCurrency))
+        target = static_cast<float>(maxPlayerCurrency);
+
+    for (float wait = kCountDelay; wait > 0.0f;) {
+        wait -= eng::Time::unscaledDeltaTime();
+        co_await eng::NextFrame{};
+    }
+
+    float shown = target - static_cast<float>(amount);
+    float elapsed = 0.0f;
+    float blend = 0.0f;
+    while (elapsed < kCountDuration) {
+        const float step = eng::Time::unscaledDeltaTime();
+        elapsed += step;
+        shown = static_cast<float>(static_cast<int>(eng::Lerp(shown, target, eng::Clamp01(blend))));
+        ShowNumber(playerCurrencyText, static_cast<int>(shown));
+        blend += lerpSpeed * step;
+        co_await eng::NextFrame{};
+    }
+
+    SetPlayerCurrency(static_cast<int>(target));
+    if (showGoToShop) {
+        SetShown(goToShopText, true);
+        SetShown(backText, true);
+    } else {
+        BackPressed();
+    }
+    changingPlayerCurrency = false;
+    co_await eng::NextFrame{};
+}
+
+void CurrencyManager::SetPlayerCurrencyCanvasState(bool b) {
+    if (playerCurrencyCanvas) playerCurrencyCanvas->SetEnabled(b);
+    if (playerCurrencyBgCanvas) playerCurrencyBgCanvas->SetEnabled(b);
+}
+
+void CurrencyManager::BackPressed() {
+    DisablePopupAndReset();
+    TriggerClosePopupEvent();
+    LetTheGameOverScreenGoOn();
+}
+
+void CurrencyManager::DisablePopupAndReset() {
+    if (rewardPopupCanvas) rewardPopupCanvas->SetEnabled(false);
+    SetShown(goToShopText, false);
+    SetShown(backText, false);
+    changingPlayerCurrency = false;
+    HideTheAdvertOffer();
+}
+
+void CurrencyManager::TriggerClosePopupEvent() {
+    HideTheAdvertOffer();
+    GameEvents::ShowRewardPopup(false);
+    LetTheGameOverScreenGoOn();
+}
+
+void CurrencyManager::Reset() {
+    SetPlayerCurrencyCanvasState(false);
+    if (rewardPopupCanvas) rewardPopupCanvas->SetEnabled(false);
+    SetShown(goToShopText, false);
+    SetShown(backText, false);
+    changingPlayerCurrency = false;
+}

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../core/FlowFixture.h"
+#include "audio/UiSoundsManager.h"
+#include "core/LaunchSequenceManager.h"
+#include "economy/CurrencyManager.h"
+#include "economy/RepeatPlayReward.h"
+#include "economy/StoreManager.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "services/HiscoresManager.h"
+#include "ui/MainMenuOptions.h"
+
+namespace {
+
+using testing_game::FlowFixture;
+
+// The home screen as the launch leaves it.
+class MainMenuTest : public FlowFixture {
+  protected:
+    void SetUp() override {
+        FlowFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(RunUntilMainMenu());
+    }
+    MainMenuOptions& menu() const { return *MainMenuOptions::_mainMenuOptions; }
+    bool HomeShown() const { return menu().homeMenuCanvas->enabled(); }
+    bool TitleShown() const {
+        return LaunchSequenceManager::_launchSequenceManager->gameTitleImage->enabled();
+    }
+    CurrencyManager& currency() const { return *CurrencyManager::_currencyManager; }
+    bool CurrencyShown() const { return currency().playerCurrencyCanvas->enabled(); }
+    const eng::Button& Find(const char* name) const {
+        return *scene.Find(name)->GetComponent<eng::Button>();
+    }
+};
+
+TEST_F(MainMenuTest, PlayStartsOneGameHowEverOftenItIsPressed) {
+    EXPECT_TRUE(HomeShown());
+    EXPECT_TRUE(CurrencyShown());
+    EXPECT_TRUE(menu().homeScreenActive);
+    Tap(*refs.playButton);
+    const UiSoundsManager& sounds = *UiSoundsManager::_uiSoundsManager;
+    EXPECT_EQ(sounds.uiSourceTransitions->clip, sounds.uiSelectSound);
+    menu().PlayGame();  // a second press that got through before the screen changed
+    backend.RunFrames(1);
+    Tap(*refs.playButton);
+    EXPECT_EQ(starts.size(), 1u);
+    EXPECT_FALSE(HomeShown());
+    EXPECT_FALSE(CurrencyShown());
+    EXPECT_FALSE(menu().homeScreenActive);
+    ASSERT_TRUE(RunUntil([this] { return game->gameBeingPlayed; }, 10.0));
+}
+
+TEST_F(MainMenuTest, MoodArrowsStepThroughTheMoodNamesAndWrapAround) {
+    const eng::Text& mood = *menu().musicMoodText;
+    EXPECT_EQ(mood.text(), "Regular");
+    Tap(*refs.moodNextButton);
+    EXPECT_EQ(mood.text(), "Angry");
+    Tap(*refs.moodPreviousButton);
+    Tap(*refs.moodPreviousButton);
+    EXPECT_EQ(mood.text(), "Kickin It");
+    EXPECT_EQ(game->musicMoodChoice, 13);
+}
+
+TEST_F(MainMenuTest, PageButtonsWithoutTheirPagesLeaveTheHomeScreenAsItIs) {
+    for (const char* name :
+         {"Colours Button", "Settings Button", "Shop Button", "Hiscores Button", "Badges Button"}) {
+        SCOPED_TRACE(name);
+        const eng::Button& button = Find(name);
+        EXPECT_TRUE(button.IsInteractable());
+        Tap(button);
+        backend.RunFrames(1);
+        EXPECT_TRUE(HomeShown());
+        EXPECT_TRUE(CurrencyShown());
+        EXPECT_TRUE(menu().homeScreenActive);
+    }
+    EXPECT_TRUE(starts.empty());
+}
+
+struct PopupCase {
+    const char* name;
+    bool hiscoresShowing;
+    bool shopOpen;
+    bool homeHiddenByPopup;
+    bool homeShownAfter;
+};
+
+void PrintTo(const PopupCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PopupTest : public MainMenuTest, public ::testing::WithParamInterface<PopupCase> {};
+
+TEST_P(PopupTest, APopupHidesTheHomeScreenOnlyWhenItIsInFront) {
+    const PopupCase& c = GetParam();
+    HiscoresManager::_hiscoresManager->hiscoresActive = c.hiscoresShowing;
+    StoreManager::_storeManager->storeIsOpen = c.shopOpen;
+    GameEvents::ShowRewardPopup(true);
+    EXPECT_EQ(HomeShown(), !c.homeHiddenByPopup);
+    EXPECT_EQ(TitleShown(), c.shopOpen);  // with the shop open, the title is the shop's
+    GameEvents::ShowRewardPopup(false);
+    EXPECT_EQ(HomeShown(), c.homeShownAfter);
+    EXPECT_TRUE(TitleShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PopupTest,
+                         ::testing::Values(PopupCase{"OverTheHomeScreen", false, false, true, true},
+                                           PopupCase{"OverTheHiscores", true, false, false, true},
+                                           PopupCase{"OverTheShop", false, true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainMenuTest, TheThanksGiftComesOnTheMenuAfterEightGames) {
+    RepeatPlayReward& thanks = *RepeatPlayReward::_repeatPlayReward;
+    thanks.gamesSinceLastThanksReward = 7;
+    GameEvents::DisplayHomeMenu();
+    EXPECT_FALSE(currency().changingPlayerCurrency);
+
+    thanks.gamesSinceLastThanksReward = 12;
+    GameEvents::DisplayHomeMenu();
+    EXPECT_EQ(thanks.gamesSinceLastThanksReward, 0);
+    EXPECT_EQ(currency().playerCurrentCurrency, 150);
+    EXPECT_EQ(currency().rewardReasonText->text(), "You earned this gift just for playing!");
+    EXPECT_FALSE(HomeShown());
+    EXPECT_FALSE(TitleShown());
+
+    // The gift waits for its OK once counted; OK brings the home screen back.
+    const eng::Button& ok = *refs.rewardBackButton;
+    EXPECT_FALSE(ok.IsInteractable());
+    ASSERT_TRUE(RunUntil([&] { return ok.IsInteractable(); }, 3.0));
+    EXPECT_EQ(currency().playerCurrencyText->text(), "150");
+    EXPECT_TRUE(currency().rewardPopupCanvas->enabled());
+    Tap(ok);
+    EXPECT_FALSE(currency().rewardPopupCanvas->enabled());
+    EXPECT_TRUE(HomeShown());
+    EXPECT_TRUE(TitleShown());
+}
+
+}  // namespace
