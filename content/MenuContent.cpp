@@ -1,4 +1,5 @@
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <string_view>
 
@@ -19,6 +20,7 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/InputActions.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiInput.h"
@@ -401,11 +403,37 @@ void BuildResults(SceneRefs& refs) {
     refs.exitButton = exit.button;
 }
 
+// Keys and pad buttons for the menus: confirm presses the main choice of the screen in front,
+// back leaves the results, left and right step the music mood. A button that is not shown
+// ignores them, so one key serves every screen.
+void BindMenuKeys(SceneRefs& refs) {
+    eng::InputActions& actions = *refs.inputActions;
+    const struct {
+        const char* action;
+        std::initializer_list<const char*> keys;
+        std::initializer_list<eng::Button*> buttons;
+    } bindings[] = {
+        {"MenuConfirm",
+         {"Return", "Space", "Pad A"},
+         {refs.playButton, refs.playAgainButton, refs.rewardBackButton}},
+        {"MenuBack", {"Escape", "Backspace", "Pad B"}, {refs.exitButton}},
+        {"MoodPrevious", {"Left", "A", "Pad DpLeft"}, {refs.moodPreviousButton}},
+        {"MoodNext", {"Right", "D", "Pad DpRight"}, {refs.moodNextButton}},
+    };
+    for (const auto& binding : bindings) {
+        const int action = actions.DefineAction(binding.action);
+        for (const char* key : binding.keys) actions.MapKey(key, action);
+        for (eng::Button* button : binding.buttons) actions.BindButton(action, *button);
+    }
+}
+
 }  // namespace
 
 void BuildMenus(SceneRefs& refs) {
     eng::Scene& scene = *refs.scene;
-    if (!refs.uiInput) refs.uiInput = &scene.CreateObject("UI Input").AddComponent<eng::UiInput>();
+    eng::GameObject& input = scene.CreateObject("Input");
+    refs.uiInput = &input.AddComponent<eng::UiInput>();
+    refs.inputActions = &input.AddComponent<eng::InputActions>();
     scene.CreateObject("Store Manager").AddComponent<StoreManager>();
     scene.CreateObject("Ads Manager").AddComponent<AdsManager>();
     scene.CreateObject("Repeat Play Reward").AddComponent<RepeatPlayReward>();
@@ -415,6 +443,7 @@ void BuildMenus(SceneRefs& refs) {
     BuildCurrency(refs);
     BuildHomeMenu(refs, launch);
     BuildResults(refs);
+    BindMenuKeys(refs);
 
     // Gameplay canvases vanish the moment a game ends.
     if (refs.hudCanvas) refs.hudCanvas->gameObject().AddComponent<GameOverListener>();

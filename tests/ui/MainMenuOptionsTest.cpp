@@ -8,6 +8,7 @@
 #include "economy/CurrencyManager.h"
 #include "economy/RepeatPlayReward.h"
 #include "economy/StoreManager.h"
+#include "platform/ui/InputActions.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "services/HiscoresManager.h"
@@ -77,6 +78,33 @@ TEST_F(MainMenuTest, PageButtonsWithoutTheirPagesLeaveTheHomeScreenAsItIs) {
         EXPECT_TRUE(menu().homeScreenActive);
     }
     EXPECT_TRUE(starts.empty());
+}
+
+TEST_F(MainMenuTest, KeysAndPadButtonsWorkTheMenus) {
+    eng::InputActions& keys = *refs.inputActions;
+    auto press = [&](const char* key) {
+        keys.KeyDown(key);
+        backend.RunFrames(1);
+        keys.KeyUp(key);
+        backend.RunFrames(1);
+    };
+    press("Right");
+    EXPECT_EQ(menu().musicMoodText->text(), "Angry");
+    press("Pad DpLeft");
+    EXPECT_EQ(menu().musicMoodText->text(), "Regular");
+    press("Return");
+    EXPECT_EQ(starts.size(), 1u);
+    ASSERT_TRUE(RunUntil([this] { return game->gameBeingPlayed; }, 10.0));
+
+    // Confirm plays again on the results; back leaves them.
+    game->GameOver();
+    ASSERT_NO_FATAL_FAILURE(RunUntilResults());
+    press("Escape");  // the choices are not offered yet
+    EXPECT_FALSE(screen().clickedExit);
+    ASSERT_NO_FATAL_FAILURE(RunUntilChoices());
+    press("Escape");
+    EXPECT_TRUE(screen().clickedExit);
+    ASSERT_NO_FATAL_FAILURE(RunUntilMainMenu());
 }
 
 struct PopupCase {
