@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "audio/GlobalAudioManager.h"
+#include "content/InputBindings.h"
 #include "content/SceneParts.h"
 #include "core/GameManager.h"
 #include "core/LaunchSequenceManager.h"
@@ -434,6 +435,7 @@ void BuildMenus(SceneRefs& refs) {
     eng::GameObject& input = scene.CreateObject("Input");
     refs.uiInput = &input.AddComponent<eng::UiInput>();
     refs.inputActions = &input.AddComponent<eng::InputActions>();
+    MapInputBindings(*refs.inputActions);
     scene.CreateObject("Store Manager").AddComponent<StoreManager>();
     scene.CreateObject("Ads Manager").AddComponent<AdsManager>();
     scene.CreateObject("Repeat Play Reward").AddComponent<RepeatPlayReward>();
