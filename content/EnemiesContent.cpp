@@ -389,7 +389,7 @@ eng::GameObject& MakeBasicEnemy(eng::Scene& scene) {
     EnemyVisualRandomizer* randomizer = nullptr;
     Enemy& enemy = AddEnemyBehaviours(root, BasicController(), randomizer);
     // 1.3 units a second: a creature crosses from the spawn edge to the player in about 15 s at
-    // the start, and about half that after ten difficulty steps.
+    // the start, and in under 6 s once ten difficulty steps have added 2 units a second.
     enemy.moveSpeed = 1.3f;
     // Stops just in front of the player: half the character's width plus half its own.
     enemy.attackRangeDistance = 1.25f;
@@ -407,8 +407,8 @@ eng::GameObject& MakeUsdEnemy(eng::Scene& scene) {
     eng::GameObject& root = scene.CreateObject("Wall Attacker", nullptr, false);
     EnemyVisualRandomizer* randomizer = nullptr;
     Enemy& enemy = AddEnemyBehaviours(root, UsdController(), randomizer);
-    // Slower than the lane walkers (about 20 s to the crack at first): the player has time to
-    // turn the gun up at the catwalk.
+    // Slower than the lane walkers (about 20 s from the right edge to the crack at first), so
+    // they stay longer on the catwalk, where the player can shoot them down.
     enemy.moveSpeed = 1.0f;
     // Stops right under the crack, which is 0.4 right of the player's x.
     enemy.attackRangeDistance = 0.4f;
