@@ -1,5 +1,5 @@
 // Frames of the real backend drawn offscreen at 1920x1080 (GL through EGL where there is one):
-// a heavy moment of play. Reports the median frame time until the frame is finished
+// a heavy synthetic moment of play, and the game's own scene in a game. Reports the median frame time until the frame is finished
 // (median_ms), the median time of our draw calls until the driver has them (submit_ms), and
 // the heap allocations per frame (goals: 2 ms, 0).
 #include <SDL.h>
@@ -13,7 +13,10 @@
 #include <memory>
 #include <vector>
 
+#include "content/SceneBuilder.h"
+#include "core/GameEvents.h"
 #include "platform/camera/Camera.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/LineRenderer.h"
@@ -154,42 +157,31 @@ struct HeavyScene {
     }
 };
 
-void BM_DrawHeavyFrame(benchmark::State& state) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    auto backend = std::make_unique<eng::SdlBackend>();
-    if (!backend->Open("bench", 1920, 1080, true)) {
-        state.SkipWithError("no offscreen renderer");
-        return;
-    }
-    state.SetLabel(backend->rendererName());
-    HeavyScene heavy;
+// Times `frame` (one whole frame, finished) and reports medians and allocations per frame.
+template <class Frame>
+void TimeFrames(benchmark::State& state, eng::SdlBackend& backend, Frame&& frame) {
     Uint8 pixel[4];
     const SDL_Rect one{0, 0, 1, 1};
     std::chrono::steady_clock::duration submit{};
-    const auto frame = [&](int n) {
-        for (eng::Transform* t : heavy.moving) t->SetLocalRotation(t->localRotation() + 3.0f);
-        char digits[8];
-        std::snprintf(digits, sizeof digits, "%02d", n % 100);
-        heavy.clock->SetText(digits);
-        heavy.scene.Step(1.0f / 60.0f);
+    int n = 0;
+    const auto whole = [&] {
         const auto start = std::chrono::steady_clock::now();
-        backend->Draw(heavy.scene);
-        SDL_RenderFlush(backend->renderer());
+        frame(n++);
+        SDL_RenderFlush(backend.renderer());
         submit = std::chrono::steady_clock::now() - start;
         // Reading a pixel waits for the frame to be finished.
-        SDL_RenderReadPixels(backend->renderer(), &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
-        backend->Present();
+        SDL_RenderReadPixels(backend.renderer(), &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+        backend.Present();
     };
-    for (int i = 0; i < 30; ++i) frame(i);  // uploads, glyphs, layouts
+    for (int i = 0; i < 30; ++i) whole();  // uploads, glyphs, layouts
     std::vector<double> times, submits;
     times.reserve(1 << 16);
     submits.reserve(1 << 16);
-    int n = 0;
     const auto mark = eng::CountingAllocator::Mark();
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        frame(n++);
+        whole();
         const auto end = std::chrono::steady_clock::now();
         if (times.size() < times.capacity()) {
             times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
@@ -207,8 +199,46 @@ void BM_DrawHeavyFrame(benchmark::State& state) {
     state.counters["submit_ms"] = median(submits);
     state.counters["allocs_per_frame"] =
         times.empty() ? 0.0 : static_cast<double>(allocations) / static_cast<double>(times.size());
-    state.counters["drawn"] = backend->world().drawnCount();
+    state.counters["drawn"] = backend.world().drawnCount();
 }
-BENCHMARK(BM_DrawHeavyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+std::unique_ptr<eng::SdlBackend> OpenOffscreen(benchmark::State& state) {
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto backend = std::make_unique<eng::SdlBackend>();
+    if (!backend->Open("bench", 1920, 1080, true)) {
+        state.SkipWithError("no offscreen renderer");
+        return nullptr;
+    }
+    state.SetLabel(backend->rendererName());
+    return backend;
+}
+
+void BM_DrawHeavyFrame(benchmark::State& state) {
+    auto backend = OpenOffscreen(state);
+    if (!backend) return;
+    HeavyScene heavy;
+    TimeFrames(state, *backend, [&](int n) {
+        for (eng::Transform* t : heavy.moving) t->SetLocalRotation(t->localRotation() + 3.0f);
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%02d", n % 100);
+        heavy.clock->SetText(digits);
+        heavy.scene.Step(1.0f / 60.0f);
+        backend->Draw(heavy.scene);
+    });
+}
+BENCHMARK(BM_DrawHeavyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// The game's own scene 25 s into a game (the creatures out, the HUD up), drawn again and again.
+void BM_DrawGameScene(benchmark::State& state) {
+    auto backend = OpenOffscreen(state);
+    if (!backend) return;
+    eng::Random::InitState(3);
+    eng::Scene scene;
+    content::BuildScene(scene);
+    GameEvents::StartTheGame();
+    for (int i = 0; i < 25 * 60; ++i) scene.Step(1.0f / 60.0f);
+    TimeFrames(state, *backend, [&](int) { backend->Draw(scene); });
+}
+BENCHMARK(BM_DrawGameScene)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace

@@ -69,11 +69,21 @@ bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Landscape: a phone may turn, but not to portrait.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         error_ = SDL_GetError();
         return false;
     }
     sdlStarted_ = true;
+    // With no display SDL falls back to its offscreen driver: a game window nobody can see.
+    // Only tools and tests (hidden windows) or an explicit SDL_VIDEODRIVER may draw there.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!hidden && !std::getenv("SDL_VIDEODRIVER") && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        error_ = "no display to open a window on";
+        return false;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (hidden) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -82,8 +92,6 @@ bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
         error_ = SDL_GetError();
         return false;
     }
-    // Landscape: a phone may turn, but not to portrait.
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (!CreateRenderer()) return false;
     textures_ = std::make_unique<TextureCache>(renderer_);
     world_ = std::make_unique<SceneDrawer>(renderer_, *textures_);

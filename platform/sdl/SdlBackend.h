@@ -32,7 +32,8 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     // Opens the window (hidden for tools); false, with the reason in error(), when there is no
-    // display or no renderer.
+    // display or no renderer. A visible window needs a real display unless SDL_VIDEODRIVER names
+    // the offscreen or dummy driver.
     bool Open(const char* title, int width, int height, bool hidden = false);
     const std::string& error() const { return error_; }
 
