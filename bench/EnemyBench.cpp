@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/SceneBuilder.h"
+#include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/ObjectPoolManager.h"
@@ -30,7 +31,11 @@ void BM_TenEnemiesWalkingAndTwelveEffects(benchmark::State& state) {
     eng::GameObject& farAway = scene.CreateObject("Far target");
     farAway.transform().SetPosition({-1.0e6f, 0.0f});
     GlobalData::_globalData->mainCharTransform = &farAway.transform();
-    backend.RunFrames(1);
+    // A frame of play: the launch is over and a game has started (the spawners then find the
+    // cap reached).
+    backend.RunSeconds(10.0);
+    GameEvents::StartTheGame();
+    backend.RunUntil([&] { return game.gameBeingPlayed; }, 1000);
 
     game.enemiesCap = 10;
     for (int i = 0; i < 10; ++i) pool.UseAndActivateBasicEnemy();
@@ -39,7 +44,7 @@ void BM_TenEnemiesWalkingAndTwelveEffects(benchmark::State& state) {
         burst->particles->main.looping = true;
         burst->MoveToPositionAndPlay({0.0f, 0.0f});
     }
-    backend.RunSeconds(1.0);  // every animator and effect in its steady state
+    backend.RunSeconds(2.0);  // every animator and effect in its steady state
 
     const auto mark = eng::CountingAllocator::Mark();
     for (auto _ : state) backend.RunFrames(1);
