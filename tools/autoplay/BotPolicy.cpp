@@ -30,6 +30,14 @@ constexpr float kGuessDegreesPerUnit = 50.0f;
 constexpr float kLeastDegreesPerUnit = 1.0f;
 // Largest slider move in one frame.
 constexpr float kMaxStep = 0.25f;
+// The aim lags the widget after a throw or a reset (it goes back to its default while the
+// widget stays): a widget this far from where the aim really is gets a nudge to wake it.
+constexpr float kStaleAim = 0.02f;
+constexpr float kNudge = 0.05f;
+// Aim errors below this are left alone (degrees).
+constexpr float kSteadyAim = 0.5f;
+// Targets this far beyond the aim's reach still count as reachable (degrees).
+constexpr float kReachSlack = 2.0f;
 // Wall attackers count as this much nearer once the wall has cracked twice.
 constexpr float kEscapeUrgency = 0.4f;
 // A crowd worth a grenade.
@@ -116,7 +124,20 @@ bool BotPolicy::OnTarget(const Weapon& weapon) {
     return layer == data->enemyBodyLayerIndex || layer == data->enemyLegsLayerIndex;
 }
 
-const Enemy* BotPolicy::NearestThreat() const {
+float BotPolicy::AngleAt(float value) const {
+    return calibrationAngle_ + (value - kCalibrationLow) * degreesPerUnit_;
+}
+
+bool BotPolicy::Reachable(const Weapon& weapon, eng::Vec2 target) const {
+    const eng::Slider* slider = hands_.controls().aim;
+    if (degreesPerUnit_ == 0.0f || !slider) return true;
+    const float a = AngleAt(slider->minValue());
+    const float b = AngleAt(slider->maxValue());
+    const float angle = AngleOf(target - weapon.weaponTransform->position());
+    return angle >= std::fmin(a, b) - kReachSlack && angle <= std::fmax(a, b) + kReachSlack;
+}
+
+const Enemy* BotPolicy::NearestThreat(const Weapon& weapon) const {
     const ObjectPoolManager* pool = ObjectPoolManager::_objectPoolManager;
     const GameManager* game = GameManager::_gameManager;
     if (!pool || !game) return nullptr;
@@ -124,6 +145,7 @@ const Enemy* BotPolicy::NearestThreat() const {
     const Enemy* nearest = nullptr;
     float best = 0.0f;
     ForEachAlive(*pool, [&](const Enemy& enemy) {
+        if (!Reachable(weapon, BodyPoint(enemy))) return;
         float distance = Distance(enemy, playerX);
         if (enemy.canEscapeThroughCrack && game->wallCrackStatus >= 2) distance *= kEscapeUrgency;
         if (!nearest || distance < best) {
@@ -134,17 +156,20 @@ const Enemy* BotPolicy::NearestThreat() const {
     return nearest;
 }
 
-bool BotPolicy::GrenadePays(const Enemy* threat) const {
+bool BotPolicy::GrenadePays() const {
     const ObjectPoolManager* pool = ObjectPoolManager::_objectPoolManager;
     const GameManager* game = GameManager::_gameManager;
-    if (!pool || !game || !threat) return false;
+    if (!pool || !game) return false;
     int alive = 0;
-    ForEachAlive(*pool, [&](const Enemy&) { ++alive; });
-    if (alive >= kGrenadeCrowd) return true;
-    // A blow that would end the game: the last life, or the wall's last stage.
-    if (!threat->reachedTarget) return false;
-    if (threat->canEscapeThroughCrack) return game->wallCrackStatus >= 2;
-    return game->playerHealthStatus <= 1;
+    bool lastBlow = false;
+    ForEachAlive(*pool, [&](const Enemy& enemy) {
+        ++alive;
+        // A blow that would end the game: on the last life, or on the wall's last stage.
+        if (enemy.reachedTarget)
+            lastBlow |= enemy.canEscapeThroughCrack ? game->wallCrackStatus >= 2
+                                                    : game->playerHealthStatus <= 1;
+    });
+    return lastBlow || alive >= kGrenadeCrowd;
 }
 
 void BotPolicy::Calibrate(const Weapon& weapon) {
@@ -165,11 +190,22 @@ void BotPolicy::Calibrate(const Weapon& weapon) {
 void BotPolicy::AimAt(const Weapon& weapon, eng::Vec2 target) {
     const eng::Slider* slider = hands_.controls().aim;
     if (!slider) return;
+    const float low = slider->minValue();
+    const float high = slider->maxValue();
+    const float aim = AimAngle(weapon);
+    // Where the aim really is, in slider units (the widget's own value until calibrated).
+    float now = slider->value();
+    if (degreesPerUnit_ != 0.0f)
+        now = kCalibrationLow + (aim - calibrationAngle_) / degreesPerUnit_;
     const float perUnit = degreesPerUnit_ != 0.0f ? degreesPerUnit_ : kGuessDegreesPerUnit;
-    const float error =
-        Wrap(AngleOf(target - weapon.weaponTransform->position()) - AimAngle(weapon));
-    const float step = Clamp(error / perUnit, -kMaxStep, kMaxStep);
-    hands_.Aim(Clamp(slider->value() + step, slider->minValue(), slider->maxValue()));
+    const float error = Wrap(AngleOf(target - weapon.weaponTransform->position()) - aim);
+    // Close enough: a thumb does not chase the last fraction of a degree.
+    if (std::fabs(error) < kSteadyAim) return;
+    float value = Clamp(now + Clamp(error / perUnit, -kMaxStep, kMaxStep), low, high);
+    // A drag to where the widget already is changes nothing; move it off first.
+    if (std::fabs(value - slider->value()) < 1e-4f && std::fabs(now - value) > kStaleAim)
+        value = value - kNudge >= low ? value - kNudge : value + kNudge;
+    hands_.Aim(value);
 }
 
 void BotPolicy::Act() {
@@ -179,15 +215,15 @@ void BotPolicy::Act() {
         hands_.Tap(controls.reload);
         return;
     }
-    const Enemy* threat = NearestThreat();
-    if (PlayerHands::Usable(controls.grenade) && GrenadePays(threat)) {
-        hands_.ReleaseFire();
-        hands_.Tap(controls.grenade);
-        return;
-    }
     const Weapon* weapon = ActiveWeapon();
     if (!weapon) {
         hands_.ReleaseFire();
+        return;
+    }
+    const Enemy* threat = NearestThreat(*weapon);
+    if (PlayerHands::Usable(controls.grenade) && GrenadePays()) {
+        hands_.ReleaseFire();
+        hands_.Tap(controls.grenade);
         return;
     }
     if (degreesPerUnit_ == 0.0f && calibrationFrame_ <= 2 * kSettleFrames)

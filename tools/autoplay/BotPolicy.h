@@ -23,10 +23,15 @@ class BotPolicy : public PlayPolicy {
     void EndGame() override;
 
   private:
-    // The enemy that will hurt soonest: the nearest to its target, wall attackers first once
-    // the wall is nearly broken. nullptr when none is out.
-    const Enemy* NearestThreat() const;
-    bool GrenadePays(const Enemy* threat) const;
+    // The enemy that will hurt soonest among those the gun can reach: the nearest to its target,
+    // wall attackers first once the wall is nearly broken. nullptr when none is out.
+    const Enemy* NearestThreat(const Weapon& weapon) const;
+    // Whether the aim can turn far enough to point at `target`.
+    bool Reachable(const Weapon& weapon, eng::Vec2 target) const;
+    // The aim's angle at a slider value, as calibrated.
+    float AngleAt(float value) const;
+    // A crowd, or a creature at its target about to end the game.
+    bool GrenadePays() const;
     // The first frames of the first game: how far the aim turns per unit of the slider.
     void Calibrate(const Weapon& weapon);
     // Drags the aim towards `target`.
@@ -37,8 +42,9 @@ class BotPolicy : public PlayPolicy {
 
     PlayerHands& hands_;
     const FireButtonBehaviour* fire_;
-    // Degrees the aim turns per unit of the slider; 0 until calibrated.
+    // The aim's angle at the low calibration value, and the degrees it turns per unit of the
+    // slider (0 until calibrated).
+    float calibrationAngle_ = 0.0f;
     float degreesPerUnit_ = 0.0f;
     int calibrationFrame_ = 0;
-    float calibrationAngle_ = 0.0f;
 };

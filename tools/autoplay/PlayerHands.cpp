@@ -1,5 +1,7 @@
 #include "tools/autoplay/PlayerHands.h"
 
+#include <cmath>
+
 #include "platform/camera/Screen.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -14,10 +16,12 @@ constexpr std::int64_t kFireFinger = 1;
 constexpr std::int64_t kAimFinger = 2;
 constexpr std::int64_t kTapFinger = 3;
 
-// Canvas units (origin bottom left, y up) to screen pixels (origin top left, y down).
+// Canvas units (origin bottom left, y up) to the screen pixel under them (origin top left,
+// y down): touches come in whole pixels, as from a touch screen.
 eng::Vec2 CanvasToScreen(eng::Vec2 canvasPoint) {
     const float k = eng::Canvas::UnitsPerPixel();
-    return {canvasPoint.x / k, static_cast<float>(eng::Screen::height()) - canvasPoint.y / k};
+    return {std::round(canvasPoint.x / k),
+            std::round(static_cast<float>(eng::Screen::height()) - canvasPoint.y / k)};
 }
 
 eng::Vec2 Centre(const eng::Widget::Rect& rect) {
