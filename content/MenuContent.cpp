@@ -36,8 +36,9 @@
 // tinted here: hazard yellow with dark labels for the main choice of a screen (PLAY, PLAY
 // AGAIN), steel blue with lab-white labels for the others. Headings and numbers in DejaVu Sans
 // Bold, labels and hints in DejaVu Sans. Canvas order, back to front: HUD 10, title 20, home
-// 25, currency 29-30, results 40, reward popup 50, fader 1000, hint 1001 (shown on black
-// between games), launch 1002 (played on black before the first fade in).
+// 25, results 40, reward popup 50, currency 54-55 (clear of the veils, so the count shows),
+// fader 1000, hint 1001 (shown on black between games), launch 1002 (played on black before
+// the first fade in).
 namespace content {
 
 namespace {
@@ -57,10 +58,10 @@ constexpr eng::Vec2 kTopRight{1.0f, 1.0f};
 
 constexpr int kTitleOrder = 20;
 constexpr int kHomeOrder = 25;
-constexpr int kCurrencyBgOrder = 29;
-constexpr int kCurrencyOrder = 30;
 constexpr int kResultsOrder = 40;
 constexpr int kRewardOrder = 50;
+constexpr int kCurrencyBgOrder = 54;
+constexpr int kCurrencyOrder = 55;
 constexpr int kFaderOrder = 1000;
 constexpr int kHintOrder = 1001;
 constexpr int kLaunchOrder = 1002;
@@ -220,7 +221,7 @@ LaunchSequenceManager& BuildLaunch(SceneRefs& refs) {
     eng::GameObject& titleCanvas = scene.CreateObject("Title Canvas");
     AddCanvas(titleCanvas, kTitleOrder, true);
     eng::UiImage& title =
-        AddImage(scene, titleCanvas, "Game Title", "ui.logo", kTop, {0, -36}, {960, 264});
+        AddImage(scene, titleCanvas, "Game Title", "ui.logo", kTop, {0, -40}, {840, 231});
     title.preserveAspect = true;
     title.raycastTarget = false;
     title.color = eng::Color{1.0f, 1.0f, 1.0f, 0.0f};
@@ -263,9 +264,9 @@ void BuildCurrency(SceneRefs& refs) {
     currency.playerCurrencyCanvas = &AddCanvas(display, kCurrencyOrder, false);
     AddImage(scene, display, "Currency Coin", "ui.coin", kTopRight, {-270, -44}, {64, 64})
         .raycastTarget = false;
-    constexpr TextStyle kBalance{46.0f, eng::Text::Face::Bold, kHazard, eng::Text::Align::Right};
+    constexpr TextStyle kBalance{46.0f, eng::Text::Face::Bold, kHazard, eng::Text::Align::Left};
     currency.playerCurrencyText = &AddText(scene, display, "Currency Balance", "0", kBalance,
-                                           kTopRight, {-60, -36}, {190, 64});
+                                           kTopRight, {-60, -44}, {190, 64});
 
     // The reward popup: why, how much, and an OK when a gift waits for the player.
     eng::GameObject& popup = scene.CreateObject("Reward Popup");
@@ -367,7 +368,7 @@ void BuildResults(SceneRefs& refs) {
     AddText(scene, p, "Results Heading", "GAME OVER", kHeading, kTop, {0, -40}, {900, 110});
     GameOverScreen& screen = object.AddComponent<GameOverScreen>();
     screen.failReasonText =
-        &AddText(scene, p, "Fail Reason", "", kBody, kTop, {0, -150}, {900, 60});
+        &AddText(scene, p, "Fail Reason", "", kBody, kTop, {0, -146}, {900, 56});
 
     const struct {
         const char* label;
@@ -381,22 +382,22 @@ void BuildResults(SceneRefs& refs) {
                 {"CLOSE CALLS", "Close Calls Value", "0", &GameOverScreen::lastDitchText},
                 {"ACCURACY", "Accuracy Value", "0", &GameOverScreen::accuracyText},
                 {"KILLSTREAKS", "Killstreaks Value", "0", &GameOverScreen::killStreakText}};
-    constexpr float kFirstRow = -240.0f;
-    constexpr float kRowStep = 62.0f;
+    constexpr float kFirstRow = -222.0f;
+    constexpr float kRowStep = 55.0f;
     float y = kFirstRow;
     for (const auto& row : rows) {
-        AddText(scene, p, row.label, row.label, kRowLabel, kTop, {-170, y}, {520, 56});
+        AddText(scene, p, row.label, row.label, kRowLabel, kTop, {-170, y}, {520, 52});
         screen.*row.field = &AddText(scene, p, row.valueName, row.defaultValue, kRowValue, kTop,
-                                     {230, y}, {300, 56});
+                                     {230, y}, {300, 52});
         y -= kRowStep;
     }
     screen.timeText->color = kHazard;
 
     LabelledButton again =
-        AddButton(scene, p, "Play Again", "PLAY AGAIN", kHazard, kDarkLabel, kBottom, {-200, 90},
+        AddButton(scene, p, "Play Again", "PLAY AGAIN", kHazard, kDarkLabel, kBottom, {-200, 48},
                   {360, 110}, [&screen] { screen.PlayAgain(); });
     LabelledButton exit = AddButton(scene, p, "Exit", "EXIT", kSteel, kLightLabel, kBottom,
-                                    {200, 90}, {360, 110}, [&screen] { screen.Exit(); });
+                                    {200, 48}, {360, 110}, [&screen] { screen.Exit(); });
     exit.label->fontSize = 44.0f;
     screen.playAgainText = again.label;
     screen.exitText = exit.label;
