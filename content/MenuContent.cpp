@@ -252,6 +252,8 @@ void BuildCurrency(SceneRefs& refs) {
     eng::Scene& scene = *refs.scene;
     eng::GameObject& object = scene.CreateObject("Currency Manager");
     CurrencyManager& currency = object.AddComponent<CurrencyManager>();
+    currency.countSource = &object.AddComponent<eng::AudioSource>();
+    currency.countSound = &eng::AudioLibrary::Get("sfx.ui.coin");
 
     // The balance, top right: a dark pill behind, the coin and the figure in front.
     eng::GameObject& bg = scene.CreateObject("Currency Background Canvas");

@@ -5,6 +5,7 @@
 #include "core/GameEvents.h"
 #include "economy/AdsManager.h"
 #include "persistence/SaveGameManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Singleton.h"
@@ -94,6 +95,7 @@ eng::Routine CurrencyManager::AwardCurrency(int amount, bool showGoToShop) {
         co_await eng::NextFrame{};
     }
 
+    if (countSource && countSound) countSource->PlayOneShot(countSound);
     float shown = target - static_cast<float>(amount);
     float elapsed = 0.0f;
     float blend = 0.0f;

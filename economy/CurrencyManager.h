@@ -7,6 +7,8 @@
 #include "platform/core/Routine.h"
 
 namespace eng {
+class AudioClip;
+class AudioSource;
 class Canvas;
 class Text;
 class UiImage;
@@ -32,6 +34,9 @@ class CurrencyManager : public eng::Behaviour {
     eng::Text* goToShopText = nullptr;
     eng::Text* backText = nullptr;
     eng::Text* playerCurrencyText = nullptr;
+    // The coins' jingle as an award starts counting.
+    eng::AudioSource* countSource = nullptr;
+    const eng::AudioClip* countSound = nullptr;
 
     std::string_view earnedCurrencyString = "You just earned";
     std::string_view thanksRewardString = "You earned this gift just for playing!";

@@ -4,6 +4,7 @@
 
 #include "../core/FlowFixture.h"
 #include "economy/CurrencyManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -36,6 +37,7 @@ TEST_F(CurrencyTest, AnAwardAskedForDuringAnotherChangesNothingNotEvenThePopup) 
     const int first = std::stoi(Shown());
     EXPECT_GE(first, 40);
     EXPECT_LT(first, 140);
+    EXPECT_EQ(currency().countSource->oneShots()[0].clip, currency().countSound);  // the coins
     backend.RunSeconds(0.5);
     EXPECT_EQ(Shown(), "140");
     EXPECT_TRUE(currency().changingPlayerCurrency);
