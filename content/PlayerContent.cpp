@@ -162,12 +162,14 @@ constexpr float kUpperArm = art::rig::kUpperArmLength;
 constexpr float kLowerArm = art::rig::kLowerArmLength;
 constexpr Vec2 kPalm = art::rig::kPalm;
 
-// The aim: the slider's 0 points the guns 42 degrees down (the near lane's legs close by), 1
-// points them 10 degrees up (bodies in the far lane); the default 0.6 is about level with the
-// middle of the room.
+// The aim: the slider's 0 points the guns 42 degrees down (the near lane's legs close by); the
+// default 0.6 points them 10.8 degrees down, about level with the middle of the room; from there
+// the top of the slider lifts them to 45 degrees up, so that the wall attackers on the catwalk
+// can be shot for most of their walk, not only as they come in at the right edge.
 constexpr float kAimLow = -42.0f;
-constexpr float kAimHigh = 10.0f;
 constexpr float kAimDefault = 0.6f;
+constexpr float kAimDefaultAngle = -10.8f;
+constexpr float kAimHigh = 45.0f;
 // A limb sprite hangs down; turned this far it points along the aim.
 constexpr float kAlongAim = 90.0f;
 
@@ -261,7 +263,8 @@ const eng::AnimatorController& AimController() {
     static const bool built = [] {
         c.AddFloat("aimValue", kAimDefault);
         eng::AnimationClip& aim = c.AddClip("aim", 1.0f, false);
-        aim.AddCurve(kAim, AnimatedProperty::Rotation, {{0.0f, kAimLow}, {1.0f, kAimHigh}});
+        aim.AddCurve(kAim, AnimatedProperty::Rotation,
+                     {{0.0f, kAimLow}, {kAimDefault, kAimDefaultAngle}, {1.0f, kAimHigh}});
         c.AddState("aim", &aim).TimeParameter("aimValue");
         return true;
     }();
@@ -767,7 +770,7 @@ eng::GameObject& BuildCharacter(SceneRefs& refs, std::array<Weapon*, 4>& weapons
 
     eng::GameObject& aim = scene.CreateObject("Aim", &torso);
     aim.transform().SetLocalPosition(art::rig::kShoulder);
-    aim.transform().SetLocalRotation(kAimLow + (kAimHigh - kAimLow) * kAimDefault);
+    aim.transform().SetLocalRotation(kAimDefaultAngle);
     eng::GameObject& recoil = scene.CreateObject("Recoil", &aim);
     eng::GameObject* backHand = nullptr;
     eng::GameObject* frontHand = nullptr;

@@ -210,3 +210,29 @@ TEST_F(RealEnemyTest, TheAimReachesLegsAndBodiesInEveryLane) {
 }
 
 }  // namespace
+
+namespace {
+
+// Wall attackers walk the catwalk towards the crack above the player: the top of the aim must
+// reach them for most of that walk, not only where they come in.
+TEST_F(RealEnemyTest, TheAimReachesWallAttackersAlongTheCatwalk) {
+    ObjectPoolManager& pool = *ObjectPoolManager::_objectPoolManager;
+    pool.UseAndActivateBasicEnemyUSD();
+    Enemy* attacker = nullptr;
+    for (Enemy* e : pool.basicEnemiesUSD)
+        if (e->isOutOfPool()) attacker = e;
+    ASSERT_NE(attacker, nullptr);
+    attacker->isMoving = false;
+    for (float x : {8.0f, 4.0f, 0.0f, -2.0f}) {
+        bool hit = false;
+        for (float aim = 0.0f; aim <= 1.0f && !hit; aim += 0.01f) {
+            attacker->goTransform->SetPosition({x, layout::kCatwalkY});
+            attacker->goTransform->SetLocalScale(layout::kUsdScale);
+            const int layer = LayerHitAt(aim);
+            hit = layer == data->enemyLegsLayerIndex || layer == data->enemyBodyLayerIndex;
+        }
+        EXPECT_TRUE(hit) << "wall attacker at x " << x;
+    }
+}
+
+}  // namespace
