@@ -43,6 +43,11 @@ protected:
         Frame();
     }
 
+    // The middle of a widget, in canvas units.
+    static eng::Vec2 Middle(const eng::Widget& w) {
+        const eng::Widget::Rect r = w.WorldRect();
+        return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    }
     // Canvas units (the canvas is 1080 high) to a finger's fraction of the window.
     static eng::Vec2 Fraction(eng::Vec2 canvas) {
         const float k = static_cast<float>(kHeight) / eng::Canvas::kReferenceHeight;
@@ -74,9 +79,9 @@ protected:
 };
 
 TEST_F(SdlInputTest, TwoFingersHoldFireAndDragTheAimAtOnce) {
-    const float right = 1080.0f * kWidth / kHeight;  // the canvas width
-    Finger(SDL_FINGERDOWN, 1, {right - 100, 100});  // on the fire button
-    Finger(SDL_FINGERDOWN, 2, {130, 100});           // near the start of the slider
+    const eng::Vec2 onFire = Middle(*fire);
+    Finger(SDL_FINGERDOWN, 1, onFire);
+    Finger(SDL_FINGERDOWN, 2, {130, 150});  // near the start of the slider (100 to 700)
     Frame();
     EXPECT_EQ(fireDowns, 1);
     EXPECT_TRUE(fire->isPressed());
@@ -84,26 +89,55 @@ TEST_F(SdlInputTest, TwoFingersHoldFireAndDragTheAimAtOnce) {
     EXPECT_NEAR(aim->value(), 0.05f, 0.03f);
     EXPECT_EQ(backend->input().fingerCount(), 2);
     for (int step = 1; step <= 5; ++step) {
-        Finger(SDL_FINGERMOTION, 2, {130.0f + step * 80.0f, 100});
+        Finger(SDL_FINGERMOTION, 2, {130.0f + step * 80.0f, 150});
         Frame();
         EXPECT_TRUE(fire->isPressed()) << "fire is still held while the aim moves";
     }
     EXPECT_NEAR(aim->value(), 0.72f, 0.05f);
     EXPECT_FLOAT_EQ(lastAim, aim->value());
-    Finger(SDL_FINGERUP, 1, {right - 100, 100});
+    Finger(SDL_FINGERUP, 1, onFire);
     Frame();
     EXPECT_EQ(fireClicks, 1);
     EXPECT_FALSE(fire->isPressed());
     EXPECT_TRUE(aim->isDragging()) << "the other finger still drags";
-    Finger(SDL_FINGERUP, 2, {530, 100});
+    Finger(SDL_FINGERUP, 2, {530, 150});
     Frame();
     EXPECT_FALSE(aim->isDragging());
     EXPECT_EQ(backend->input().fingerCount(), 0);
 }
 
+// The mouse is one more pointer; mouse events that SDL makes from touches are not (each touch
+// already arrives as its finger).
+TEST_F(SdlInputTest, TheMouseClicksButTouchMadeMouseEventsDoNot) {
+    struct Case {
+        Uint32 which;
+        Uint8 button;
+        int clicks;
+    };
+    const Case cases[] = {{0, SDL_BUTTON_LEFT, 1}, {SDL_TOUCH_MOUSEID, SDL_BUTTON_LEFT, 0},
+                          {0, SDL_BUTTON_RIGHT, 0}};
+    const eng::Vec2 f = Fraction(Middle(*fire));
+    const int x = static_cast<int>(f.x * kWidth), y = static_cast<int>(f.y * kHeight);
+    for (const Case& c : cases) {
+        fireClicks = 0;
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.which = c.which;
+        e.button.button = c.button;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+        Frame();
+        e.type = SDL_MOUSEBUTTONUP;
+        SDL_PushEvent(&e);
+        Frame();
+        EXPECT_EQ(fireClicks, c.clicks) << "mouse " << c.which << " button " << int(c.button);
+    }
+}
+
 TEST_F(SdlInputTest, FingersNeverSeenGoingDownAreIgnored) {
-    Finger(SDL_FINGERMOTION, 9, {130, 100});
-    Finger(SDL_FINGERUP, 9, {130, 100});
+    Finger(SDL_FINGERMOTION, 9, {130, 150});
+    Finger(SDL_FINGERUP, 9, {130, 150});
     Frame();
     EXPECT_FALSE(aim->isDragging());
     EXPECT_LT(lastAim, 0.0f);
@@ -140,8 +174,7 @@ TEST_F(SdlInputTest, LosingFocusLetsGoOfEverythingAndTellsTheApp) {
             ++*(focused ? k->gained : k->lost);
         },
         &counts);
-    const float right = 1080.0f * kWidth / kHeight;
-    Finger(SDL_FINGERDOWN, 1, {right - 100, 100});  // holding fire
+    Finger(SDL_FINGERDOWN, 1, Middle(*fire));  // holding fire
     KeyEvent(SDL_KEYDOWN, SDLK_w);                  // moving the aim
     Frame();
     ASSERT_TRUE(fire->isPressed());
