@@ -32,7 +32,8 @@ const InputBinding kInputBindings[] = {
 const int kInputBindingCount = sizeof kInputBindings / sizeof kInputBindings[0];
 
 void MapInputBindings(eng::InputActions& actions) {
-    for (const InputBinding& b : kInputBindings) actions.MapKey(b.key, actions.DefineAction(b.action));
+    for (const InputBinding& b : kInputBindings)
+        actions.MapKey(b.key, actions.DefineAction(b.action));
 }
 
 }  // namespace content

@@ -1,7 +1,7 @@
 // Frames of the real backend drawn offscreen at 1920x1080 (GL through EGL where there is one):
-// a heavy synthetic moment of play, and the game's own scene in a game. Reports the median frame time until the frame is finished
-// (median_ms), the median time of our draw calls until the driver has them (submit_ms), and
-// the heap allocations per frame (goals: 2 ms, 0).
+// a heavy synthetic moment of play, and the game's own scene in a game. Reports the median frame
+// time until the frame is finished (median_ms), the median time of our draw calls until the driver
+// has them (submit_ms), and the heap allocations per frame (goals: 2 ms, 0).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -91,7 +91,8 @@ struct HeavyScene {
         const eng::Sprite& part = Disc("bench.part", 64);
         const eng::Sprite& spark = Disc("bench.spark", 32);
         const char* roomLayers[] = {"Background", "Room", "Wall", "Chamber"};
-        for (int i = 0; i < 4; ++i) Add(wall, {0, 0}, roomLayers[i], 0).color.a = i == 0 ? 1.0f : 0.6f;
+        for (int i = 0; i < 4; ++i)
+            Add(wall, {0, 0}, roomLayers[i], 0).color.a = i == 0 ? 1.0f : 0.6f;
         for (int i = 0; i < 30; ++i) Add(prop, {-9.0f + i * 0.62f, (i % 3) * 1.5f}, "Room", i);
         for (int e = 0; e < 40; ++e) {
             const eng::Vec2 at{-6.0f + (e % 10) * 1.8f, -4.0f + (e / 10) * 1.4f};
@@ -136,7 +137,8 @@ struct HeavyScene {
             auto& canvas = scene.CreateObject("canvas").AddComponent<eng::Canvas>();
             canvas.sortOrder = c;
             for (int i = 0; i < 6; ++i) {
-                auto& image = scene.CreateObject("image", &canvas.gameObject()).AddComponent<eng::UiImage>();
+                auto& image =
+                    scene.CreateObject("image", &canvas.gameObject()).AddComponent<eng::UiImage>();
                 image.Anchor({0.1f + i * 0.15f, 0.2f + c * 0.2f}, {0, 0}, {160, 120});
                 image.color = {0.2f, 0.3f, 0.5f, 0.8f};
                 image.sprite = i % 2 ? &body : nullptr;
@@ -146,7 +148,8 @@ struct HeavyScene {
                 }
             }
             for (int i = 0; i < 10; ++i) {
-                auto& text = scene.CreateObject("text", &canvas.gameObject()).AddComponent<eng::Text>();
+                auto& text =
+                    scene.CreateObject("text", &canvas.gameObject()).AddComponent<eng::Text>();
                 text.Anchor({0.1f + i * 0.09f, 0.1f + c * 0.22f}, {0, 0}, {300, 80});
                 text.fontSize = 28.0f + i * 4;
                 text.SetText(i % 2 ? "SCORE 12 450" : "KILLS 37");

@@ -37,7 +37,8 @@ SDL_FPoint CanvasDrawer::ToPixels(Vec2 p) const {
 void CanvasDrawer::Prepare() {
     std::vector<Text*> texts;
     for (const Canvas* canvas : Registry<Canvas>::all())
-        if (!canvas->parentCanvas()) canvas->gameObject().GetComponentsInChildren<Text>(texts, true);
+        if (!canvas->parentCanvas())
+            canvas->gameObject().GetComponentsInChildren<Text>(texts, true);
     for (const Text* t : texts) text_.Prepare(*t);
 }
 
@@ -72,14 +73,17 @@ void CanvasDrawer::DrawImage(const UiImage& image) {
 }
 
 void CanvasDrawer::Draw(const Graphic& graphic) {
-    if (const auto* image = dynamic_cast<const UiImage*>(&graphic)) DrawImage(*image);
+    if (const auto* image = dynamic_cast<const UiImage*>(&graphic))
+        DrawImage(*image);
     else if (const auto* text = dynamic_cast<const Text*>(&graphic))
         text_.Draw(*text, ToPixels(text->WorldRect()), pixelsPerUnit_);
 }
 
 void CanvasDrawer::ApplyClip() {
-    if (clipDepth_ == 0) SDL_RenderSetClipRect(renderer_, nullptr);
-    else SDL_RenderSetClipRect(renderer_, &clips_[clipDepth_ - 1]);
+    if (clipDepth_ == 0)
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    else
+        SDL_RenderSetClipRect(renderer_, &clips_[clipDepth_ - 1]);
 }
 
 void CanvasDrawer::PushClip(const Widget::Rect& rect) {
@@ -91,7 +95,8 @@ void CanvasDrawer::PushClip(const Widget::Rect& rect) {
     SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
                static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
     // Nested viewports show only what lies inside all of them.
-    if (clipDepth_ > 0 && !SDL_IntersectRect(&r, &clips_[clipDepth_ - 1], &r)) r = SDL_Rect{0, 0, 0, 0};
+    if (clipDepth_ > 0 && !SDL_IntersectRect(&r, &clips_[clipDepth_ - 1], &r))
+        r = SDL_Rect{0, 0, 0, 0};
     // An empty clip rect would mean "no clipping" to SDL: clip to one pixel off screen instead.
     if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-1, -1, 1, 1};
     clips_[clipDepth_++] = r;

@@ -16,7 +16,7 @@ class TextureCache;
 // Draws the shown canvases above the world in the interface's draw order (UiDrawOrder):
 // images with their fill and colour, texts, each clipped to the scroll areas around it.
 class CanvasDrawer {
-public:
+  public:
     CanvasDrawer(SDL_Renderer* renderer, TextureCache& textures);
 
     // Draws into the current target, `height` pixels high.
@@ -32,7 +32,7 @@ public:
     void PushClip(const Widget::Rect& rect);
     void PopClip();
 
-private:
+  private:
     static constexpr int kMaxClips = 16;
 
     SDL_FRect ToPixels(const Widget::Rect& rect) const;

@@ -25,7 +25,8 @@ double FramePacer::Seconds(std::uint64_t ticks) const {
 
 float FramePacer::NextStep() {
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    const float step = frameStart_ == 0 ? TargetPeriod() : static_cast<float>(Seconds(now - frameStart_));
+    const float step =
+        frameStart_ == 0 ? TargetPeriod() : static_cast<float>(Seconds(now - frameStart_));
     frameStart_ = now;
     return step > kMaxStep ? kMaxStep : step;
 }

@@ -9,7 +9,7 @@ namespace eng {
 // when it does not (no vsync, or a display that does not block), the pacer sleeps the rest
 // of the frame so the processor does not spin.
 class FramePacer {
-public:
+  public:
     // A frame step never exceeds this (a stall or a breakpoint must not leap the game).
     static constexpr float kMaxStep = 0.1f;
 
@@ -22,7 +22,7 @@ public:
     void WaitForTarget();
     static float TargetPeriod();
 
-private:
+  private:
     double Seconds(std::uint64_t ticks) const;
 
     bool vsync_;

@@ -51,7 +51,8 @@ bool GlyphAtlas::LoadFaces() {
         }
     if (facePaths_[kRegular].empty()) {
         facesMissing_ = true;
-        Log::Error("text: DejaVuSans.ttf not found (install fonts-dejavu-core); texts are not drawn");
+        Log::Error(
+            "text: DejaVuSans.ttf not found (install fonts-dejavu-core); texts are not drawn");
         return false;
     }
     // A missing face falls back to the regular one.
@@ -103,11 +104,11 @@ void GlyphAtlas::Wipe() {
 void GlyphAtlas::Draw(FontEntry& font, std::uint32_t codePoint, Glyph& glyph) {
     glyph = Glyph{};
     int minX, maxX, minY, maxY, advance;
-    if (TTF_GlyphMetrics32(font.font, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0)
-        return;
+    if (TTF_GlyphMetrics32(font.font, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return;
     glyph.advance = advance;
     if (codePoint == ' ' || maxX <= minX) return;
-    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font.font, codePoint, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderGlyph32_Blended(font.font, codePoint, SDL_Color{255, 255, 255, 255});
     if (!surface) return;
     SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
                             ? surface

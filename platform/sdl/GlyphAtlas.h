@@ -14,7 +14,7 @@ namespace eng {
 // texture. Fonts are looked up at run time (CONTAINMENT_FONT_DIR first, then the system's
 // DejaVu folder); without them texts are not drawn and one line says so.
 class GlyphAtlas {
-public:
+  public:
     enum Style { kRegular = 0, kBold = 1, kOblique = 2, kBoldOblique = 3 };
 
     // A glyph's picture in the atlas: a cell as wide as the glyph's rendering and as high as
@@ -41,7 +41,7 @@ public:
     // Bumped whenever the atlas is wiped to make room; glyph cells from before are stale.
     unsigned generation() const { return generation_; }
 
-private:
+  private:
     struct FontEntry {
         Style style;
         int size;

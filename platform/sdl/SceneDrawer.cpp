@@ -23,9 +23,13 @@ namespace {
 constexpr unsigned kParticleSequenceBase = 0x40000000u;
 constexpr unsigned kLineSequenceBase = 0x80000000u;
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+}
 
-SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(const Color& c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
 }  // namespace
 
@@ -88,8 +92,8 @@ void SceneDrawer::Collect() {
         if (systems[i]->IsDrawn())
             items_.push_back(Item{SortingLayers::RankOf(systems[i]->renderer.sortingLayerID),
                                   systems[i]->renderer.sortingOrder,
-                                  kParticleSequenceBase + static_cast<unsigned>(i),
-                                  Kind::Particles, MaskInteraction::None, systems[i]});
+                                  kParticleSequenceBase + static_cast<unsigned>(i), Kind::Particles,
+                                  MaskInteraction::None, systems[i]});
     const auto& lines = Registry<LineRenderer>::all();
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (lines[i]->IsDrawn())
@@ -120,7 +124,8 @@ bool SceneDrawer::Place(SDL_Texture* texture, const Sprite& sprite, const Transf
     const SDL_FPoint centre{(flipX ? 1.0f - pivot.x : pivot.x) * w,
                             (flipY ? pivot.y : 1.0f - pivot.y) * h};
     // Off screen: the farthest corner from the pivot bounds the turned rectangle.
-    const float reach = std::hypot(std::max(centre.x, w - centre.x), std::max(centre.y, h - centre.y));
+    const float reach =
+        std::hypot(std::max(centre.x, w - centre.x), std::max(centre.y, h - centre.y));
     if (at.x + reach < 0 || at.y + reach < 0 || at.x - reach > view_.width ||
         at.y - reach > view_.height)
         return false;
@@ -190,7 +195,8 @@ void SceneDrawer::DrawParticles(const ParticleSystem& system) {
     const float aspect = sprite && sprite->widthPx() > 0
                              ? static_cast<float>(sprite->heightPx()) / sprite->widthPx()
                              : 1.0f;
-    SDL_SetTextureBlendMode(texture, system.renderer.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture,
+                            system.renderer.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     int drawn = 0;
     for (int i = 0; i < system.particleCount(); ++i) {
         const ParticleSystem::RenderParticle p = system.GetRenderParticle(i);
@@ -214,9 +220,15 @@ void SceneDrawer::DrawParticles(const ParticleSystem& system) {
 
 void SceneDrawer::DrawItem(const Item& item) {
     switch (item.kind) {
-        case Kind::Sprite: DrawSprite(*static_cast<const SpriteRenderer*>(item.object)); break;
-        case Kind::Particles: DrawParticles(*static_cast<const ParticleSystem*>(item.object)); break;
-        case Kind::Line: DrawLine(*static_cast<const LineRenderer*>(item.object)); break;
+        case Kind::Sprite:
+            DrawSprite(*static_cast<const SpriteRenderer*>(item.object));
+            break;
+        case Kind::Particles:
+            DrawParticles(*static_cast<const ParticleSystem*>(item.object));
+            break;
+        case Kind::Line:
+            DrawLine(*static_cast<const LineRenderer*>(item.object));
+            break;
     }
 }
 
@@ -235,13 +247,16 @@ bool SceneDrawer::MakeMaskLayer() {
         SDL_Rect bounds;
         if (exactMasks_) {
             SDL_Texture* texture = textures_.GetMask(*mask->sprite, mask->alphaCutoff);
-            if (!texture || !Place(texture, *mask->sprite, mask->transform(), false, false, &bounds))
+            if (!texture ||
+                !Place(texture, *mask->sprite, mask->transform(), false, false, &bounds))
                 continue;
         } else if (!Place(nullptr, *mask->sprite, mask->transform(), false, false, &bounds)) {
             continue;  // without custom blending only the mask's bounds can be kept
         }
-        if (haveMaskBounds_) SDL_UnionRect(&maskBounds_, &bounds, &maskBounds_);
-        else maskBounds_ = bounds;
+        if (haveMaskBounds_)
+            SDL_UnionRect(&maskBounds_, &bounds, &maskBounds_);
+        else
+            maskBounds_ = bounds;
         haveMaskBounds_ = true;
     }
     if (exactMasks_) SDL_SetRenderTarget(renderer_, output_);
@@ -258,8 +273,10 @@ void SceneDrawer::DrawMaskedRun(std::size_t begin, std::size_t end) {
         const auto& r = *static_cast<const SpriteRenderer*>(items_[i].object);
         SDL_Rect bounds;
         if (!Place(nullptr, *r.sprite, r.transform(), r.flipX, r.flipY, &bounds)) continue;
-        if (any) SDL_UnionRect(&region, &bounds, &region);
-        else region = bounds;
+        if (any)
+            SDL_UnionRect(&region, &bounds, &region);
+        else
+            region = bounds;
         any = true;
     }
     const SDL_Rect screen{0, 0, view_.width, view_.height};
@@ -316,8 +333,8 @@ void SceneDrawer::DrawPointLights() {
         if (at.x + radius < 0 || at.y + radius < 0 || at.x - radius > view_.width ||
             at.y - radius > view_.height)
             continue;
-        const SDL_Color c = ToSdl(light->color * Color{light->intensity, light->intensity,
-                                                       light->intensity, 1.0f});
+        const SDL_Color c =
+            ToSdl(light->color * Color{light->intensity, light->intensity, light->intensity, 1.0f});
         SDL_SetTextureColorMod(glow, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(glow, c.a);
         const SDL_FRect dst{at.x - radius, at.y - radius, radius * 2, radius * 2};

@@ -21,7 +21,7 @@ class TextureCache;
 // outside the sprite masks, all tinted by the global lights, then the point lights' additive
 // glows. Once warm, a frame allocates nothing.
 class SceneDrawer {
-public:
+  public:
     SceneDrawer(SDL_Renderer* renderer, TextureCache& textures);
     ~SceneDrawer();
     SceneDrawer(const SceneDrawer&) = delete;
@@ -35,7 +35,7 @@ public:
     // Whether masks are drawn exactly (custom blending); otherwise they clip to their bounds.
     bool exactMasks() const { return exactMasks_; }
 
-private:
+  private:
     enum class Kind : unsigned char { Sprite, Particles, Line };
     struct Item {
         int rank;
@@ -49,7 +49,9 @@ private:
     struct View {
         float left = 0, top = 0, scale = 1;
         int width = 0, height = 0;
-        Vec2 ToPixels(Vec2 world) const { return {(world.x - left) * scale, (top - world.y) * scale}; }
+        Vec2 ToPixels(Vec2 world) const {
+            return {(world.x - left) * scale, (top - world.y) * scale};
+        }
     };
 
     void Collect();

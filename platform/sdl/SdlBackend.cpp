@@ -43,7 +43,8 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::CreateRenderer() {
-    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+    const Uint32 flags =
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
     // A driver named in SDL_RENDER_DRIVER wins; otherwise GL first.
     if (std::getenv("SDL_RENDER_DRIVER")) renderer_ = SDL_CreateRenderer(window_, -1, flags);
     for (const char* name : kRenderDrivers) {
@@ -53,7 +54,8 @@ bool SdlBackend::CreateRenderer() {
     }
     if (!renderer_) {
         const int index = DriverIndex("software");
-        renderer_ = SDL_CreateRenderer(window_, index, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        renderer_ =
+            SDL_CreateRenderer(window_, index, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!renderer_) {
         error_ = SDL_GetError();
@@ -141,10 +143,17 @@ void SdlBackend::Focus(bool focused) {
 
 void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: Focus(false); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: Focus(true); break;
-        default: break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateScreenSize();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Focus(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Focus(true);
+            break;
+        default:
+            break;
     }
 }
 
@@ -152,10 +161,18 @@ void SdlBackend::PollInput() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: quit_ = true; break;
-            case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
-            case SDL_APP_WILLENTERBACKGROUND: Focus(false); break;
-            case SDL_APP_DIDENTERFOREGROUND: Focus(true); break;
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(event.window);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                Focus(false);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Focus(true);
+                break;
             case SDL_KEYDOWN:
                 if (!event.key.repeat &&
                     (event.key.keysym.sym == SDLK_F11 ||
@@ -165,7 +182,9 @@ void SdlBackend::PollInput() {
                 }
                 input_->Handle(event, window_);
                 break;
-            default: input_->Handle(event, window_); break;
+            default:
+                input_->Handle(event, window_);
+                break;
         }
     }
 }
@@ -212,7 +231,9 @@ void SdlBackend::Draw(Scene& scene) {
     }
 }
 
-void SdlBackend::Present() { SDL_RenderPresent(renderer_); }
+void SdlBackend::Present() {
+    SDL_RenderPresent(renderer_);
+}
 
 bool SdlBackend::ReadPixels(Image& out) {
     int w = 0, h = 0;
@@ -220,8 +241,8 @@ bool SdlBackend::ReadPixels(Image& out) {
     if (w <= 0 || h <= 0) return false;
     if (out.width != w || out.height != h) out = Image(w, h);
     SDL_SetRenderTarget(renderer_, nullptr);
-    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) ==
-           0;
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
+                                w * 4) == 0;
 }
 
 void SdlBackend::RunFrame(Scene& scene, float delta, bool present) {

@@ -21,7 +21,7 @@ struct Image;
 // the measured real step, draws the world and the interface and presents, paced to the target
 // frame rate. Tools and tests drive it frame by frame with a fixed step, offscreen.
 class SdlBackend : private InputSource {
-public:
+  public:
     // Called with false when the window loses focus or the app goes to the background, with
     // true when it comes back.
     using FocusCallback = void (*)(void* context, bool focused);
@@ -63,7 +63,7 @@ public:
     SdlInput& input() { return *input_; }
     CanvasDrawer& interface() { return *interface_; }
 
-private:
+  private:
     void PollInput() override;
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdateScreenSize();

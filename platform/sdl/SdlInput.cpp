@@ -14,7 +14,9 @@ namespace {
 constexpr int kPressAt = 16384;
 constexpr int kReleaseAt = 11469;
 
-bool Crossed(bool held, int value) { return held ? value > kReleaseAt : value > kPressAt; }
+bool Crossed(bool held, int value) {
+    return held ? value > kReleaseAt : value > kPressAt;
+}
 
 }  // namespace
 
@@ -58,7 +60,8 @@ void SdlInput::HandleFinger(const SDL_TouchFingerEvent& event) {
                 if (ui) ui->PointerDown(f.pointer, at);
                 return;
             }
-        Log::Warning("input: more than %d fingers down; this one is ignored", UiInput::kMaxPointers);
+        Log::Warning("input: more than %d fingers down; this one is ignored",
+                     UiInput::kMaxPointers);
         return;
     }
     if (!finger) return;  // a finger that went down before we listened
@@ -84,15 +87,19 @@ void SdlInput::HandleMouse(const SDL_Event& event, SDL_Window* window) {
     }
     if (event.button.button != SDL_BUTTON_LEFT) return;
     const Vec2 at{event.button.x * sx, event.button.y * sy};
-    if (event.type == SDL_MOUSEBUTTONDOWN) ui->PointerDown(UiInput::kMousePointer, at);
-    else ui->PointerUp(UiInput::kMousePointer, at);
+    if (event.type == SDL_MOUSEBUTTONDOWN)
+        ui->PointerDown(UiInput::kMousePointer, at);
+    else
+        ui->PointerUp(UiInput::kMousePointer, at);
 }
 
 void SdlInput::Key(const char* name, bool down) {
     InputActions* actions = InputActions::main();
     if (!actions || !name || !*name) return;
-    if (down) actions->KeyDown(name);
-    else actions->KeyUp(name);
+    if (down)
+        actions->KeyDown(name);
+    else
+        actions->KeyUp(name);
 }
 
 void SdlInput::PadKey(const char* name, bool down) {
@@ -119,7 +126,8 @@ void SdlInput::PadAxis(Pad& pad, const SDL_ControllerAxisEvent& event) {
             update(pad.stickUp, Crossed(pad.stickUp, -v), "LeftStickUp");
             update(pad.stickDown, Crossed(pad.stickDown, v), "LeftStickDown");
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -179,7 +187,9 @@ bool SdlInput::Handle(const SDL_Event& event, SDL_Window* window) {
     switch (event.type) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: HandleFinger(event.tfinger); return true;
+        case SDL_FINGERUP:
+            HandleFinger(event.tfinger);
+            return true;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) HandleMouse(event, window);
             return true;
@@ -192,8 +202,12 @@ bool SdlInput::Handle(const SDL_Event& event, SDL_Window* window) {
             if (!event.key.repeat)
                 Key(SDL_GetKeyName(event.key.keysym.sym), event.type == SDL_KEYDOWN);
             return true;
-        case SDL_CONTROLLERDEVICEADDED: AddPad(event.cdevice.which); return true;
-        case SDL_CONTROLLERDEVICEREMOVED: RemovePad(event.cdevice.which); return true;
+        case SDL_CONTROLLERDEVICEADDED:
+            AddPad(event.cdevice.which);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            RemovePad(event.cdevice.which);
+            return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             Pad* pad = FindPad(event.cbutton.which);
@@ -209,7 +223,8 @@ bool SdlInput::Handle(const SDL_Event& event, SDL_Window* window) {
         case SDL_CONTROLLERAXISMOTION:
             if (Pad* pad = FindPad(event.caxis.which)) PadAxis(*pad, event.caxis);
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -16,7 +16,7 @@ namespace eng {
 // "Pad RightTrigger", and the left stick pushed up or down as "Pad LeftStickUp" and
 // "Pad LeftStickDown". Gamepads are opened as they are plugged in. Nothing here allocates.
 class SdlInput {
-public:
+  public:
     static constexpr int kMaxPads = 4;
 
     SdlInput() = default;
@@ -32,7 +32,7 @@ public:
     int fingerCount() const;
     int padCount() const;
 
-private:
+  private:
     struct Finger {
         SDL_TouchID touch = 0;
         SDL_FingerID finger = 0;

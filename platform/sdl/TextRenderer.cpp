@@ -66,7 +66,9 @@ TextRenderer::Layout& TextRenderer::Find(const Text& text) {
     return layout;
 }
 
-void TextRenderer::Prepare(const Text& text) { Find(text); }
+void TextRenderer::Prepare(const Text& text) {
+    Find(text);
+}
 
 void TextRenderer::Lay(const Text& text, Layout& layout, bool retried) {
     ++layoutsMade_;
@@ -75,14 +77,14 @@ void TextRenderer::Lay(const Text& text, Layout& layout, bool retried) {
     layout.generation = atlas_.generation();
     layout.quads.clear();
     layout.height = 0.0f;
-    const int regular = atlas_.Font(text.face == Text::Face::Bold ? GlyphAtlas::kBold
-                                                                  : GlyphAtlas::kRegular,
-                                     layout.pixelSize);
+    const int regular = atlas_.Font(
+        text.face == Text::Face::Bold ? GlyphAtlas::kBold : GlyphAtlas::kRegular, layout.pixelSize);
     if (regular < 0) return;
     const float lineSkip = static_cast<float>(atlas_.LineSkip(regular));
     const float width = static_cast<float>(layout.width);
-    const float alignFactor =
-        text.align == Text::Align::Left ? 0.0f : text.align == Text::Align::Center ? 0.5f : 1.0f;
+    const float alignFactor = text.align == Text::Align::Left     ? 0.0f
+                              : text.align == Text::Align::Center ? 0.5f
+                                                                  : 1.0f;
 
     std::vector<Quad>& quads = layout.quads;
     std::size_t lineStart = 0;
@@ -97,7 +99,8 @@ void TextRenderer::Lay(const Text& text, Layout& layout, bool retried) {
 
     const auto finishLine = [&](std::size_t end) {
         float right = 0.0f;
-        for (std::size_t q = lineStart; q < end; ++q) right = std::max(right, quads[q].x + quads[q].w);
+        for (std::size_t q = lineStart; q < end; ++q)
+            right = std::max(right, quads[q].x + quads[q].w);
         const float shift = std::round((width - right) * alignFactor);
         for (std::size_t q = lineStart; q < end; ++q) quads[q].x += shift;
         lineStart = end;
@@ -124,10 +127,12 @@ void TextRenderer::Lay(const Text& text, Layout& layout, bool retried) {
             previous = 0;
             continue;
         }
-        const int style = (bold > 0 ? GlyphAtlas::kBold : 0) | (italic > 0 ? GlyphAtlas::kOblique : 0);
+        const int style =
+            (bold > 0 ? GlyphAtlas::kBold : 0) | (italic > 0 ? GlyphAtlas::kOblique : 0);
         const int font = atlas_.Font(static_cast<GlyphAtlas::Style>(style), layout.pixelSize);
         if (font < 0) continue;
-        if (previous && previousFont == font) pen += static_cast<float>(atlas_.Kerning(font, previous, cp));
+        if (previous && previousFont == font)
+            pen += static_cast<float>(atlas_.Kerning(font, previous, cp));
         const GlyphAtlas::Glyph glyph = atlas_.GetGlyph(font, cp);
         previous = cp;
         previousFont = font;
@@ -187,8 +192,8 @@ void TextRenderer::Draw(const Text& text, const SDL_FRect& rect, float pixelsPer
     Layout& layout = Find(text);
     const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
     const int width = static_cast<int>(std::lround(rect.w));
-    const int style = static_cast<int>(text.face) | static_cast<int>(text.align) << 2 |
-                      (text.richText ? 16 : 0);
+    const int style =
+        static_cast<int>(text.face) | static_cast<int>(text.align) << 2 | (text.richText ? 16 : 0);
     if (!layout.made || layout.revision != text.revision() || layout.pixelSize != pixelSize ||
         layout.width != width || layout.style != style ||
         layout.generation != atlas_.generation()) {

@@ -14,7 +14,7 @@ class Text;
 // widget's width, line breaks, alignment) once per revision and size, then draws the laid-out
 // glyphs each frame, its drop shadow first. Drawing allocates nothing.
 class TextRenderer {
-public:
+  public:
     explicit TextRenderer(SDL_Renderer* renderer);
 
     // Draws the text centred vertically in `rect` (pixels, y down); `pixelsPerUnit` converts
@@ -29,7 +29,7 @@ public:
     // Times a layout has been made, for tests of the cache.
     unsigned layoutsMade() const { return layoutsMade_; }
 
-private:
+  private:
     struct Quad {
         float x, y, w, h;  // pixels from the top left of the text block
         SDL_Rect cell;

@@ -17,7 +17,9 @@ constexpr int kGlowSize = 128;
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) { entries_.reserve(256); }
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    entries_.reserve(256);
+}
 
 TextureCache::~TextureCache() {
     for (Entry& e : entries_) {
@@ -28,8 +30,8 @@ TextureCache::~TextureCache() {
 }
 
 SDL_Texture* TextureCache::Upload(int width, int height, const void* rgba) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

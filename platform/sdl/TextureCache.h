@@ -12,7 +12,7 @@ class Sprite;
 // number the sprite carries (Sprite::textureSlot). Also makes the textures the drawers need
 // for themselves: a radial glow for lights and thresholded copies of mask sprites.
 class TextureCache {
-public:
+  public:
     explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -30,7 +30,7 @@ public:
     // Number of sprite textures uploaded so far.
     int uploadedCount() const { return static_cast<int>(entries_.size()); }
 
-private:
+  private:
     struct Entry {
         const Sprite* sprite = nullptr;
         SDL_Texture* texture = nullptr;

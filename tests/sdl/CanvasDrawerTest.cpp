@@ -20,7 +20,7 @@ struct Ink {
 };
 
 class CanvasDrawerTest : public OffscreenScene {
-protected:
+  protected:
     void SetUp() override {
         OffscreenScene::SetUp();
         if (IsSkipped()) return;
@@ -176,7 +176,11 @@ TEST_F(CanvasDrawerTest, ImagesFillByMethodAndAmount) {
         {"left half", M::Horizontal, O::Left, 0.5f, {0.25f, 0.5f}, {0.75f, 0.5f}},
         {"right quarter", M::Horizontal, O::Right, 0.25f, {0.9f, 0.5f}, {0.6f, 0.5f}},
         {"bottom third", M::Vertical, O::Bottom, 0.33f, {0.5f, 0.9f}, {0.5f, 0.5f}},
-        {"a clockwise quarter from the top", M::Radial360, O::Top, 0.25f, {0.75f, 0.25f},
+        {"a clockwise quarter from the top",
+         M::Radial360,
+         O::Top,
+         0.25f,
+         {0.75f, 0.25f},
          {0.25f, 0.25f}},
         {"none", M::Horizontal, O::Left, 0.0f, {-1, -1}, {0.5f, 0.5f}},
     };

@@ -30,7 +30,7 @@ inline std::ostream& operator<<(std::ostream& os, const Rgb& c) {
 // camera at the origin showing 10.8 units of height (one unit is 33.3 pixels). Tests skip when
 // the machine cannot make an offscreen renderer.
 class OffscreenScene : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 360;
 
@@ -57,17 +57,17 @@ protected:
     }
     // A white disc filling its square.
     static const eng::Sprite& Disc(const std::string& name, int size) {
-        return eng::SpriteLibrary::Register(name, size, size, {0.5f, 0.5f}, 100.0f,
-                                            [](eng::Image& image) {
-            const float r = image.width * 0.5f;
-            for (int y = 0; y < image.height; ++y)
-                for (int x = 0; x < image.width; ++x) {
-                    const float dx = x + 0.5f - r, dy = y + 0.5f - r;
-                    std::uint8_t* p = image.Pixel(x, y);
-                    p[0] = p[1] = p[2] = 255;
-                    p[3] = dx * dx + dy * dy <= r * r ? 255 : 0;
-                }
-        });
+        return eng::SpriteLibrary::Register(
+            name, size, size, {0.5f, 0.5f}, 100.0f, [](eng::Image& image) {
+                const float r = image.width * 0.5f;
+                for (int y = 0; y < image.height; ++y)
+                    for (int x = 0; x < image.width; ++x) {
+                        const float dx = x + 0.5f - r, dy = y + 0.5f - r;
+                        std::uint8_t* p = image.Pixel(x, y);
+                        p[0] = p[1] = p[2] = 255;
+                        p[3] = dx * dx + dy * dy <= r * r ? 255 : 0;
+                    }
+            });
     }
 
     eng::SpriteRenderer& AddSprite(const eng::Sprite& sprite, eng::Vec2 at, eng::Color color,

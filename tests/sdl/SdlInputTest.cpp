@@ -15,7 +15,7 @@ namespace {
 // A fire button at the bottom right and an aim slider along the bottom left, as in the game,
 // with the game's key bindings; events are pushed into SDL's queue as a device would.
 class SdlInputTest : public OffscreenScene {
-protected:
+  protected:
     void SetUp() override {
         OffscreenScene::SetUp();
         if (IsSkipped()) return;
@@ -114,8 +114,8 @@ TEST_F(SdlInputTest, TheMouseClicksButTouchMadeMouseEventsDoNot) {
         Uint8 button;
         int clicks;
     };
-    const Case cases[] = {{0, SDL_BUTTON_LEFT, 1}, {SDL_TOUCH_MOUSEID, SDL_BUTTON_LEFT, 0},
-                          {0, SDL_BUTTON_RIGHT, 0}};
+    const Case cases[] = {
+        {0, SDL_BUTTON_LEFT, 1}, {SDL_TOUCH_MOUSEID, SDL_BUTTON_LEFT, 0}, {0, SDL_BUTTON_RIGHT, 0}};
     const eng::Vec2 f = Fraction(Middle(*fire));
     const int x = static_cast<int>(f.x * kWidth), y = static_cast<int>(f.y * kHeight);
     for (const Case& c : cases) {
@@ -175,7 +175,7 @@ TEST_F(SdlInputTest, LosingFocusLetsGoOfEverythingAndTellsTheApp) {
         },
         &counts);
     Finger(SDL_FINGERDOWN, 1, Middle(*fire));  // holding fire
-    KeyEvent(SDL_KEYDOWN, SDLK_w);                  // moving the aim
+    KeyEvent(SDL_KEYDOWN, SDLK_w);             // moving the aim
     Frame();
     ASSERT_TRUE(fire->isPressed());
     SDL_Event e{};

@@ -2,8 +2,9 @@
 // moment:  snapshot --at 3 --at 20 --at 45 --seed 7 --size 1920x1080 --out DIR
 // The script builds the scene, starts a game at once (unless --menu) and runs fixed 1/60 s
 // steps up to each moment. Once gameplay begins the scripted player holds fire, sweeps the aim
-// up and down over the lanes and reloads every few seconds (--idle: hands off). The offscreen video driver gives GL through EGL with no display;
-// without it the dummy driver and the software renderer are used.
+// up and down over the lanes and reloads every few seconds (--idle: hands off). The offscreen video
+// driver gives GL through EGL with no display; without it the dummy driver and the software
+// renderer are used.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -19,7 +20,6 @@
 #include "content/SceneBuilder.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
-#include "player/AimSlider.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -27,6 +27,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/InputActions.h"
 #include "platform/ui/Slider.h"
+#include "player/AimSlider.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ constexpr int kRepressEveryFrames = 30;
 
 // Plays through the controls a person would touch: fire held, the aim moving, reloads.
 class ScriptedPlayer {
-public:
+  public:
     explicit ScriptedPlayer(const content::SceneRefs& refs) : refs_(refs) {}
 
     void BeforeFrame(std::int64_t frame) {
@@ -55,7 +56,8 @@ public:
 
         if (refs_.aimSlider && refs_.aimSlider->aimSlider) {
             const double t = frame * kStep * 6.283185307179586 / kAimSweepSeconds;
-            refs_.aimSlider->aimSlider->SetNormalizedValue(static_cast<float>(0.5 + 0.45 * std::sin(t)));
+            refs_.aimSlider->aimSlider->SetNormalizedValue(
+                static_cast<float>(0.5 + 0.45 * std::sin(t)));
         }
         if (frame % kRepressEveryFrames == 0) {
             actions->ActionUp("Fire");
@@ -66,7 +68,7 @@ public:
         }
     }
 
-private:
+  private:
     const content::SceneRefs& refs_;
     bool firing_ = false;
 };
