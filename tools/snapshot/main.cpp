@@ -1,7 +1,8 @@
 // Renders the real scene offscreen at chosen moments of a scripted game and writes one PNG per
 // moment:  snapshot --at 3 --at 20 --at 45 --seed 7 --size 1920x1080 --out DIR
-// The script builds the scene, starts a game at once (unless --menu) and runs fixed 1/60 s
-// steps up to each moment. Once gameplay begins the scripted player holds fire, sweeps the aim
+// The script builds the scene, waits for the main menu and presses Play (unless --menu), then
+// runs fixed 1/60 s steps up to each moment, counted from the press (with --menu, from the
+// launch). Once gameplay begins the scripted player holds fire, sweeps the aim
 // up and down over the lanes and reloads every few seconds (--idle: hands off). The offscreen video
 // driver gives GL through EGL with no display; without it the dummy driver and the software
 // renderer are used.
@@ -28,10 +29,12 @@
 #include "platform/ui/InputActions.h"
 #include "platform/ui/Slider.h"
 #include "player/AimSlider.h"
+#include "ui/MainMenuOptions.h"
 
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
+constexpr int kMenuWaitFrames = 30 * 60;  // the launch sequence is far shorter
 constexpr double kAimSweepSeconds = 4.0;  // one sweep up and down
 // Fire is let go and pressed again this often, with a reload tap in between: a held fire
 // ends when the clip runs out, and the reload button takes a press only when it is needed.
@@ -141,7 +144,23 @@ int main(int argc, char** argv) {
     eng::Random::InitState(seed);
     eng::Scene scene;
     const content::SceneRefs refs = content::BuildScene(scene);
-    if (!menu) GameEvents::StartTheGame();
+    if (!menu) {
+        // Play is pressed once the home screen is up, as a player would; without a menu the
+        // game is started directly.
+        int waited = 0;
+        const auto menuUp = [] {
+            const MainMenuOptions* m = MainMenuOptions::_mainMenuOptions;
+            return m && m->homeScreenActive;
+        };
+        for (; waited < kMenuWaitFrames && !menuUp(); ++waited) scene.Step(kStep);
+        if (menuUp()) {
+            MainMenuOptions::_mainMenuOptions->PlayGame();
+            std::printf("snapshot: Play pressed %.2f s after the launch\n", waited * kStep);
+        } else {
+            std::printf("snapshot: no main menu; the game is started directly\n");
+            GameEvents::StartTheGame();
+        }
+    }
     ScriptedPlayer player(refs);
 
     eng::Image frame;
@@ -160,8 +179,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "snapshot: cannot write %s (%s)\n", path.c_str(), SDL_GetError());
             return 1;
         }
-        std::printf("snapshot: %s at %.2f s (frame %lld)\n", path.c_str(), eng::Time::time(),
-                    static_cast<long long>(frames));
+        std::printf("snapshot: %s (game time %.2f s, frame %lld of the script)\n", path.c_str(),
+                    eng::Time::time(), static_cast<long long>(frames));
     }
     return 0;
 }
