@@ -15,6 +15,7 @@ SceneRefs BuildScene(eng::Scene& scene) {
     scene.CreateObject("Audio").AddComponent<eng::AudioSystem>();
     BuildManagers(refs);
     BuildRoom(refs);
+    BuildSetPiece(refs);
     BuildCameras(refs);
     BuildInterface(refs);
     BuildMenus(refs);

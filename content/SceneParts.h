@@ -12,6 +12,7 @@ void RegisterSprites();       // every painted sprite, by name
 void RegisterSounds();        // every synthesised sound and music track, by name
 void BuildManagers(SceneRefs& refs);     // GlobalData and the other managers
 void BuildRoom(SceneRefs& refs);         // the laboratory: floor, walls, glass, lights
+void BuildSetPiece(SceneRefs& refs);     // the intro smash, alarms, cameras, room light, loops
 void BuildCameras(SceneRefs& refs);      // the camera, its brain, the menu and gameplay framings
 void BuildInterface(SceneRefs& refs);    // canvases: HUD, controls, menus
 void BuildMenus(SceneRefs& refs);        // launch, fader, title, home, currency, results

@@ -17,6 +17,12 @@ class GlobalData;
 class ObjectPoolManager;
 class WallCrackSpriteController;
 class PlayerAudioController;
+class AlarmAudioTrigger;
+class SecurityCamMovement;
+class GlobalLightSwitcher;
+class HangingLightAnims;
+class LiveWireRandomSpark;
+class PuddleDripController;
 class AimSlider;
 class FireButtonBehaviour;
 class GrenadeButtonBehaviour;
@@ -38,6 +44,16 @@ struct SceneRefs {
     eng::SpriteRenderer* chamberGlass = nullptr;
     eng::GameObject* hangingLamp = nullptr;
     WallCrackSpriteController* wallCrack = nullptr;
+
+    // Set pieces: the alarm, the cameras (the one that watches the glass, the one over the
+    // room), the room's lighting and its ambient loops
+    AlarmAudioTrigger* alarm = nullptr;
+    SecurityCamMovement* glassCamera = nullptr;
+    SecurityCamMovement* roomCamera = nullptr;
+    GlobalLightSwitcher* lightSwitcher = nullptr;
+    HangingLightAnims* lampSwing = nullptr;
+    LiveWireRandomSpark* liveWire = nullptr;
+    PuddleDripController* puddle = nullptr;
 
     // Cameras
     eng::Camera* mainCamera = nullptr;

@@ -1,0 +1,567 @@
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/SceneParts.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/audio/AudioLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/fx/ParticleSystem.h"
+#include "platform/render/Light2D.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scene/AlarmAudioTrigger.h"
+#include "scene/GlobalLightSwitcher.h"
+#include "scene/HangingLightAnims.h"
+#include "scene/IntroEvents.h"
+#include "scene/IntroManager.h"
+#include "scene/LiveWireRandomSpark.h"
+#include "scene/PlayLoopedAnim.h"
+#include "scene/PuddleDripController.h"
+#include "scene/SecurityCamMovement.h"
+#include "scene/SmashGlassListener.h"
+
+// The room's set pieces: the smasher behind the containment glass with the glass, its cracks and
+// shards; the alarm and the warning beacons that wake when the glass bursts; the security
+// cameras; the room's two global lights, calm for the menus and red-amber for the emergency; and
+// the loops that keep the room alive: the swinging lamp, the sparking wire, the dripping leak.
+//
+// The chamber's pieces are placed in the chamber art's own units (its bottom centre is the
+// origin, 5.7 units wide), found from the glass the room has placed, so they stay in the chamber
+// wherever the room puts it.
+namespace content {
+namespace {
+
+using eng::AnimatedProperty;
+using eng::Color;
+using eng::Interpolation;
+using eng::Keyframe;
+using eng::Vec2;
+
+// ---- where things are --------------------------------------------------------------------------
+
+// The chamber art: its width, the opening in its frame, the floor inside, the beacon on top.
+constexpr float kChamberArtWidth = 5.7f;
+constexpr Vec2 kOpeningCentre{0.0f, 2.35f};
+constexpr float kInsideFloor = 0.9f;
+constexpr Vec2 kBeacon{0.0f, 4.5f};
+// The smasher stands right of the middle; its blows land on the glass at the height of its body.
+constexpr Vec2 kSmasherFeet{0.45f, kInsideFloor};
+constexpr Vec2 kImpact{0.45f, 2.3f};
+
+// The cameras aim along their +x; at the focus pose (2 atan(-0.3)) the glass camera looks
+// straight at the middle of the glass from this far away.
+constexpr float kFocusDegrees = -33.4f;
+constexpr float kCameraToGlass = 4.2f;
+// The second camera watches the room from high on the left, over the player.
+constexpr Vec2 kRoomCamera{-8.3f, 3.9f};
+
+// The live wire hangs from a torn ceiling conduit between the lamp and the left of the view;
+// its stripped end is this far below the conduit.
+constexpr Vec2 kWireMount{-2.9f, 5.0f};
+constexpr Vec2 kWireTip{-0.06f, -1.6f};
+// The leak drips from under the catwalk into a puddle at the foot of the back wall.
+constexpr Vec2 kPuddle{1.2f, -0.85f};
+constexpr float kDripFall = 1.15f;
+// The wall beacons, either side of the chamber.
+constexpr Vec2 kWallBeacons[] = {{-4.4f, 4.4f}, {10.2f, 4.4f}};
+
+// The room's light: steel-blue calm in the menus, red-amber emergency from the burst on.
+constexpr Color kMenuLight{0.66f, 0.75f, 0.88f};
+constexpr Color kEmergencyLight{1.0f, 0.5f, 0.36f};
+
+// Where the chamber stands: its bottom centre and its scale, from the glass's bounds.
+struct ChamberFrame {
+    Vec2 foot;
+    float scale = 1.0f;
+
+    Vec2 At(Vec2 local) const { return foot + local * scale; }
+};
+
+ChamberFrame FrameOf(const eng::SpriteRenderer& glass) {
+    Vec2 min, max;
+    glass.GetBounds(min, max);
+    return {{(min.x + max.x) * 0.5f, min.y}, (max.x - min.x) / kChamberArtWidth};
+}
+
+// ---- building helpers --------------------------------------------------------------------------
+
+eng::GameObject& Object(eng::Scene& scene, std::string name, eng::GameObject* parent,
+                        Vec2 localPosition, float localScale = 1.0f) {
+    eng::GameObject& go = scene.CreateObject(std::move(name), parent);
+    go.transform().SetLocalPosition(localPosition);
+    go.transform().SetLocalScale(localScale);
+    return go;
+}
+
+eng::SpriteRenderer& Sprite(eng::GameObject& go, std::string_view sprite, std::string_view layer,
+                            int order, Color tint = Color::White()) {
+    eng::SpriteRenderer& renderer = go.AddComponent<eng::SpriteRenderer>();
+    renderer.sprite = &eng::SpriteLibrary::Get(sprite);
+    renderer.sortingLayerID = eng::SortingLayers::NameToID(layer);
+    renderer.sortingOrder = order;
+    renderer.color = tint;
+    return renderer;
+}
+
+eng::Light2D& PointLight(eng::GameObject& go, Color colour, float intensity, float inner,
+                         float outer) {
+    eng::Light2D& light = go.AddComponent<eng::Light2D>();
+    light.type = eng::Light2D::Type::Point;
+    light.color = colour;
+    light.intensity = intensity;
+    light.innerRadius = inner;
+    light.outerRadius = outer;
+    return light;
+}
+
+eng::AudioSource& Source(eng::GameObject& go, const eng::AudioClip* clip, float volume,
+                         bool loop) {
+    eng::AudioSource& source = go.AddComponent<eng::AudioSource>();
+    source.clip = clip;
+    source.volume = volume;
+    source.loop = loop;
+    source.output = eng::MixerGroup::SoundFx;
+    return source;
+}
+
+Keyframe Smooth(float time, float value) {
+    return {time, value, Interpolation::Smooth};
+}
+
+Keyframe Step(float time, float value) {
+    return {time, value, Interpolation::Step};
+}
+
+// A swing of `amplitude` degrees that dies away over `swings` periods of `period` seconds.
+std::vector<Keyframe> DampedSwing(float amplitude, float period, int swings) {
+    std::vector<Keyframe> keys{Smooth(0.0f, 0.0f)};
+    float a = amplitude;
+    for (int i = 0; i < swings * 2; ++i) {
+        keys.push_back(Smooth(period * (0.25f + 0.5f * static_cast<float>(i)), i % 2 ? -a : a));
+        a *= 0.72f;
+    }
+    keys.push_back(Smooth(period * static_cast<float>(swings), 0.0f));
+    return keys;
+}
+
+// ---- controllers -------------------------------------------------------------------------------
+
+// The smasher waits, breathing, until "smashThrough": then it throws itself at the glass four
+// times (cracking it at the second and third blow, bursting it at the fourth), pushes through,
+// drops to the floor and runs off to the right, out of the room, before play begins.
+const eng::AnimatorController& SmasherController() {
+    static eng::AnimatorController c("Smasher");
+    if (c.stateCount() > 0) return c;
+    c.AddBool("isSmasher");
+    c.AddBool("smashThrough");
+    const float x0 = kSmasherFeet.x, y0 = kSmasherFeet.y;
+
+    eng::AnimationClip& idle = c.AddClip("smasher idle", 2.4f, true);
+    idle.AddCurve("Smasher", AnimatedProperty::PositionY,
+                  {Smooth(0.0f, y0), Smooth(1.2f, y0 + 0.03f), Smooth(2.4f, y0)})
+        .AddCurve("Smasher", AnimatedProperty::Scale,
+                  {Smooth(0.0f, 1.0f), Smooth(1.2f, 1.02f), Smooth(2.4f, 1.0f)});
+
+    // The blows land at 0.45, 0.95, 1.5 and 2.2 s; a larger scale is nearer the glass.
+    constexpr float kBurst = 2.2f;
+    constexpr float kLeaves = 2.8f;
+    constexpr float kLands = 3.15f;
+    constexpr float kRunEnd = 4.6f;
+    eng::AnimationClip& smash = c.AddClip("smash through", kRunEnd, false);
+    smash.AddCurve("Smasher", AnimatedProperty::Scale,
+                   {Smooth(0.0f, 1.0f), Smooth(0.3f, 0.93f), {0.45f, 1.08f}, Smooth(0.75f, 0.94f),
+                    {0.95f, 1.09f}, Smooth(1.3f, 0.92f), {1.5f, 1.1f}, Smooth(1.95f, 0.88f),
+                    {kBurst, 1.14f}, Smooth(2.55f, 1.16f), Smooth(2.75f, 1.12f),
+                    Smooth(kLands, 1.0f), Smooth(3.25f, 0.95f), Smooth(3.35f, 1.0f)});
+    smash.AddCurve("Smasher", AnimatedProperty::Rotation,
+                   {Smooth(0.0f, 0.0f), Smooth(0.3f, 4.0f), {0.45f, -3.0f}, Smooth(0.75f, 3.0f),
+                    {0.95f, -4.0f}, Smooth(1.3f, 5.0f), {1.5f, -4.0f}, Smooth(1.95f, 7.0f),
+                    {kBurst, -6.0f}, Smooth(2.55f, 0.0f), Smooth(2.75f, 4.0f),
+                    Smooth(kLands, -8.0f), Smooth(3.35f, 0.0f), Smooth(kRunEnd, -6.0f)});
+    // It leaps out and down onto the floor in front of the chamber, then runs off.
+    std::vector<Keyframe> ys{Smooth(0.0f, y0), Smooth(0.3f, y0 + 0.05f), {0.45f, y0},
+                             Smooth(1.95f, y0 + 0.08f), {kBurst, y0}, Smooth(2.55f, y0 + 0.1f),
+                             Smooth(2.75f, y0), Smooth(2.95f, y0 + 0.25f), {kLands, -0.35f}};
+    std::vector<Keyframe> xs{Smooth(0.0f, x0), Smooth(2.75f, x0), {kLands, x0 + 0.85f},
+                             Smooth(3.35f, x0 + 0.95f), {kRunEnd, x0 + 9.2f}};
+    for (int hop = 0; hop < 6; ++hop) {
+        const float t = 3.35f + 0.2f * static_cast<float>(hop);
+        ys.push_back(Smooth(t + 0.1f, -0.35f + 0.14f));
+        ys.push_back(Smooth(t + 0.2f, -0.35f));
+    }
+    smash.AddCurve("Smasher", AnimatedProperty::PositionY, ys)
+        .AddCurve("Smasher", AnimatedProperty::PositionX, xs)
+        // Out through the frame it is drawn in front of the chamber and the broken glass.
+        .AddCurve("Smasher/Behind Glass", AnimatedProperty::RendererEnabled,
+                  {Step(0.0f, 1.0f), Step(kLeaves, 0.0f)})
+        .AddCurve("Smasher/Out", AnimatedProperty::RendererEnabled,
+                  {Step(0.0f, 0.0f), Step(kLeaves, 1.0f)})
+        .AddCurve("Broken Glass", AnimatedProperty::RendererEnabled,
+                  {Step(0.0f, 0.0f), Step(kBurst, 1.0f)})
+        .AddEvent(0.45f, "TriggerGlassThud")
+        .AddEvent(0.95f, "TriggerGlassThud")
+        .AddEvent(0.95f, "TriggerGlassCrack", 1)
+        .AddEvent(1.5f, "TriggerGlassThud")
+        .AddEvent(1.5f, "TriggerGlassCrack", 2)
+        .AddEvent(kBurst, "TriggerGlassCrack", 3);
+
+    c.AddState("Idle", &idle);
+    c.AddState("SmashThrough", &smash);
+    c.AddTransition("Idle", "SmashThrough").If("isSmasher").If("smashThrough");
+    c.AddTransition("SmashThrough", "Idle").IfNot("smashThrough");
+    return c;
+}
+
+// A warning beacon: dark until its loop trigger, then flashing (a glow and its light) until its
+// end trigger. The end trigger is taken in any state, so a reset in the menus leaves nothing
+// pending for the next burst.
+void BuildBeacon(eng::AnimatorController& c, float period, bool doubleFlash) {
+    c.AddTrigger("loopWarning");
+    c.AddTrigger("endWarning");
+    eng::AnimationClip& flash = c.AddClip(c.name() + " flash", period, true);
+    std::vector<Keyframe> glow{Smooth(0.0f, 0.0f), Smooth(period * 0.25f, 0.9f),
+                               Smooth(period * 0.5f, 0.0f)};
+    if (doubleFlash) {
+        glow = {Smooth(0.0f, 0.0f), Smooth(period * 0.1f, 0.95f), Smooth(period * 0.22f, 0.1f),
+                Smooth(period * 0.34f, 0.95f), Smooth(period * 0.5f, 0.0f)};
+    }
+    glow.push_back(Smooth(period, 0.0f));
+    std::vector<Keyframe> light = glow;
+    for (Keyframe& k : light) k.value *= 1.6f;
+    flash.AddCurve("Glow", AnimatedProperty::ColorA, glow)
+        .AddCurve("Light", AnimatedProperty::LightIntensity, light);
+    c.AddState("Off", nullptr);
+    c.AddState("Flashing", &flash);
+    c.AddTransition("Off", "Flashing").If("loopWarning");
+    c.AddAnyStateTransition("Off").If("endWarning").CanTransitionToSelf();
+}
+
+// The chamber's amber beacon pulses; the wall beacons flash twice a beat.
+const eng::AnimatorController& AlarmBeaconController() {
+    static eng::AnimatorController c("Alarm Beacon");
+    if (c.stateCount() == 0) BuildBeacon(c, 1.0f, false);
+    return c;
+}
+
+const eng::AnimatorController& WallBeaconController() {
+    static eng::AnimatorController c("Wall Beacon");
+    if (c.stateCount() == 0) BuildBeacon(c, 0.7f, true);
+    return c;
+}
+
+// The security camera's recording light blinks.
+const eng::AnimatorController& CameraController() {
+    static eng::AnimatorController c("Security Camera");
+    if (c.stateCount() > 0) return c;
+    eng::AnimationClip& blink = c.AddClip("rec blink", 1.2f, true);
+    blink.AddCurve("Head/Rec Light", AnimatedProperty::ColorA,
+                   {Step(0.0f, 0.9f), Step(0.6f, 0.15f), Step(1.2f, 0.15f)});
+    c.AddState("Recording", &blink);
+    return c;
+}
+
+// The lamp at rest, or in one of three swings chosen by "randAnim" and played at "randSpeed";
+// each swing ends by handing "randAnim" back to 0.
+const eng::AnimatorController& LampController() {
+    static eng::AnimatorController c("Hanging Lamp");
+    if (c.stateCount() > 0) return c;
+    c.AddInt("randAnim");
+    c.AddFloat("randSpeed", 1.0f);
+    c.AddState("Rest", nullptr);
+    struct Swing {
+        float amplitude, period;
+        int swings;
+    };
+    const Swing swings[3] = {{5.0f, 1.7f, 3}, {9.0f, 1.9f, 4}, {3.0f, 1.2f, 2}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Swing " + std::to_string(i + 1);
+        const float length = swings[i].period * static_cast<float>(swings[i].swings);
+        eng::AnimationClip& clip = c.AddClip(name, length, false);
+        clip.AddCurve("", AnimatedProperty::Rotation,
+                      DampedSwing(swings[i].amplitude, swings[i].period, swings[i].swings))
+            .AddEvent(length, "ResetInt");
+        c.AddState(name, &clip).SpeedParameter("randSpeed");
+        c.AddTransition("Rest", name).Equals("randAnim", static_cast<float>(i + 1));
+        c.AddTransition(name, "Rest").Equals("randAnim", 0.0f);
+    }
+    return c;
+}
+
+// One drop: it swells under the catwalk, falls into the puddle and splashes.
+const eng::AnimatorController& DripController() {
+    static eng::AnimatorController c("Puddle Drip");
+    if (c.stateCount() > 0) return c;
+    c.AddTrigger("triggerFx");
+    constexpr float kSwell = 0.25f;
+    constexpr float kImpactTime = 0.72f;
+    constexpr float kEnd = 1.0f;
+    eng::AnimationClip& drip = c.AddClip("drip", kEnd, false);
+    drip.AddCurve("Drop", AnimatedProperty::RendererEnabled,
+                  {Step(0.0f, 1.0f), Step(kImpactTime, 0.0f)})
+        .AddCurve("Drop", AnimatedProperty::Scale, {Smooth(0.0f, 0.2f), Smooth(kSwell, 1.0f)})
+        // Falling faster and faster: the keys follow the drop's fall under gravity.
+        .AddCurve("Drop", AnimatedProperty::PositionY,
+                  {{kSwell, kDripFall},
+                   {0.45f, kDripFall - 0.2f},
+                   {0.6f, kDripFall - 0.64f},
+                   {kImpactTime, 0.04f}});
+    const float side[2] = {-1.0f, 1.0f};
+    for (int i = 0; i < 2; ++i) {
+        const std::string path = i == 0 ? "Splash A" : "Splash B";
+        drip.AddCurve(path, AnimatedProperty::RendererEnabled,
+                      {Step(0.0f, 0.0f), Step(kImpactTime, 1.0f), Step(kEnd, 0.0f)})
+            .AddCurve(path, AnimatedProperty::PositionX,
+                      {{kImpactTime, 0.0f}, {kEnd, side[i] * (0.22f + 0.04f * i)}})
+            .AddCurve(path, AnimatedProperty::PositionY,
+                      {{kImpactTime, 0.02f}, Smooth(0.84f, 0.17f - 0.03f * i), {kEnd, 0.0f}})
+            .AddCurve(path, AnimatedProperty::ColorA, {{kImpactTime, 1.0f}, {kEnd, 0.0f}});
+    }
+    c.AddState("Still", nullptr);
+    c.AddState("Drip", &drip);
+    c.AddTransition("Still", "Drip").If("triggerFx");
+    c.AddTransition("Drip", "Still").ExitTime(1.0f);
+    return c;
+}
+
+// ---- the intro ---------------------------------------------------------------------------------
+
+void BuildSmasher(eng::Scene& scene, eng::GameObject& root, const ChamberFrame& frame,
+                  IntroManager& intro) {
+    eng::GameObject& rig = Object(scene, "Smasher Rig", &root, frame.foot, frame.scale);
+    eng::Animator& animator = rig.AddComponent<eng::Animator>();
+    animator.controller = &SmasherController();
+    Source(rig, nullptr, 0.9f, false);
+    IntroEvents& events = rig.AddComponent<IntroEvents>();
+    events.introGlassThudSounds = {&eng::AudioLibrary::Get("sfx.wall.hit")};
+    events.introGlassCrackSounds = {&eng::AudioLibrary::Get("sfx.wall.crack"),
+                                    &eng::AudioLibrary::Get("sfx.wall.crack"),
+                                    &eng::AudioLibrary::Get("sfx.glass.smash")};
+
+    // Behind the glass (order 2 in the chamber) while inside, in front of everything of the
+    // chamber once out.
+    eng::GameObject& smasher = Object(scene, "Smasher", &rig, kSmasherFeet);
+    eng::SpriteRenderer& inside =
+        Sprite(Object(scene, "Behind Glass", &smasher, {}), "room.smasher", "Chamber", 1);
+    eng::SpriteRenderer& out =
+        Sprite(Object(scene, "Out", &smasher, {}), "room.smasher", "Chamber", 6);
+    out.enabled = false;
+
+    eng::SpriteRenderer& broken =
+        Sprite(Object(scene, "Broken Glass", &rig, {}), "room.glass.broken", "Chamber", 3);
+    broken.enabled = false;
+    eng::SpriteRenderer& smallCrack =
+        Sprite(Object(scene, "Small Crack", &rig, kImpact), "room.glass.crack1", "Chamber", 4);
+    eng::SpriteRenderer& medCrack =
+        Sprite(Object(scene, "Medium Crack", &rig, kImpact), "room.glass.crack2", "Chamber", 5);
+    smallCrack.enabled = false;
+    medCrack.enabled = false;
+
+    intro.enemySmasherAnims = &animator;
+    intro.smasherTransform = &smasher.transform();
+    intro.enemySmasherSprites = {&inside, &out};
+    intro.smallCrackSpriteRend = &smallCrack;
+    intro.medCrackSpriteRend = &medCrack;
+}
+
+// Shards burst from where the last blow landed, tumble and fall to the floor.
+eng::ParticleSystem& BuildGlassShards(eng::Scene& scene, eng::GameObject& root,
+                                      const ChamberFrame& frame) {
+    eng::GameObject& go = Object(scene, "Glass Shards", &root, frame.At(kImpact));
+    eng::ParticleSystem& ps = go.AddComponent<eng::ParticleSystem>();
+    ps.main.duration = 0.1f;
+    ps.main.looping = false;
+    ps.main.playOnAwake = false;
+    ps.main.maxParticles = 80;
+    ps.main.startLifetime = {0.9f, 1.6f};
+    ps.main.startSpeed = {1.5f, 6.0f};
+    ps.main.startSize = {0.1f, 0.34f};
+    ps.main.startRotation = {0.0f, 360.0f};
+    ps.main.startColor = {Color{0.8f, 0.95f, 1.0f, 0.9f}, Color::White()};
+    ps.main.gravity = 11.0f;
+    ps.emission.rateOverTime = 0.0f;
+    ps.emission.bursts = {{0.0f, 70}};
+    ps.shape.type = eng::ParticleSystem::ShapeType::Circle;
+    ps.shape.radius = 1.2f * frame.scale;
+    ps.rotationOverLifetime.enabled = true;
+    ps.rotationOverLifetime.angularVelocity = {-540.0f, 540.0f};
+    ps.colorOverLifetime.enabled = true;
+    ps.colorOverLifetime.SetKeys(
+        {{0.0f, Color::White()}, {0.7f, Color::White()}, {1.0f, Color{1, 1, 1, 0}}});
+    ps.renderer.sprite = &eng::SpriteLibrary::Get("room.glassshard");
+    ps.renderer.sortingLayerID = eng::SortingLayers::NameToID("Effects");
+    return ps;
+}
+
+// A flashing beacon: its object carries the animator and the glass listener's actions; the glow
+// and the light it casts are its children.
+eng::GameObject& Beacon(eng::Scene& scene, eng::GameObject& root, std::string name, Vec2 at,
+                        const eng::AnimatorController& controller, Color colour) {
+    eng::GameObject& go = Object(scene, std::move(name), &root, at);
+    go.AddComponent<eng::Animator>().controller = &controller;
+    eng::SpriteRenderer& glow =
+        Sprite(Object(scene, "Glow", &go, {}, 0.45f), "fx.glow", "Effects", 2, colour);
+    glow.color.a = 0.0f;
+    PointLight(Object(scene, "Light", &go, {}), colour, 0.0f, 0.2f, 2.6f);
+    return go;
+}
+
+void AddLoopedAnim(eng::GameObject& beacon) {
+    PlayLoopedAnim& loop = beacon.AddComponent<PlayLoopedAnim>();
+    loop.loopAnimTriggerString = "loopWarning";
+    loop.endAnimTriggerString = "endWarning";
+}
+
+AlarmAudioTrigger& BuildAlarms(eng::Scene& scene, eng::GameObject& root,
+                               const ChamberFrame& frame) {
+    // The chamber's own beacon sounds the alarm and flashes amber...
+    eng::GameObject& alarm = Beacon(scene, root, "Alarm", frame.At(kBeacon), AlarmBeaconController(),
+                                    Color::Hex(0xf4a261));
+    Source(alarm, &eng::AudioLibrary::Get("sfx.alarm.loop"), 0.7f, true);
+    AlarmAudioTrigger& trigger = alarm.AddComponent<AlarmAudioTrigger>();
+    AddLoopedAnim(alarm);
+    alarm.AddComponent<SmashGlassListener>();
+    // ...and the red beacons on the outer wall join in.
+    for (int i = 0; i < 2; ++i) {
+        eng::GameObject& beacon =
+            Beacon(scene, root, "Warning Light " + std::to_string(i + 1), kWallBeacons[i],
+                   WallBeaconController(), Color::Hex(0xe63946));
+        AddLoopedAnim(beacon);
+        beacon.AddComponent<SmashGlassListener>();
+    }
+    return trigger;
+}
+
+SecurityCamMovement& BuildCamera(eng::Scene& scene, eng::GameObject& root, std::string name,
+                                 Vec2 at, bool watchesGlass) {
+    eng::GameObject& mount = Object(scene, std::move(name), &root, at);
+    // The motor's whirr, when the sound set has one.
+    Source(mount, eng::AudioLibrary::Find("sfx.camera.motor"), 0.35f, true);
+    mount.AddComponent<eng::Animator>().controller = &CameraController();
+    eng::GameObject& head = Object(scene, "Head", &mount, {});
+    Sprite(head, "room.securitycam", "Wall", 5);
+    // Over the recording lamp painted on the camera's side.
+    Sprite(Object(scene, "Rec Light", &head, {0.3f, 0.12f}, 0.09f), "fx.glow", "Effects", 1,
+           Color::Hex(0xe63946));
+    SecurityCamMovement& camera = mount.AddComponent<SecurityCamMovement>();
+    camera.camRotationTransform = &head.transform();
+    camera.disableAnimsOnPlay = watchesGlass;
+    return camera;
+}
+
+// ---- the room's loops ----------------------------------------------------------------------------
+
+HangingLightAnims* BuildLampSwing(eng::GameObject* lamp) {
+    if (!lamp) {
+        eng::Log::Warning("set piece: the room has no hanging lamp to swing");
+        return nullptr;
+    }
+    lamp->AddComponent<eng::Animator>().controller = &LampController();
+    return &lamp->AddComponent<HangingLightAnims>();
+}
+
+LiveWireRandomSpark& BuildLiveWire(eng::Scene& scene, eng::GameObject& root) {
+    eng::GameObject& wire = Object(scene, "Live Wire", &root, kWireMount);
+    Source(wire, nullptr, 1.0f, false);
+    Sprite(Object(scene, "Cable", &wire, {}), "room.wire", "Wall", 4);
+    eng::GameObject& tip = Object(scene, "Tip", &wire, kWireTip);
+    LiveWireRandomSpark& spark = wire.AddComponent<LiveWireRandomSpark>();
+    spark.sparkLight = &PointLight(tip, Color::White(), 1.2f, 0.05f, 0.9f);
+    spark.ambientLight = &PointLight(Object(scene, "Room Glow", &tip, {}), Color::White(), 1.0f,
+                                     0.3f, 3.2f);
+    // Electric blue, pale cyan, lab white and a hot yellow.
+    spark.sparkRandColour = {Color::Hex(0x4cc9f0), Color::Hex(0x9fe8ff), Color::Hex(0xe8edf2),
+                             Color::Hex(0xf2c14e)};
+    spark.elecSparkSounds = {&eng::AudioLibrary::Get("sfx.spark")};
+
+    eng::ParticleSystem& ps = tip.AddComponent<eng::ParticleSystem>();
+    ps.main.duration = 0.05f;
+    ps.main.looping = false;
+    ps.main.playOnAwake = false;
+    ps.main.maxParticles = 24;
+    ps.main.startLifetime = {0.12f, 0.35f};
+    ps.main.startSpeed = {1.5f, 4.0f};
+    ps.main.startSize = {0.08f, 0.22f};
+    ps.main.gravity = 7.0f;
+    ps.emission.rateOverTime = 0.0f;
+    ps.emission.bursts = {{0.0f, 6}};
+    // Spat downwards from the frayed end.
+    ps.shape.type = eng::ParticleSystem::ShapeType::Cone;
+    ps.shape.rotation = -90.0f;
+    ps.shape.angle = 70.0f;
+    ps.sizeOverLifetime.enabled = true;
+    ps.renderer.sprite = &eng::SpriteLibrary::Get("fx.spark");
+    ps.renderer.additive = true;
+    ps.renderer.sortingLayerID = eng::SortingLayers::NameToID("Effects");
+    ps.renderer.sortingOrder = 3;
+    spark.sparkParticles = &ps;
+    return spark;
+}
+
+PuddleDripController& BuildPuddle(eng::Scene& scene, eng::GameObject& root) {
+    eng::GameObject& puddle = Object(scene, "Puddle", &root, kPuddle);
+    puddle.AddComponent<eng::Animator>().controller = &DripController();
+    Sprite(Object(scene, "Pool", &puddle, {}), "room.puddle", "Room", 2);
+    const Color water{0.75f, 0.88f, 1.0f, 1.0f};
+    Sprite(Object(scene, "Drop", &puddle, {0.0f, kDripFall}, 0.8f), "fx.droplet", "Room", 3, water)
+        .enabled = false;
+    for (const char* name : {"Splash A", "Splash B"})
+        Sprite(Object(scene, name, &puddle, {}, 0.45f), "fx.droplet", "Room", 3, water).enabled =
+            false;
+    return puddle.AddComponent<PuddleDripController>();
+}
+
+GlobalLightSwitcher& BuildGlobalLights(eng::Scene& scene, eng::GameObject& root) {
+    eng::GameObject& lighting = Object(scene, "Room Lighting", &root, {});
+    auto global = [&](const char* name, Color colour, float intensity, bool on) {
+        eng::Light2D& light = Object(scene, name, &lighting, {}).AddComponent<eng::Light2D>();
+        light.type = eng::Light2D::Type::Global;
+        light.color = colour;
+        light.intensity = intensity;
+        light.enabled = on;
+        return &light;
+    };
+    GlobalLightSwitcher& switcher = lighting.AddComponent<GlobalLightSwitcher>();
+    switcher.globalLightMenus = global("Menu Light", kMenuLight, 1.0f, true);
+    switcher.globalLightDefault = global("Emergency Light", kEmergencyLight, 0.95f, false);
+    return switcher;
+}
+
+}  // namespace
+
+void BuildSetPiece(SceneRefs& refs) {
+    eng::Scene& scene = *refs.scene;
+    eng::GameObject& root = scene.CreateObject("Set Piece");
+
+    // Built in the order in which they hear the burst: the alarm and the beacons, the cameras,
+    // then the lighting.
+    eng::GameObject* introObject = scene.Find("Intro Manager");
+    IntroManager* intro = introObject ? introObject->GetComponent<IntroManager>() : nullptr;
+    if (intro && refs.chamberGlass) {
+        const ChamberFrame frame = FrameOf(*refs.chamberGlass);
+        intro->glassSpriteRend = refs.chamberGlass;
+        BuildSmasher(scene, root, frame, *intro);
+        intro->glassSmashPS = &BuildGlassShards(scene, root, frame);
+        refs.alarm = &BuildAlarms(scene, root, frame);
+        const Vec2 glassCentre = frame.At(kOpeningCentre);
+        refs.glassCamera = &BuildCamera(scene, root, "Security Camera",
+                                        glassCentre - Vec2{1.0f, 0.0f}.Rotated(kFocusDegrees) *
+                                                          kCameraToGlass,
+                                        true);
+    } else {
+        eng::Log::Error("set piece: no intro manager or no chamber glass; the glass cannot burst");
+    }
+    refs.roomCamera = &BuildCamera(scene, root, "Security Camera Room", kRoomCamera, false);
+    refs.lightSwitcher = &BuildGlobalLights(scene, root);
+
+    refs.lampSwing = BuildLampSwing(refs.hangingLamp);
+    refs.liveWire = &BuildLiveWire(scene, root);
+    refs.puddle = &BuildPuddle(scene, root);
+}
+
+}  // namespace content

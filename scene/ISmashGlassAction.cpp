@@ -1,0 +1,3 @@
+#include "scene/ISmashGlassAction.h"
+
+ISmashGlassAction::~ISmashGlassAction() = default;
