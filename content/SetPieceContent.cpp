@@ -1,8 +1,15 @@
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "content/SceneParts.h"
+#include "content/WorldLayout.h"
+#include "content/art/Canvas.h"
+#include "content/art/Rng.h"
+#include "content/art/Shape.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -48,6 +55,7 @@ using eng::Vec2;
 // The chamber art: its width, the opening in its frame, the floor inside, the beacon on top.
 constexpr float kChamberArtWidth = 5.7f;
 constexpr Vec2 kOpeningCentre{0.0f, 2.35f};
+constexpr Vec2 kOpeningHalf{2.32f, 1.58f};
 constexpr float kInsideFloor = 0.9f;
 constexpr Vec2 kBeacon{0.0f, 4.5f};
 // The smasher stands right of the middle; its blows land on the glass at the height of its body.
@@ -58,8 +66,8 @@ constexpr Vec2 kImpact{0.45f, 2.3f};
 // straight at the middle of the glass from this far away.
 constexpr float kFocusDegrees = -33.4f;
 constexpr float kCameraToGlass = 4.2f;
-// The second camera watches the room from high on the left, over the player.
-constexpr Vec2 kRoomCamera{-8.3f, 3.9f};
+// The second camera watches the room from the left, over the player and below the HUD.
+constexpr Vec2 kRoomCamera{-6.6f, 3.3f};
 
 // The live wire hangs from a torn ceiling conduit between the lamp and the left of the view;
 // its stripped end is this far below the conduit.
@@ -69,11 +77,11 @@ constexpr Vec2 kWireTip{-0.06f, -1.6f};
 constexpr Vec2 kPuddle{1.2f, -0.85f};
 constexpr float kDripFall = 1.15f;
 // The wall beacons, either side of the chamber.
-constexpr Vec2 kWallBeacons[] = {{-4.4f, 4.4f}, {10.2f, 4.4f}};
+constexpr Vec2 kWallBeacons[] = {{-4.4f, 4.4f}, {9.1f, 4.6f}};
 
 // The room's light: steel-blue calm in the menus, red-amber emergency from the burst on.
 constexpr Color kMenuLight{0.66f, 0.75f, 0.88f};
-constexpr Color kEmergencyLight{1.0f, 0.5f, 0.36f};
+constexpr Color kEmergencyLight{1.0f, 0.42f, 0.33f};
 
 // Where the chamber stands: its bottom centre and its scale, from the glass's bounds.
 struct ChamberFrame {
@@ -120,14 +128,17 @@ eng::Light2D& PointLight(eng::GameObject& go, Color colour, float intensity, flo
     return light;
 }
 
-eng::AudioSource& Source(eng::GameObject& go, const eng::AudioClip* clip, float volume,
-                         bool loop) {
+eng::AudioSource& Source(eng::GameObject& go, const eng::AudioClip* clip, float volume, bool loop) {
     eng::AudioSource& source = go.AddComponent<eng::AudioSource>();
     source.clip = clip;
     source.volume = volume;
     source.loop = loop;
     source.output = eng::MixerGroup::SoundFx;
     return source;
+}
+
+Keyframe Key(float time, float value) {
+    return {time, value, Interpolation::Linear};
 }
 
 Keyframe Smooth(float time, float value) {
@@ -148,6 +159,79 @@ std::vector<Keyframe> DampedSwing(float amplitude, float period, int swings) {
     }
     keys.push_back(Smooth(period * static_cast<float>(swings), 0.0f));
     return keys;
+}
+
+// ---- the glass cracks --------------------------------------------------------------------------
+
+// Glass breaks in straight spokes from the point of the blow, joined by rings of shorter cracks
+// further out: the harder the blows, the more spokes, the longer, the more rings. Painted white
+// with a faint halo, within the opening of the frame (both are in the chamber art's units around
+// the point of the blow).
+void PaintGlassCracks(art::Canvas& c, std::uint32_t seed, int spokes, float minReach,
+                      float maxReach, std::initializer_list<float> rings) {
+    art::Rng rng(seed);
+    constexpr float kTau = 6.2831853f;
+    std::vector<float> angle(spokes), bend(spokes), reach(spokes);
+    for (int i = 0; i < spokes; ++i) {
+        angle[i] =
+            kTau * (static_cast<float>(i) + rng.Range(-0.3f, 0.3f)) / static_cast<float>(spokes);
+        bend[i] = rng.Range(-0.12f, 0.12f);
+        reach[i] = rng.Range(minReach, maxReach);
+    }
+    const auto along = [&](int i, float r) {
+        const float a = angle[i] + bend[i] * r;
+        return Vec2{std::cos(a), std::sin(a)} * r;
+    };
+    art::Shape cracks = art::Shape::Circle({}, 0.05f);
+    for (int i = 0; i < spokes; ++i) {
+        // A spoke runs in a few straight pieces, thinning towards its end.
+        constexpr int kPieces = 4;
+        for (int k = 0; k < kPieces; ++k) {
+            const float r0 = reach[i] * static_cast<float>(k) / kPieces;
+            const float r1 = reach[i] * static_cast<float>(k + 1) / kPieces;
+            cracks |=
+                art::Shape::Capsule(along(i, r0), along(i, r1), 0.02f * (1.0f - r0 / reach[i]),
+                                    0.004f + 0.016f * (1.0f - r1 / reach[i]));
+        }
+    }
+    for (float ring : rings) {
+        for (int i = 0; i < spokes; ++i) {
+            const int j = (i + 1) % spokes;
+            if (reach[i] < ring || reach[j] < ring || !rng.Chance(0.8f)) continue;
+            cracks |= art::Shape::Capsule(along(i, ring * rng.Range(0.9f, 1.05f)),
+                                          along(j, ring * rng.Range(0.9f, 1.05f)), 0.007f);
+        }
+    }
+    const art::Shape opening =
+        art::Shape::RoundedBox(kOpeningCentre - kImpact, kOpeningHalf - Vec2{0.05f, 0.05f}, 0.15f);
+    cracks = cracks & opening;
+    c.Fill(cracks.Inflated(0.025f), Color{0.75f, 0.92f, 1.0f, 0.22f});
+    c.Fill(cracks, Color{1.0f, 1.0f, 1.0f, 0.85f});
+}
+
+// Registers a sprite painted in chamber units around the point of the blow.
+void RegisterCrack(const char* name, Vec2 min, Vec2 max, void (*paint)(art::Canvas&)) {
+    if (eng::SpriteLibrary::Find(name)) return;
+    const float ppu = layout::kPixelsPerUnit;
+    const Vec2 size = max - min;
+    const Vec2 pivot{-min.x / size.x, -min.y / size.y};
+    eng::SpriteLibrary::Register(name, static_cast<int>(std::lround(size.x * ppu)),
+                                 static_cast<int>(std::lround(size.y * ppu)), pivot, ppu,
+                                 [paint, ppu, pivot](eng::Image& image) {
+                                     art::Canvas canvas(image, ppu, pivot);
+                                     paint(canvas);
+                                 });
+}
+
+// The first crack is a small star round the blow; the second spreads across the whole pane.
+void RegisterGlassCracks() {
+    RegisterCrack("room.glass.crack1", {-1.1f, -1.1f}, {1.1f, 1.1f},
+                  [](art::Canvas& c) { PaintGlassCracks(c, 11, 7, 0.45f, 1.0f, {0.3f}); });
+    const Vec2 min = kOpeningCentre - kOpeningHalf - kImpact;
+    const Vec2 max = kOpeningCentre + kOpeningHalf - kImpact;
+    RegisterCrack("room.glass.crack2", min, max, [](art::Canvas& c) {
+        PaintGlassCracks(c, 23, 13, 1.3f, 3.0f, {0.55f, 1.05f, 1.6f});
+    });
 }
 
 // ---- controllers -------------------------------------------------------------------------------
@@ -174,22 +258,24 @@ const eng::AnimatorController& SmasherController() {
     constexpr float kLands = 3.15f;
     constexpr float kRunEnd = 4.6f;
     eng::AnimationClip& smash = c.AddClip("smash through", kRunEnd, false);
-    smash.AddCurve("Smasher", AnimatedProperty::Scale,
-                   {Smooth(0.0f, 1.0f), Smooth(0.3f, 0.93f), {0.45f, 1.08f}, Smooth(0.75f, 0.94f),
-                    {0.95f, 1.09f}, Smooth(1.3f, 0.92f), {1.5f, 1.1f}, Smooth(1.95f, 0.88f),
-                    {kBurst, 1.14f}, Smooth(2.55f, 1.16f), Smooth(2.75f, 1.12f),
-                    Smooth(kLands, 1.0f), Smooth(3.25f, 0.95f), Smooth(3.35f, 1.0f)});
+    smash.AddCurve(
+        "Smasher", AnimatedProperty::Scale,
+        {Smooth(0.0f, 1.0f), Smooth(0.3f, 0.93f), Key(0.45f, 1.08f), Smooth(0.75f, 0.94f),
+         Key(0.95f, 1.09f), Smooth(1.3f, 0.92f), Key(1.5f, 1.1f), Smooth(1.95f, 0.88f),
+         Key(kBurst, 1.14f), Smooth(2.55f, 1.16f), Smooth(2.75f, 1.12f), Smooth(kLands, 1.0f),
+         Smooth(3.25f, 0.95f), Smooth(3.35f, 1.0f)});
     smash.AddCurve("Smasher", AnimatedProperty::Rotation,
-                   {Smooth(0.0f, 0.0f), Smooth(0.3f, 4.0f), {0.45f, -3.0f}, Smooth(0.75f, 3.0f),
-                    {0.95f, -4.0f}, Smooth(1.3f, 5.0f), {1.5f, -4.0f}, Smooth(1.95f, 7.0f),
-                    {kBurst, -6.0f}, Smooth(2.55f, 0.0f), Smooth(2.75f, 4.0f),
+                   {Smooth(0.0f, 0.0f), Smooth(0.3f, 4.0f), Key(0.45f, -3.0f), Smooth(0.75f, 3.0f),
+                    Key(0.95f, -4.0f), Smooth(1.3f, 5.0f), Key(1.5f, -4.0f), Smooth(1.95f, 7.0f),
+                    Key(kBurst, -6.0f), Smooth(2.55f, 0.0f), Smooth(2.75f, 4.0f),
                     Smooth(kLands, -8.0f), Smooth(3.35f, 0.0f), Smooth(kRunEnd, -6.0f)});
     // It leaps out and down onto the floor in front of the chamber, then runs off.
-    std::vector<Keyframe> ys{Smooth(0.0f, y0), Smooth(0.3f, y0 + 0.05f), {0.45f, y0},
-                             Smooth(1.95f, y0 + 0.08f), {kBurst, y0}, Smooth(2.55f, y0 + 0.1f),
-                             Smooth(2.75f, y0), Smooth(2.95f, y0 + 0.25f), {kLands, -0.35f}};
-    std::vector<Keyframe> xs{Smooth(0.0f, x0), Smooth(2.75f, x0), {kLands, x0 + 0.85f},
-                             Smooth(3.35f, x0 + 0.95f), {kRunEnd, x0 + 9.2f}};
+    std::vector<Keyframe> ys{
+        Smooth(0.0f, y0),          Smooth(0.3f, y0 + 0.05f),  Key(0.45f, y0),
+        Smooth(1.95f, y0 + 0.08f), Key(kBurst, y0),           Smooth(2.55f, y0 + 0.1f),
+        Smooth(2.75f, y0),         Smooth(2.95f, y0 + 0.25f), Key(kLands, -0.35f)};
+    std::vector<Keyframe> xs{Smooth(0.0f, x0), Smooth(2.75f, x0), Key(kLands, x0 + 0.85f),
+                             Smooth(3.35f, x0 + 0.95f), Key(kRunEnd, x0 + 9.2f)};
     for (int hop = 0; hop < 6; ++hop) {
         const float t = 3.35f + 0.2f * static_cast<float>(hop);
         ys.push_back(Smooth(t + 0.1f, -0.35f + 0.14f));
@@ -307,20 +393,18 @@ const eng::AnimatorController& DripController() {
         .AddCurve("Drop", AnimatedProperty::Scale, {Smooth(0.0f, 0.2f), Smooth(kSwell, 1.0f)})
         // Falling faster and faster: the keys follow the drop's fall under gravity.
         .AddCurve("Drop", AnimatedProperty::PositionY,
-                  {{kSwell, kDripFall},
-                   {0.45f, kDripFall - 0.2f},
-                   {0.6f, kDripFall - 0.64f},
-                   {kImpactTime, 0.04f}});
+                  {Key(kSwell, kDripFall), Key(0.45f, kDripFall - 0.2f),
+                   Key(0.6f, kDripFall - 0.64f), Key(kImpactTime, 0.04f)});
     const float side[2] = {-1.0f, 1.0f};
     for (int i = 0; i < 2; ++i) {
         const std::string path = i == 0 ? "Splash A" : "Splash B";
         drip.AddCurve(path, AnimatedProperty::RendererEnabled,
                       {Step(0.0f, 0.0f), Step(kImpactTime, 1.0f), Step(kEnd, 0.0f)})
             .AddCurve(path, AnimatedProperty::PositionX,
-                      {{kImpactTime, 0.0f}, {kEnd, side[i] * (0.22f + 0.04f * i)}})
+                      {Key(kImpactTime, 0.0f), Key(kEnd, side[i] * (0.22f + 0.04f * i))})
             .AddCurve(path, AnimatedProperty::PositionY,
-                      {{kImpactTime, 0.02f}, Smooth(0.84f, 0.17f - 0.03f * i), {kEnd, 0.0f}})
-            .AddCurve(path, AnimatedProperty::ColorA, {{kImpactTime, 1.0f}, {kEnd, 0.0f}});
+                      {Key(kImpactTime, 0.02f), Smooth(0.84f, 0.17f - 0.03f * i), Key(kEnd, 0.0f)})
+            .AddCurve(path, AnimatedProperty::ColorA, {Key(kImpactTime, 1.0f), Key(kEnd, 0.0f)});
     }
     c.AddState("Still", nullptr);
     c.AddState("Drip", &drip);
@@ -420,8 +504,8 @@ void AddLoopedAnim(eng::GameObject& beacon) {
 AlarmAudioTrigger& BuildAlarms(eng::Scene& scene, eng::GameObject& root,
                                const ChamberFrame& frame) {
     // The chamber's own beacon sounds the alarm and flashes amber...
-    eng::GameObject& alarm = Beacon(scene, root, "Alarm", frame.At(kBeacon), AlarmBeaconController(),
-                                    Color::Hex(0xf4a261));
+    eng::GameObject& alarm = Beacon(scene, root, "Alarm", frame.At(kBeacon),
+                                    AlarmBeaconController(), Color::Hex(0xf4a261));
     Source(alarm, &eng::AudioLibrary::Get("sfx.alarm.loop"), 0.7f, true);
     AlarmAudioTrigger& trigger = alarm.AddComponent<AlarmAudioTrigger>();
     AddLoopedAnim(alarm);
@@ -431,6 +515,9 @@ AlarmAudioTrigger& BuildAlarms(eng::Scene& scene, eng::GameObject& root,
         eng::GameObject& beacon =
             Beacon(scene, root, "Warning Light " + std::to_string(i + 1), kWallBeacons[i],
                    WallBeaconController(), Color::Hex(0xe63946));
+        // Its lens shows dimly while it is off.
+        Sprite(Object(scene, "Lens", &beacon, {}, 0.14f), "fx.glow", "Wall", 6,
+               Color::Hex(0xe63946, 0.7f));
         AddLoopedAnim(beacon);
         beacon.AddComponent<SmashGlassListener>();
     }
@@ -454,7 +541,8 @@ SecurityCamMovement& BuildCamera(eng::Scene& scene, eng::GameObject& root, std::
     return camera;
 }
 
-// ---- the room's loops ----------------------------------------------------------------------------
+// ---- the room's loops
+// ----------------------------------------------------------------------------
 
 HangingLightAnims* BuildLampSwing(eng::GameObject* lamp) {
     if (!lamp) {
@@ -472,8 +560,8 @@ LiveWireRandomSpark& BuildLiveWire(eng::Scene& scene, eng::GameObject& root) {
     eng::GameObject& tip = Object(scene, "Tip", &wire, kWireTip);
     LiveWireRandomSpark& spark = wire.AddComponent<LiveWireRandomSpark>();
     spark.sparkLight = &PointLight(tip, Color::White(), 1.2f, 0.05f, 0.9f);
-    spark.ambientLight = &PointLight(Object(scene, "Room Glow", &tip, {}), Color::White(), 1.0f,
-                                     0.3f, 3.2f);
+    spark.ambientLight =
+        &PointLight(Object(scene, "Room Glow", &tip, {}), Color::White(), 1.0f, 0.3f, 3.2f);
     // Electric blue, pale cyan, lab white and a hot yellow.
     spark.sparkRandColour = {Color::Hex(0x4cc9f0), Color::Hex(0x9fe8ff), Color::Hex(0xe8edf2),
                              Color::Hex(0xf2c14e)};
@@ -528,7 +616,7 @@ GlobalLightSwitcher& BuildGlobalLights(eng::Scene& scene, eng::GameObject& root)
     };
     GlobalLightSwitcher& switcher = lighting.AddComponent<GlobalLightSwitcher>();
     switcher.globalLightMenus = global("Menu Light", kMenuLight, 1.0f, true);
-    switcher.globalLightDefault = global("Emergency Light", kEmergencyLight, 0.95f, false);
+    switcher.globalLightDefault = global("Emergency Light", kEmergencyLight, 1.0f, false);
     return switcher;
 }
 
@@ -537,6 +625,7 @@ GlobalLightSwitcher& BuildGlobalLights(eng::Scene& scene, eng::GameObject& root)
 void BuildSetPiece(SceneRefs& refs) {
     eng::Scene& scene = *refs.scene;
     eng::GameObject& root = scene.CreateObject("Set Piece");
+    RegisterGlassCracks();
 
     // Built in the order in which they hear the burst: the alarm and the beacons, the cameras,
     // then the lighting.
@@ -549,10 +638,9 @@ void BuildSetPiece(SceneRefs& refs) {
         intro->glassSmashPS = &BuildGlassShards(scene, root, frame);
         refs.alarm = &BuildAlarms(scene, root, frame);
         const Vec2 glassCentre = frame.At(kOpeningCentre);
-        refs.glassCamera = &BuildCamera(scene, root, "Security Camera",
-                                        glassCentre - Vec2{1.0f, 0.0f}.Rotated(kFocusDegrees) *
-                                                          kCameraToGlass,
-                                        true);
+        refs.glassCamera = &BuildCamera(
+            scene, root, "Security Camera",
+            glassCentre - Vec2{1.0f, 0.0f}.Rotated(kFocusDegrees) * kCameraToGlass, true);
     } else {
         eng::Log::Error("set piece: no intro manager or no chamber glass; the glass cannot burst");
     }

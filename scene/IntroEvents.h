@@ -17,7 +17,7 @@ class IntroEvents : public eng::Behaviour, public eng::AnimationEventReceiver {
     using ClipList = std::vector<const eng::AudioClip*>;
 
     eng::AudioSource* source = nullptr;  // its own, taken when waking
-    int thudClipsRange = 0;              // how many thuds there are to pick from, counted on the first frame
+    int thudClipsRange = 0;  // how many thuds there are to pick from, counted on the first frame
 
     // The thuds of the smasher against the glass, and the glass cracking at stages 1, 2 and 3.
     ClipList introGlassThudSounds;

@@ -41,10 +41,10 @@ TEST_P(RotationBlendTest, BlendsTheCurrentRotationTowardsARawPose) {
 
 INSTANTIATE_TEST_SUITE_P(
     Poses, RotationBlendTest,
-    ::testing::Values(BlendCase{0.0f, -0.3f, 1.0f, -kFocusDegrees},  // the focus pose
-                      BlendCase{0.0f, 0.3f, 1.0f, kFocusDegrees},    // mirrored
-                      BlendCase{-20.0f, 0.0f, 1.0f, 0.0f},           // straight again
-                      BlendCase{-20.0f, -0.3f, 0.0f, -20.0f},        // no progress yet
+    ::testing::Values(BlendCase{0.0f, -0.3f, 1.0f, -kFocusDegrees},   // the focus pose
+                      BlendCase{0.0f, 0.3f, 1.0f, kFocusDegrees},     // mirrored
+                      BlendCase{-20.0f, 0.0f, 1.0f, 0.0f},            // straight again
+                      BlendCase{-20.0f, -0.3f, 0.0f, -20.0f},         // no progress yet
                       BlendCase{10.0f, -0.3f, 2.0f, -kFocusDegrees},  // progress past the end
                       // Half way there by the blend of the components, not of the angles.
                       BlendCase{0.0f, -0.3f, 0.5f, -17.07f}));
@@ -185,8 +185,8 @@ TEST_F(RoomCamerasTest, TheGlassCameraFocusesAtTheBurstAndTheRoomCameraKeepsSway
     bool focused = false;
     for (int frame = 0; frame < 20 && !focused; ++frame) {
         backend.RunFrames(1);
-        focused = std::fabs(refs.glassCamera->camRotationTransform->rotation() + kFocusDegrees) <
-                  0.01f;
+        focused =
+            std::fabs(refs.glassCamera->camRotationTransform->rotation() + kFocusDegrees) < 0.01f;
     }
     EXPECT_TRUE(focused);
 
