@@ -284,10 +284,21 @@ float Shape::Distance(Vec2 p) const {
                 stack[top++] = (q - Vec2{v[0], v[1]}).Length() - v[2];
                 break;
             case Kind::Ellipse: {
+                // The nearest point on the rim by a few Newton steps on its angle.
                 const Vec2 d{std::fabs(q.x - v[0]), std::fabs(q.y - v[1])};
-                const float k0 = Vec2{d.x / v[2], d.y / v[3]}.Length();
-                const float k1 = Vec2{d.x / (v[2] * v[2]), d.y / (v[3] * v[3])}.Length();
-                stack[top++] = k1 < 1e-9f ? -std::min(v[2], v[3]) : k0 * (k0 - 1.0f) / k1;
+                const float ax = v[2], ay = v[3];
+                Vec2 cs = (ax * (d.x - ax) < ay * (d.y - ay)) ? Vec2{0.01f, 1.0f}.Normalized()
+                                                              : Vec2{1.0f, 0.01f}.Normalized();
+                for (int k = 0; k < 4; ++k) {
+                    const Vec2 u{ax * cs.x, ay * cs.y}, w{-ax * cs.y, ay * cs.x};
+                    const float a = (d - u).Dot(w);
+                    const float c = (d - u).Dot(u) + w.Dot(w);
+                    const float b = std::sqrt(std::max(c * c - a * a, 0.0f));
+                    cs = Vec2{cs.x * b - cs.y * a, cs.y * b + cs.x * a} / c;
+                }
+                const float dist = (d - Vec2{ax * cs.x, ay * cs.y}).Length();
+                const float inside = (d.x / ax) * (d.x / ax) + (d.y / ay) * (d.y / ay);
+                stack[top++] = inside > 1.0f ? dist : -dist;
                 break;
             }
             case Kind::RoundedBox: {

@@ -10,7 +10,7 @@ namespace art {
 
 // A signed-distance shape in sprite units (y up): Distance() is negative inside, positive
 // outside, and its magnitude is the distance to the edge (exact for the primitives, a close
-// bound after smooth unions, polar blobs and ellipses, which is all anti-aliasing and outlines
+// bound after smooth unions and for polar blobs, which is all anti-aliasing and outlines
 // need).
 //
 // A shape is a small program in postfix order: primitives push a distance, combinators pop two

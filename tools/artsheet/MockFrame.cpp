@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
-constexpr float kPixelsPerUnit = kHeight / (2.0f * layout::kGameplayLens);
 
 struct Look {
     float scale = 1.0f;
@@ -26,18 +25,21 @@ struct Look {
     bool additive = false;
 };
 
+// The frame seen through a camera at `centre` showing `lens` units above and below it, under
+// the room's global `light`.
 class Stage {
   public:
-    Stage(eng::Image& frame, Color light) : frame_(frame), light_(light) {}
+    Stage(eng::Image& frame, Vec2 centre, float lens, Color light)
+        : frame_(frame), centre_(centre), ppu_(kHeight / (2.0f * lens)), light_(light) {}
 
     // A world sprite with its pivot at `world`.
     void Put(const char* name, Vec2 world, Look look = {}) {
         const eng::Sprite& s = eng::SpriteLibrary::Get(name);
         Blitter::Placement p;
-        p.at = {kWidth * 0.5f + world.x * kPixelsPerUnit,
-                kHeight * 0.5f - world.y * kPixelsPerUnit};
+        p.at = {kWidth * 0.5f + (world.x - centre_.x) * ppu_,
+                kHeight * 0.5f - (world.y - centre_.y) * ppu_};
         p.pivot = {s.pivot().x * s.widthPx(), (1.0f - s.pivot().y) * s.heightPx()};
-        p.scale = kPixelsPerUnit / s.pixelsPerUnit() * look.scale;
+        p.scale = ppu_ / s.pixelsPerUnit() * look.scale;
         p.degrees = look.degrees;
         p.tint = look.additive ? look.tint : look.tint * light_;
         p.additive = look.additive;
@@ -56,8 +58,31 @@ class Stage {
 
   private:
     eng::Image& frame_;
+    Vec2 centre_;
+    float ppu_;
     Color light_;
 };
+
+// The room's fixed pieces where content/RoomContent.cpp puts them.
+void Room(Stage& stage) {
+    stage.Put("room.backwall", {0.0f, 0.0f});
+    stage.Put("room.floor", {0.0f, layout::kFloorTop});
+    stage.Put("room.outerwall", {0.0f, layout::kOuterWallBottom});
+}
+
+void Props(Stage& stage) {
+    stage.Put("room.securitycam", {2.4f, 4.0f}, {1.0f, -20.0f});
+    stage.Put("room.puddle", {0.8f, -3.3f});
+    stage.Put("room.wire", {9.6f, 5.45f});
+    stage.Put("room.lamp", {-1.5f, 5.55f}, {1.0f, 4.0f});
+}
+
+void Chamber(Stage& stage, bool broken) {
+    const float x = (layout::kChamberLeft + layout::kChamberRight) * 0.5f;
+    stage.Put("room.chamber", {x, layout::kFloorTop - 0.2f});
+    stage.Put("room.console", {layout::kChamberLeft - 0.9f, layout::kFloorTop - 0.1f});
+    if (broken) stage.Put("room.glass.broken", {x, layout::kFloorTop - 0.2f});
+}
 
 Vec2 Dir(float radians) {
     return {std::cos(radians), std::sin(radians)};
@@ -181,23 +206,15 @@ eng::Image MockFrame::Compose(const Fonts& fonts, int crackStage, bool alarm) {
     eng::Image frame(kWidth, kHeight);
     Blitter::Fill(frame, 0, 0, kWidth, kHeight, Color::Black());
     const Color light = alarm ? Color{1.0f, 0.80f, 0.74f, 1.0f} : Color::White();
-    Stage stage(frame, light);
+    Stage stage(frame, layout::kGameplayCamera, layout::kGameplayLens, light);
 
-    stage.Put("room.backwall", {0.0f, 0.0f});
-    stage.Put("room.floor", {0.0f, layout::kFloorTop});
-    stage.Put("room.outerwall", {0.0f, layout::kOuterWallBottom});
+    Room(stage);
     if (crackStage >= 2) stage.Put("room.outside", layout::kCrackCentre);
     const std::string crack = "room.crack" + std::to_string(crackStage);
     stage.Put(crack.c_str(), layout::kCrackCentre);
     stage.Put("room.catwalk", {0.0f, layout::kCatwalkY});
-    const float chamberX = (layout::kChamberLeft + layout::kChamberRight) * 0.5f;
-    stage.Put("room.chamber", {chamberX, layout::kFloorTop - 0.2f});
-    stage.Put("room.console", {layout::kChamberLeft - 0.9f, layout::kFloorTop - 0.1f});
-    stage.Put("room.glass.broken", {chamberX, layout::kFloorTop - 0.2f});
-    stage.Put("room.securitycam", {2.4f, 4.0f}, {1.0f, -20.0f});
-    stage.Put("room.puddle", {0.8f, -3.3f});
-    stage.Put("room.wire", {9.6f, 5.45f});
-    stage.Put("room.lamp", {-1.5f, 5.55f}, {1.0f, 4.0f});
+    Chamber(stage, true);
+    Props(stage);
     stage.Put("fx.bloodsplat", {3.4f, -2.35f}, {0.9f, 20.0f, Color::Hex(0x2f5a2a)});
 
     using art::palette::kCyan;
@@ -230,5 +247,33 @@ eng::Image MockFrame::Compose(const Fonts& fonts, int crackStage, bool alarm) {
         stage.Put("fx.glow", layout::kCrackCentre,
                   {1.4f, 0.0f, Color{0.5f, 0.6f, 1.0f, 0.3f}, true});
     Hud(stage, frame, fonts);
+    return frame;
+}
+
+eng::Image MockFrame::ComposeMenu(const Fonts& fonts) {
+    eng::Image frame(kWidth, kHeight);
+    Blitter::Fill(frame, 0, 0, kWidth, kHeight, Color::Black());
+    // The calm blue-grey light of the menus, closer on the chamber.
+    Stage stage(frame, layout::kMenuCamera, layout::kMenuLens, Color{0.78f, 0.85f, 0.97f, 1.0f});
+    Room(stage);
+    stage.Put("room.catwalk", {0.0f, layout::kCatwalkY});
+    Chamber(stage, false);
+    // The smasher and two wanderers drift behind the intact glass.
+    using namespace art::palette;
+    const float x = (layout::kChamberLeft + layout::kChamberRight) * 0.5f;
+    stage.Put("room.smasher", {x + 0.9f, layout::kFloorTop + 0.2f});
+    Creature(stage, {x - 1.4f, layout::kFloorTop + 0.25f}, 0.7f, kToxic, kMagenta, 8.0f, false);
+    Creature(stage, {x - 0.3f, layout::kFloorTop + 0.35f}, 0.55f, kCyan, kOrange, -6.0f, false);
+    stage.Put("room.glass", {x, layout::kFloorTop - 0.2f});
+    Props(stage);
+    stage.Put("fx.glow", {-1.5f, 4.4f}, {1.6f, 0.0f, Color{1.0f, 0.85f, 0.6f, 0.35f}, true});
+    Vec2 muzzle;
+    float aim = 0.0f;
+    Player(stage, muzzle, aim);
+    stage.Ui("ui.logo", {kWidth * 0.5f, 190.0f});
+    stage.Ui("ui.button", {kWidth * 0.5f, 930.0f}, kHazard);
+    Label(frame, fonts.hud, 52, "PLAY", {kWidth * 0.5f, 930.0f}, kSteelDark);
+    stage.Ui("ui.coin", {1690.0f, 64.0f});
+    Label(frame, fonts.hud, 52, "1 250", {1800.0f, 64.0f}, kLabWhite);
     return frame;
 }

@@ -17,4 +17,6 @@ class MockFrame {
     };
     // `crackStage` 1 to 3; `alarm` tints the room with the emergency light.
     static eng::Image Compose(const Fonts& fonts, int crackStage, bool alarm);
+    // The main menu: the menu camera on the intact chamber, the title and the play button.
+    static eng::Image ComposeMenu(const Fonts& fonts);
 };

@@ -1,7 +1,7 @@
 // artsheet: paints every sprite of the game and writes contact sheets (on a dark and on a light
 // checker) and mock game frames as PNG files, for judging the art without the game.
 //
-//   artsheet --out DIR [--mock] [--crop X,Y,W,H]
+//   artsheet --out DIR [--mock [--half]] [--crop X,Y,W,H]
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
     bool mock = false;
     app.add_option("--out", out, "directory for the PNG files")->required();
     app.add_flag("--mock", mock, "also compose mock game frames");
+    bool half = false;
+    app.add_flag("--half", half, "write the mock frames at half size (960x540)");
     std::vector<int> crop;
     app.add_option("--crop", crop, "with --mock: also write this part of the frame, enlarged")
         ->delimiter(',')
@@ -90,18 +92,30 @@ int main(int argc, char** argv) {
         const std::string bold = std::string(kFonts) + "DejaVuSans-Bold.ttf";
         const LabelFont hud(bold, 52), small(bold, 46), label36(bold, 36), shout(bold, 72);
         const MockFrame::Fonts fonts{hud, small, label36, shout};
-        const eng::Image frame = MockFrame::Compose(fonts, 2, false);
-        ok = PngFile::Save(frame, out + "/mock.png") && ok;
-        if (crop.size() == 4 && crop[2] > 0 && crop[3] > 0) {
-            eng::Image detail(crop[2] * 2, crop[3] * 2);
+        const auto save = [&](const eng::Image& image, const std::string& name) {
+            if (!half) return PngFile::Save(image, out + "/" + name);
+            eng::Image small(image.width / 2, image.height / 2);
             Blitter::Placement place;
-            place.at = {0.0f, 0.0f};
+            place.scale = 0.5f;
+            Blitter::Draw(small, image, place);
+            return PngFile::Save(small, out + "/" + name);
+        };
+        // Enlarged details of the frames, for a close look.
+        const auto detail = [&](const eng::Image& frame, const std::string& name) {
+            if (crop.size() != 4 || crop[2] <= 0 || crop[3] <= 0) return true;
+            eng::Image part(crop[2] * 2, crop[3] * 2);
+            Blitter::Placement place;
             place.pivot = {static_cast<float>(crop[0]), static_cast<float>(crop[1])};
             place.scale = 2.0f;
-            Blitter::Draw(detail, frame, place);
-            ok = PngFile::Save(detail, out + "/mock_crop.png") && ok;
-        }
-        ok = PngFile::Save(MockFrame::Compose(fonts, 3, true), out + "/mock_breach.png") && ok;
+            Blitter::Draw(part, frame, place);
+            return PngFile::Save(part, out + "/" + name);
+        };
+        const eng::Image play = MockFrame::Compose(fonts, 2, false);
+        const eng::Image breach = MockFrame::Compose(fonts, 3, true);
+        const eng::Image menu = MockFrame::ComposeMenu(fonts);
+        ok = save(play, "mock.png") && detail(play, "mock_crop.png") && ok;
+        ok = save(breach, "mock_breach.png") && detail(breach, "mock_breach_crop.png") && ok;
+        ok = save(menu, "mock_menu.png") && detail(menu, "mock_menu_crop.png") && ok;
     }
     return ok ? 0 : 1;
 }
