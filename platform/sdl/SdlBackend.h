@@ -53,7 +53,6 @@ class SdlBackend : private InputSource {
         focusContext_ = context;
     }
     void ToggleFullscreen();
-    bool quitRequested() const { return quit_; }
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }

@@ -25,7 +25,6 @@ class TextRenderer {
     // Drops every cached layout (a new scene).
     void Forget() { layouts_.clear(); }
 
-    int layoutCount() const { return static_cast<int>(layouts_.size()); }
     // Times a layout has been made, for tests of the cache.
     unsigned layoutsMade() const { return layoutsMade_; }
 

@@ -27,8 +27,6 @@ class TextureCache {
     void UploadAll();
     // A white radial gradient, opaque in the middle and clear at the rim.
     SDL_Texture* Glow();
-    // Number of sprite textures uploaded so far.
-    int uploadedCount() const { return static_cast<int>(entries_.size()); }
 
   private:
     struct Entry {
