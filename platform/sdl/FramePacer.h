@@ -20,9 +20,9 @@ class FramePacer {
     float NextStep();
     // After the frame is presented: sleeps until the target period has passed since NextStep.
     void WaitForTarget();
-    static float TargetPeriod();
 
   private:
+    static float TargetPeriod();
     double Seconds(std::uint64_t ticks) const;
 
     bool vsync_;
