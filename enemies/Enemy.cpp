@@ -9,6 +9,7 @@
 #include "enemies/EnemyAnims.h"
 #include "enemies/EnemyAudioController.h"
 #include "enemies/EnemyVisualRandomizer.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -245,6 +246,9 @@ void Enemy::ResetEnemy() {
     _enemyVisualRandomizer->RandomizeAppearance();
     _enemyAnims->ResetSpriteOrder();
     _enemyAnims->ValuesReset();
+    // Parked with the animation off, so that the next life starts afresh in its walk even when
+    // this one ended in the middle of its death clip (a blast end, a reset).
+    if (_enemyAnims->anims) _enemyAnims->anims->SetEnabled(false);
     spriteBump_ = 0;
     readyToRespawn = true;
 }

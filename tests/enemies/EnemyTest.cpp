@@ -173,6 +173,28 @@ TEST_F(EnemyTest, TheBiteHurtsThePlayerUnlessInvincible) {
 
 // ---- walking and stuns ---------------------------------------------------------------------
 
+// Sent back to the pool in the middle of its fall (a blast end, a reset), an enemy still lives
+// its next life: it walks in, bites, and can die again.
+TEST_F(EnemyTest, AnEnemyParkedWhileFallingBitesInItsNextLife) {
+    gm->gameBeingPlayed = true;
+    const int slot = pool->basicEnemyCurrentCount;
+    Enemy& enemy = SpawnBasic();
+    backend.RunSeconds(1.0);
+    Hit(enemy, 100, 1);
+    Hit(enemy, 200, 1);
+    backend.RunFrames(2);
+    ASSERT_TRUE(enemy._enemyAnims->anims->IsInState("deathFwd"));
+    GameEvents::GrenadeBlastFinished();
+    ASSERT_TRUE(enemy.readyToRespawn);
+
+    pool->basicEnemyCurrentCount = slot;
+    ASSERT_EQ(&SpawnBasic(), &enemy);
+    backend.RunFrames(1);
+    EXPECT_FALSE(enemy._enemyAnims->anims->IsInState("deathFwd"));
+    ASSERT_TRUE(WalkToTarget(enemy));
+    EXPECT_TRUE(backend.RunUntil([&] { return gm->playerHealthStatus < 3; }, 120));
+}
+
 TEST_F(EnemyTest, TheTargetIsFixedWhenTheWalkStarts) {
     Enemy& enemy = SpawnBasic();
     const float targetX = gd->mainCharTransform->position().x;
