@@ -7,6 +7,7 @@
 #include "core/CachedStrings.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
+#include "core/GlobalData.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/testing/CountingAllocator.h"
@@ -15,26 +16,22 @@
 #include "player/FireButtonBehaviour.h"
 #include "player/GrenadeButtonBehaviour.h"
 #include "player/ReloadButtonBehaviour.h"
+#include "results/GameOverScreen.h"
 #include "tools/autoplay/BotPolicy.h"
 #include "tools/autoplay/IdlePolicy.h"
 #include "tools/autoplay/RandomPolicy.h"
 
 namespace {
 
-// Longest the launch sequence may take to reach the main menu (real seconds).
-constexpr double kLaunchLimit = 15.0;
+// Longest from the end of the last game (or the launch) to the start of the next one: the
+// launch sequence, or the results, the reward count and the fades (real seconds).
+constexpr double kScreensLimit = 60.0;
 // Longest from the start raise to the beginning of play (the intro lasts about 6 s).
 constexpr double kIntroLimit = 30.0;
 // Play beyond --max-seconds that pauses may add before the game is cut anyway (real seconds).
 constexpr double kPauseAllowance = 60.0;
 // Longest from the end of play to the results (real seconds; game time runs at a quarter).
 constexpr double kResultsLimit = 60.0;
-
-bool gMenuShown = false;
-
-void OnShowMainMenu(void*) {
-    gMenuShown = true;
-}
 
 // The controls of the gameplay interface, as the scene built them.
 PlayerHands::Controls FindControls(const content::SceneRefs& refs) {
@@ -44,6 +41,9 @@ PlayerHands::Controls FindControls(const content::SceneRefs& refs) {
     if (refs.reloadButton)
         controls.reload = refs.reloadButton->gameObject().GetComponentInChildren<eng::Button>(true);
     if (refs.grenadeButton) controls.grenade = refs.grenadeButton->uiButton;
+    controls.play = refs.playButton;
+    controls.playAgain = refs.playAgainButton;
+    controls.rewardBack = refs.rewardBackButton;
     return controls;
 }
 
@@ -52,7 +52,6 @@ PlayerHands::Controls FindControls(const content::SceneRefs& refs) {
 Autoplayer::Autoplayer(const AutoplayOptions& options) : options_(options) {
     eng::Time::Reset();
     eng::Random::InitState(options.seed);
-    GameEvents::OnShowMainMenu.Subscribe(nullptr, &OnShowMainMenu);
     refs_ = content::BuildScene(scene_);
     hands_ = std::make_unique<PlayerHands>(FindControls(refs_));
     scene_.SetInputSource(hands_.get());
@@ -62,9 +61,11 @@ Autoplayer::Autoplayer(const AutoplayOptions& options) : options_(options) {
         policy_ = std::make_unique<RandomPolicy>(*hands_, options.dt);
     else
         policy_ = std::make_unique<IdlePolicy>();
-    const auto launchFrames = static_cast<std::int64_t>(kLaunchLimit / options.dt);
-    for (std::int64_t i = 0; i < launchFrames && !gMenuShown; ++i) scene_.Step(options.dt);
-    GameEvents::OnShowMainMenu.Unsubscribe(nullptr, &OnShowMainMenu);
+    GameEvents::OnStartGame.Subscribe<&Autoplayer::OnStartGame>(this);
+}
+
+Autoplayer::~Autoplayer() {
+    GameEvents::OnStartGame.Unsubscribe<&Autoplayer::OnStartGame>(this);
 }
 
 bool Autoplayer::Fail(int index, const char* format, ...) {
@@ -85,13 +86,51 @@ double Autoplayer::Elapsed() const {
     return eng::Time::realtimeSinceStartup() - startRealtime_;
 }
 
-bool Autoplayer::Frame(int index, bool acting, bool allocationsForbidden) {
+bool Autoplayer::Frame(int index, bool acting, bool counted) {
     const auto mark = eng::CountingAllocator::Mark();
     if (acting) policy_->Act();
     scene_.Step(options_.dt);
     ++frames_;
-    if (!checker_.Check(eng::CountingAllocator::Since(mark), allocationsForbidden))
+    ++framesStepped_;
+    const std::uint64_t allocations = eng::CountingAllocator::Since(mark);
+    if (counted) allocations_ += allocations;
+    // The first game warms up whatever is made on first use; after it play allocates nothing.
+    if (!checker_.Check(allocations, counted && index > 0))
         return Fail(index, "%s", checker_.message());
+    return true;
+}
+
+bool Autoplayer::ReachNewGame(int index, std::uint32_t seed) {
+    const PlayerHands::Controls& controls = hands_->controls();
+    started_ = false;
+    bool tapped = false;
+    const double from = eng::Time::realtimeSinceStartup();
+    while (!started_) {
+        if (eng::Time::realtimeSinceStartup() - from > kScreensLimit)
+            return Fail(index, "no new game within %.0f s: play and play again never showed",
+                        kScreensLimit);
+        if (PlayerHands::Usable(controls.rewardBack)) {
+            hands_->Tap(controls.rewardBack);
+        } else if (!tapped) {
+            eng::Button* choice = PlayerHands::Usable(controls.playAgain) ? controls.playAgain
+                                  : PlayerHands::Usable(controls.play)    ? controls.play
+                                                                          : nullptr;
+            if (choice) {
+                eng::Random::InitState(seed);
+                hands_->Tap(choice);
+                tapped = true;
+            }
+        }
+        if (!Frame(index, false, false)) return false;
+    }
+    return true;
+}
+
+bool Autoplayer::LeaveGame(int index) {
+    GameOverScreen* screen = GameOverScreen::_gameOverScreen;
+    if (!screen) return Fail(index, "the scene has no game-over screen to leave a game through");
+    if (GlobalData::_globalData) eng::Time::SetTimeScale(GlobalData::_globalData->endGameTimescale);
+    screen->Exit();
     return true;
 }
 
@@ -99,22 +138,16 @@ bool Autoplayer::PlayGame(int index, GameReport& report) {
     GameManager* game = GameManager::_gameManager;
     if (!game) return Fail(index, "the scene has no GameManager");
     const std::uint32_t seed = options_.seed + static_cast<std::uint32_t>(index);
-    eng::Random::InitState(seed);
-    if (index > 0) {
-        eng::Time::SetTimeScale(1.0f);
-        GameEvents::ResetTheGame();
-    }
     recorder_.Clear();
+    frames_ = 0;
+    if (!ReachNewGame(index, seed)) return false;
+
     policy_->BeginGame(seed);
     frames_ = 0;
+    allocations_ = 0;
     startRealtime_ = eng::Time::realtimeSinceStartup();
-    // The first game warms up whatever is made on first use; after it play allocates nothing.
-    const bool warm = index > 0;
-
-    const auto startMark = eng::CountingAllocator::Mark();
-    GameEvents::StartTheGame();
     while (!game->gameBeingPlayed) {
-        if (!Frame(index, false, warm)) return false;
+        if (!Frame(index, false, true)) return false;
         if (Elapsed() > kIntroLimit)
             return Fail(index, "play did not begin within %.0f s of the start", kIntroLimit);
     }
@@ -125,14 +158,15 @@ bool Autoplayer::PlayGame(int index, GameReport& report) {
             cut = true;
             break;
         }
-        if (!Frame(index, true, warm)) return false;
+        if (!Frame(index, true, true)) return false;
     }
-    const std::uint64_t allocations = eng::CountingAllocator::Since(startMark);
+    const std::uint64_t allocations = allocations_;
     policy_->EndGame();
 
     if (cut) {
         report = GameReport{};
         GameOverRecorder::TakeCounters(report);
+        if (!LeaveGame(index)) return false;
     } else {
         const double endedAt = Elapsed();
         while (!recorder_.received()) {

@@ -14,15 +14,16 @@
 #include "tools/autoplay/PlayPolicy.h"
 #include "tools/autoplay/PlayerHands.h"
 
-// Plays games one after another in one scene on the headless backend, as a player would:
-// the policy works the controls, the game runs its course, and between games the scene goes
-// back to its default state the way the game-over screen takes it there (time scale 1, reset,
-// start).
+// Plays games one after another in one scene on the headless backend, as a player would: play
+// on the home screen starts the first game, the policy works the controls, the results screen
+// pays its reward and its play again starts the next game (fade out, time scale 1, reset,
+// start). A game that is cut leaves through the pause menu's exit to the home screen.
 class Autoplayer {
   public:
-    // Builds the scene with the run's first seed, puts the fingers on its controls, and lets
-    // the launch sequence play out. options.policy names a policy of PolicyNames().
+    // Builds the scene with the run's first seed and puts the fingers on its controls.
+    // options.policy names a policy of PolicyNames().
     explicit Autoplayer(const AutoplayOptions& options);
+    ~Autoplayer();
 
     static std::vector<std::string> PolicyNames() { return {"bot", "random", "idle"}; }
     const char* policyName() const { return policy_->name(); }
@@ -31,10 +32,20 @@ class Autoplayer {
     // False when a rule was broken or the game got stuck; failure() then says why.
     bool PlayGame(int index, GameReport& report);
     const char* failure() const { return failure_; }
+    // Every frame stepped so far, the screens between games included.
+    std::int64_t framesStepped() const { return framesStepped_; }
 
   private:
+    // From wherever the last game left the screens (launch, results, home) to the start of
+    // game `index`: the reward popup is closed, then play or play again is tapped.
+    bool ReachNewGame(int index, std::uint32_t seed);
+    // Leaves a game that is still going, as the pause menu's exit does.
+    bool LeaveGame(int index);
     // One frame: the policy acts (during play), the scene steps, the rules are checked.
-    bool Frame(int index, bool acting, bool allocationsForbidden);
+    // `counted`: the frame belongs to a game, from its start to the end of play; its
+    // allocations are counted, and after the first game there must be none.
+    bool Frame(int index, bool acting, bool counted);
+    void OnStartGame() { started_ = true; }
     bool Fail(int index, const char* format, ...) __attribute__((format(printf, 3, 4)));
     double Elapsed() const;
 
@@ -45,7 +56,9 @@ class Autoplayer {
     std::unique_ptr<PlayPolicy> policy_;
     GameOverRecorder recorder_;
     InvariantChecker checker_;
-    std::int64_t frames_ = 0;     // frames of the current game
-    double startRealtime_ = 0.0;  // real time at the start of the current game
+    std::int64_t frames_ = 0;        // frames of the current game
+    double startRealtime_ = 0.0;     // real time at the start of the current game
+    bool started_ = false;           // OnStartGame was raised
+    std::uint64_t allocations_ = 0;  // in the counted frames of the current game
     char failure_[384] = {};
 };

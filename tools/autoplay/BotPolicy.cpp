@@ -35,7 +35,7 @@ constexpr float kMaxStep = 0.25f;
 constexpr float kStaleAim = 0.02f;
 constexpr float kNudge = 0.05f;
 // Aim errors below this are left alone (degrees).
-constexpr float kSteadyAim = 0.5f;
+constexpr float kSteadyAim = 1.5f;
 // Targets this far beyond the aim's reach still count as reachable (degrees).
 constexpr float kReachSlack = 2.0f;
 // Wall attackers count as this much nearer once the wall has cracked twice.

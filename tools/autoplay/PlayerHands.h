@@ -18,7 +18,8 @@ class Slider;
 // widget takes a touch is the widget's business, exactly as for a player.
 class PlayerHands : public eng::InputSource {
   public:
-    // The controls the fingers work (any may be missing from the scene).
+    // The controls the fingers work (any may be missing from the scene): the gameplay
+    // interface, and the screens around a game.
     struct Controls {
         eng::Button* fire = nullptr;
         eng::Slider* aim = nullptr;
@@ -26,6 +27,9 @@ class PlayerHands : public eng::InputSource {
         eng::Button* grenade = nullptr;
         eng::Button* pause = nullptr;
         eng::Button* resume = nullptr;
+        eng::Button* play = nullptr;        // the home screen's play
+        eng::Button* playAgain = nullptr;   // the results screen's play again
+        eng::Button* rewardBack = nullptr;  // the reward popup's OK
     };
 
     explicit PlayerHands(const Controls& controls) : controls_(controls) {}

@@ -111,7 +111,6 @@ int main(int argc, char** argv) {
 
     const auto start = Clock::now();
     auto lastProgress = start;
-    std::int64_t frames = 0;
     int deaths = 0, escapes = 0, cuts = 0;
     double scoreSum = 0.0, timeSum = 0.0;
     GameReport report;
@@ -125,7 +124,6 @@ int main(int argc, char** argv) {
         }
         std::printf("%s\n", ReportJson(report, player.policyName()).dump().c_str());
         std::fflush(stdout);
-        frames += report.frames;
         scoreSum += report.score;
         timeSum += report.timeSurvived;
         deaths += report.ending == GameReport::Ending::Death;
@@ -155,10 +153,10 @@ int main(int argc, char** argv) {
     summary["cut"] = cuts;
     summary["meanScore"] = static_cast<float>(scoreSum / options.games);
     summary["meanTimeSurvived"] = static_cast<float>(timeSum / options.games);
-    summary["frames"] = frames;
+    summary["frames"] = player.framesStepped();
     summary["wallSeconds"] = static_cast<float>(wall);
     summary["gamesPerSecond"] = static_cast<float>(options.games / wall);
-    summary["framesPerSecond"] = static_cast<float>(frames / wall);
+    summary["framesPerSecond"] = static_cast<float>(player.framesStepped() / wall);
     std::printf("%s\n", summary.dump().c_str());
     return 0;
 }
