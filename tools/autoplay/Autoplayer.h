@@ -56,7 +56,8 @@ class Autoplayer {
     std::unique_ptr<PlayPolicy> policy_;
     GameOverRecorder recorder_;
     InvariantChecker checker_;
-    std::int64_t frames_ = 0;        // frames of the current game
+    std::int64_t frames_ = 0;  // frames of the current game
+    std::int64_t framesStepped_ = 0;
     double startRealtime_ = 0.0;     // real time at the start of the current game
     bool started_ = false;           // OnStartGame was raised
     std::uint64_t allocations_ = 0;  // in the counted frames of the current game
