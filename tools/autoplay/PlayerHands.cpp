@@ -51,7 +51,8 @@ eng::Vec2 TrackPoint(const eng::Slider& slider, float value) {
 }  // namespace
 
 bool PlayerHands::Usable(const eng::Selectable* control) {
-    return control && control->IsInteractable();
+    return control && control->IsInteractable() &&
+           eng::UiInput::TargetAt(Centre(control->WorldRect())) == control;
 }
 
 void PlayerHands::Queue(Kind kind, std::int64_t finger, eng::Vec2 pixel) {

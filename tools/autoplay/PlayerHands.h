@@ -35,7 +35,8 @@ class PlayerHands : public eng::InputSource {
     explicit PlayerHands(const Controls& controls) : controls_(controls) {}
 
     const Controls& controls() const { return controls_; }
-    // Whether a player could see and use the control now.
+    // Whether a player could use the control now: shown, interactable, and the front-most
+    // thing under its middle (not behind a veil or a popup).
     static bool Usable(const eng::Selectable* control);
 
     // Puts a finger on the fire button and keeps it there until ReleaseFire.
