@@ -6,7 +6,9 @@
 #include "core/GameManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Time.h"
+#include "platform/sdl/OpenAlOutput.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
@@ -44,8 +46,12 @@ int main() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     eng::Random::InitState(static_cast<std::uint32_t>(
         std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    // Sound through OpenAL Soft; with no audio device the game runs silently (one log line).
+    eng::OpenAlOutput audio;
+    audio.Open();
     eng::Scene scene;
     content::BuildScene(scene);
+    if (audio.open() && eng::AudioSystem::current()) eng::AudioSystem::current()->SetOutput(&audio);
     FocusPause focusPause;
     backend.SetFocusCallback(&FocusPause::OnFocus, &focusPause);
     backend.Run(scene);

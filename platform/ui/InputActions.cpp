@@ -143,7 +143,8 @@ void InputActions::ReleaseAll() {
         const bool was = actions_[i].held();
         actions_[i].keysHeld = 0;
         actions_[i].directHeld = false;
-        Changed(static_cast<int>(i), was);
+        // Letting go because the window lost focus is no click: nothing may fire on alt-tab.
+        Changed(static_cast<int>(i), was, false);
     }
 }
 
@@ -151,7 +152,7 @@ bool InputActions::IsHeld(int action) const {
     return Valid(action) && actions_[action].held();
 }
 
-void InputActions::Changed(int action, bool wasHeld) {
+void InputActions::Changed(int action, bool wasHeld, bool click) {
     const bool held = actions_[action].held();
     if (held == wasHeld) return;
     for (Binding& b : bindings_) {
@@ -163,7 +164,7 @@ void InputActions::Changed(int action, bool wasHeld) {
             b.pressed = b.button->Press(Centre(b.button->WorldRect()));
         } else if (b.pressed) {
             b.pressed = false;
-            b.button->Release(true, b.epoch);
+            b.button->Release(click, b.epoch);
         }
     }
 }

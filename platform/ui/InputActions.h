@@ -96,7 +96,7 @@ class InputActions : public Behaviour {
 
     bool Valid(int action) const;
     // Applies a change of an action's held state to its bindings.
-    void Changed(int action, bool wasHeld);
+    void Changed(int action, bool wasHeld, bool click = true);
     void Forget(const Selectable& selectable);
 
     std::vector<Action> actions_;

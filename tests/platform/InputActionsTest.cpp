@@ -125,13 +125,15 @@ TEST_F(ActionsFixture, KeyAndFingerHoldTheSameButton) {
     EXPECT_EQ(log, (Log{"down", "up", "click"}));
 }
 
-TEST_F(ActionsFixture, ReleaseAllLetsGoWithClick) {
+// Focus loss lets go of everything held, but a key held through an alt-tab clicks nothing
+// (a held grenade key must not throw the grenade).
+TEST_F(ActionsFixture, ReleaseAllLetsGoWithoutClick) {
     actions.KeyDown("Space");
     actions.KeyDown("Up");
     actions.ReleaseAll();
     EXPECT_FALSE(actions.IsHeld(fireAction));
     EXPECT_FALSE(actions.IsHeld(aimUp));
-    EXPECT_EQ(log, (Log{"down", "up", "click"}));
+    EXPECT_EQ(log, (Log{"down", "up"}));
 }
 
 TEST_F(ActionsFixture, SliderMovesInRealTimeEvenWhenPaused) {
