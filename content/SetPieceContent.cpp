@@ -559,9 +559,11 @@ LiveWireRandomSpark& BuildLiveWire(eng::Scene& scene, eng::GameObject& root) {
     Sprite(Object(scene, "Cable", &wire, {}), "room.wire", "Wall", 4);
     eng::GameObject& tip = Object(scene, "Tip", &wire, kWireTip);
     LiveWireRandomSpark& spark = wire.AddComponent<LiveWireRandomSpark>();
-    spark.sparkLight = &PointLight(tip, Color::White(), 1.2f, 0.05f, 0.9f);
+    // The spark light's intensity sets the range of the sparks (half to twice this); the glow
+    // on the room follows at three quarters of the spark.
+    spark.sparkLight = &PointLight(tip, Color::White(), 0.5f, 0.05f, 0.9f);
     spark.ambientLight =
-        &PointLight(Object(scene, "Room Glow", &tip, {}), Color::White(), 1.0f, 0.3f, 3.2f);
+        &PointLight(Object(scene, "Room Glow", &tip, {}), Color::White(), 1.0f, 0.3f, 2.6f);
     // Electric blue, pale cyan, lab white and a hot yellow.
     spark.sparkRandColour = {Color::Hex(0x4cc9f0), Color::Hex(0x9fe8ff), Color::Hex(0xe8edf2),
                              Color::Hex(0xf2c14e)};

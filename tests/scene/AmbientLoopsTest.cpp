@@ -90,9 +90,9 @@ TEST_F(AmbientLoopsTest, TheLoopsRunFromTheFirstFrameWithTheirSceneValues) {
     EXPECT_EQ(lamp->lightAnims, lamp->gameObject().GetComponent<eng::Animator>());
     EXPECT_EQ(puddle->puddleAnims, puddle->gameObject().GetComponent<eng::Animator>());
     EXPECT_EQ(wire->sparkSource, wire->gameObject().GetComponent<eng::AudioSource>());
-    // The wire's range comes from its spark light's intensity in the scene (1.2).
-    EXPECT_FLOAT_EQ(wire->minIntensity, 0.6f);
-    EXPECT_FLOAT_EQ(wire->maxIntensity, 2.4f);
+    // The wire's range comes from its spark light's intensity in the scene (0.5).
+    EXPECT_FLOAT_EQ(wire->minIntensity, 0.25f);
+    EXPECT_FLOAT_EQ(wire->maxIntensity, 1.0f);
     EXPECT_FLOAT_EQ(wire->restartChancePercentage, 20.0f);
     EXPECT_FLOAT_EQ(wire->ambientLightFraction, 0.75f);
     EXPECT_FLOAT_EQ(wire->minSparkWait, 0.05f);
