@@ -1,6 +1,7 @@
 #include "audio/GlobalAudioManager.h"
 
 #include "core/GameEvents.h"
+#include "core/GameManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -12,6 +13,7 @@ void GlobalAudioManager::Awake() {
     if (!eng::ClaimSingleton(_globalAudioManager, this)) return;
     musicOn = true;
     soundOn = true;
+    eng::AudioMixer::GetFloat(musicVolString, musicChannelDefaultVol);
     eng::AudioMixer::GetFloat(soundFxVolString, soundFxChannelDefaultVol);
     eng::AudioMixer::GetFloat(gameplaySoundsString, gameplaySoundsChannelDefaultVol);
     if (musicAudioSource) musicSourceVolDefault = musicAudioSource->volume;
@@ -22,10 +24,12 @@ void GlobalAudioManager::Awake() {
 }
 
 void GlobalAudioManager::OnEnable() {
+    GameEvents::OnPauseState.Subscribe<&GlobalAudioManager::SetAudioPauseState>(this);
     GameEvents::OnResetEverything.Subscribe<&GlobalAudioManager::StopMusic>(this);
 }
 
 void GlobalAudioManager::OnDisable() {
+    GameEvents::OnPauseState.Unsubscribe<&GlobalAudioManager::SetAudioPauseState>(this);
     GameEvents::OnResetEverything.Unsubscribe<&GlobalAudioManager::StopMusic>(this);
 }
 
@@ -111,6 +115,11 @@ void GlobalAudioManager::PlayGameOverMusic() {
     musicAudioSource->Play();
 }
 
+void GlobalAudioManager::SetMusicState(bool state) {
+    eng::AudioMixer::SetFloat(musicVolString,
+                              state ? musicChannelDefaultVol : eng::AudioMixer::kSilentDb);
+}
+
 void GlobalAudioManager::SetSoundFxState(bool state) {
     eng::AudioMixer::SetFloat(soundFxVolString,
                               state ? soundFxChannelDefaultVol : eng::AudioMixer::kSilentDb);
@@ -132,4 +141,22 @@ eng::Routine GlobalAudioManager::AudioChannelFadeIn(std::string_view channelName
         eng::AudioMixer::SetFloat(channelName, level);
         co_await eng::NextFrame{};
     }
+}
+
+void GlobalAudioManager::SetAudioPauseState(bool paused) {
+    const GameManager* game = GameManager::_gameManager;
+    if (!game || !game->gameBeingPlayed) return;
+    if (paused) {
+        if (musicAudioSource) musicAudioSource->Pause();
+        eng::AudioMixer::SetFloat(gameplaySoundsString, eng::AudioMixer::kSilentDb);
+        return;
+    }
+    // A paused track goes on where it stopped.
+    if (musicOn && musicAudioSource) {
+        if (musicAudioSource->isPaused())
+            musicAudioSource->UnPause();
+        else
+            musicAudioSource->Play();
+    }
+    if (soundOn) TurnGameplaySoundsOn(true);
 }

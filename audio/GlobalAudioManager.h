@@ -37,6 +37,7 @@ class GlobalAudioManager : public eng::Behaviour {
     std::string_view soundFxVolString = "soundFxVol";
     std::string_view gameplaySoundsString = "gameplaySoundsVol";
     // The "on" levels of the switchable channels in dB, read from the mixer when waking.
+    float musicChannelDefaultVol = 0.0f;
     float soundFxChannelDefaultVol = 0.0f;
     float gameplaySoundsChannelDefaultVol = 0.0f;
 
@@ -57,12 +58,15 @@ class GlobalAudioManager : public eng::Behaviour {
     // Bends the music's pitch down and stops it; the caller waits for it to end.
     eng::Routine GameOverMusic();
     void PlayGameOverMusic();
-    // Sound effects, or the gameplay sounds, to their "on" level or silent.
+    // The music, the sound effects or the gameplay sounds to their "on" level or silent.
+    void SetMusicState(bool state);
     void SetSoundFxState(bool state);
     void TurnGameplaySoundsOn(bool state);
     // Raises a mixer channel from silence to the level over fadeOutTime of game time; the caller
     // runs it.
     eng::Routine AudioChannelFadeIn(std::string_view channelName, float targetVol);
+    // Hub handler: a game being played pauses its music and silences its gameplay sounds.
+    void SetAudioPauseState(bool paused);
 
   protected:
     void Awake() override;

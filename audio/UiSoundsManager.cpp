@@ -31,3 +31,11 @@ void UiSoundsManager::PlaySelectSound() {
 void UiSoundsManager::PlayBackSound() {
     PlayOn(uiSourceTransitions, uiBackSound);
 }
+
+void UiSoundsManager::PlayHoverSound() {
+    PlayOn(uiSource, uiHoverSound);
+}
+
+void UiSoundsManager::PlayMoveSound() {
+    PlayOn(uiSource, uiMoveSound);
+}

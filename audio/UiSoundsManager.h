@@ -18,10 +18,15 @@ class UiSoundsManager : public eng::Behaviour {
     // Scene clips.
     const eng::AudioClip* uiSelectSound = nullptr;
     const eng::AudioClip* uiBackSound = nullptr;
+    const eng::AudioClip* uiHoverSound = nullptr;
+    const eng::AudioClip* uiMoveSound = nullptr;
 
     // Both play on the transitions source.
     void PlaySelectSound();
     void PlayBackSound();
+    // Both play on the own source, so that a hover never cuts off a selection.
+    void PlayHoverSound();
+    void PlayMoveSound();
 
   protected:
     void Awake() override;

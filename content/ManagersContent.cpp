@@ -1,5 +1,6 @@
 #include <string>
 
+#include "audio/EnviroSoundsManager.h"
 #include "audio/GlobalAudioManager.h"
 #include "audio/UiSoundsManager.h"
 #include "content/SceneParts.h"
@@ -67,6 +68,17 @@ void BuildAudioManagers(SceneRefs& refs) {
     uiSounds.uiSourceTransitions = &transitions;
     uiSounds.uiSelectSound = &eng::AudioLibrary::Get("sfx.ui.select");
     uiSounds.uiBackSound = &eng::AudioLibrary::Get("sfx.ui.back");
+    uiSounds.uiHoverSound = &eng::AudioLibrary::Get("sfx.ui.click");
+    uiSounds.uiMoveSound = &eng::AudioLibrary::Get("sfx.ui.click");
+
+    // The room's sounds: the lamp's flicker is an electric snap like the wire's.
+    EnviroSoundsManager& enviro =
+        refs.scene->CreateObject("Environment Sounds").AddComponent<EnviroSoundsManager>();
+    const eng::AudioClip* spark = &eng::AudioLibrary::Get("sfx.spark");
+    enviro.enviroSoundsData.hangingLightsFlicker = {spark};
+    enviro.enviroSoundsData.elecSparkSounds = {spark};
+    enviro.enviroSoundsData.fluidDripSounds = {&eng::AudioLibrary::Get("sfx.drip")};
+    enviro.enviroSoundsData.emptyShellSounds = {&eng::AudioLibrary::Get("sfx.shells")};
 }
 
 void BuildRecordKeepers(SceneRefs& refs) {

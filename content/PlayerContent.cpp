@@ -33,6 +33,8 @@
 #include "player/PlayerDeathVisuals.h"
 #include "player/Weapon.h"
 #include "player/WeaponReloadAudio.h"
+#include "ui/HairColourChangeListener.h"
+#include "ui/SkinColourChangeListener.h"
 #include "ui/WeaponPopupHandler.h"
 
 namespace content {
@@ -688,6 +690,8 @@ Weapon& BuildWeapon(eng::Scene& scene, eng::GameObject& recoil, int number) {
 
     GunfireAudio& audio = go.AddComponent<GunfireAudio>();
     audio.gunfireSource = &AddSource(go, w.shot);
+    // Every bullet weapon drops spent casings; the flame has none.
+    if (!flames) audio.emptyShellsSource = &AddSource(go, nullptr);
 
     // Shots fly from the grip along the barrel, so that every weapon shoots where the aim
     // points (the barrel sits a tenth of a unit above the grip).
@@ -742,6 +746,7 @@ void BuildArm(eng::Scene& scene, eng::GameObject& recoil, const char* arm, const
     eng::GameObject& palm =
         AddPart(scene, lower, hand, {0.0f, -kLowerArm}, "player.hand", order + 4);
     palm.GetComponent<eng::SpriteRenderer>()->color = skin;
+    palm.AddComponent<SkinColourChangeListener>();
     *handOut = &palm;
 }
 
@@ -764,9 +769,10 @@ eng::GameObject& BuildCharacter(SceneRefs& refs, std::array<Weapon*, 4>& weapons
     // Skin and hair in the default colours until the player's own are applied.
     eng::GameObject& head = AddPart(scene, torso, "Head", art::rig::kNeck, "player.head", 3);
     head.GetComponent<eng::SpriteRenderer>()->color = refs.globalData->skinColourDefault;
-    AddPart(scene, head, "Hair", {0.0f, 0.0f}, "player.hair", 4)
-        .GetComponent<eng::SpriteRenderer>()
-        ->color = refs.globalData->hairColorDefault;
+    head.AddComponent<SkinColourChangeListener>();
+    eng::GameObject& hair = AddPart(scene, head, "Hair", {0.0f, 0.0f}, "player.hair", 4);
+    hair.GetComponent<eng::SpriteRenderer>()->color = refs.globalData->hairColorDefault;
+    hair.AddComponent<HairColourChangeListener>();
 
     eng::GameObject& aim = scene.CreateObject("Aim", &torso);
     aim.transform().SetLocalPosition(art::rig::kShoulder);

@@ -19,6 +19,7 @@ SceneRefs BuildScene(eng::Scene& scene) {
     BuildCameras(refs);
     BuildInterface(refs);
     BuildMenus(refs);
+    BuildSettings(refs);
     BuildPlayer(refs);
     BuildEnemies(refs);
     BuildGameManager(refs);

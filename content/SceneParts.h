@@ -16,6 +16,7 @@ void BuildSetPiece(SceneRefs& refs);     // the intro smash, alarms, cameras, ro
 void BuildCameras(SceneRefs& refs);      // the camera, its brain, the menu and gameplay framings
 void BuildInterface(SceneRefs& refs);    // canvases: HUD, controls, menus
 void BuildMenus(SceneRefs& refs);        // launch, fader, title, home, currency, results
+void BuildSettings(SceneRefs& refs);     // pause and settings, colours, credits, display set-up
 void BuildPlayer(SceneRefs& refs);       // the character, its weapons and controls
 void BuildControls(SceneRefs& refs);     // the HUD's thumb controls, ammunition, hearts, shouts
 void BuildEnemies(SceneRefs& refs);      // the object pool, its templates and the spawners

@@ -1,5 +1,6 @@
 #include "player/GunfireAudio.h"
 
+#include "audio/EnviroSoundsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 
@@ -15,6 +16,8 @@ void GunfireAudio::PlayClipWithRandomAdjusters() {
     gunfireSource->pitch = eng::Random::Range(pitchMin, pitchMax);
     gunfireSource->volume = eng::Random::Range(volMin, volMax);
     gunfireSource->Play();
+    if (emptyShellsSource && EnviroSoundsManager::_enviroSoundsManager)
+        EnviroSoundsManager::_enviroSoundsManager->PlayEmptyShellSound(emptyShellsSource);
 }
 
 void GunfireAudio::PlayLoopedClip() {

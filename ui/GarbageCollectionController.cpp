@@ -1,5 +1,11 @@
 #include "ui/GarbageCollectionController.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 void GarbageCollectionController::TriggerGarbageCollection() {
-    // Nothing to do: memory is released as it is freed, there is no collector to run.
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }

@@ -1,16 +1,33 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
+#include <vector>
 
-// The frame over the picked hair colour button of the character-colour screen.
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+
+namespace eng {
+class Widget;
+}
+
+// The frame over the picked hair colour button of the character-colour screen. It follows
+// every hair colour pick, whoever makes it (a button, the defaults, a loaded save).
 class HairSelectorImage : public eng::Behaviour {
   public:
     static inline HairSelectorImage* _hairSelectorImage = nullptr;
 
+    eng::Widget* selectorRect = nullptr;  // own, found when waking
+    // The palette buttons' rectangles, by button number (scene).
+    std::vector<eng::Widget*> buttons;
     // The picked button; the save keeps it as the hair button number.
     int currentButtonId = 0;
 
+    // Hub handler.
+    void MoveSelector(eng::Color newColour, int btnId);
+    void MoveSelectorToCurrentSelection();
+
   protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 };

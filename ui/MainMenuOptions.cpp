@@ -1,5 +1,6 @@
 #include "ui/MainMenuOptions.h"
 
+#include "audio/IOnOffState.h"
 #include "audio/UiSoundsManager.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
@@ -8,12 +9,15 @@
 #include "economy/IAPsEvents.h"
 #include "economy/RepeatPlayReward.h"
 #include "economy/StoreManager.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Singleton.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "services/AchivementsManager.h"
 #include "services/HiscoresManager.h"
+#include "ui/CreditsScroller.h"
+#include "ui/PauseGame.h"
 
 namespace {
 
@@ -29,7 +33,9 @@ void SetCurrencyDisplay(bool shown) {
 }  // namespace
 
 void MainMenuOptions::Awake() {
-    eng::ClaimSingleton(_mainMenuOptions, this);
+    if (!eng::ClaimSingleton(_mainMenuOptions, this)) return;
+    if (musicSetting) _IMusic = musicSetting->GetComponent<IOnOffState>();
+    if (soundsSetting) _ISounds = soundsSetting->GetComponent<IOnOffState>();
 }
 
 void MainMenuOptions::Start() {
@@ -65,7 +71,10 @@ void MainMenuOptions::PlayGame() {
 }
 
 void MainMenuOptions::OpenCharacterSettings() {
-    // The character-colour page is not built yet: nothing opens.
+    PlaySelectSound();
+    if (homeMenuCanvas) homeMenuCanvas->SetEnabled(false);
+    if (characterSettingsCanvas) characterSettingsCanvas->SetEnabled(true);
+    customizerActive = true;
 }
 
 void MainMenuOptions::ViewLeaderboards() {
@@ -77,11 +86,46 @@ void MainMenuOptions::OpenShop() {
 }
 
 void MainMenuOptions::OpenSettings() {
-    // The settings page is not built yet: nothing opens.
+    PlaySelectSound();
+    DisableAllMenuCanvases();
+    if (_pauseSettings) _pauseSettings->OpenFromMainMenu();
 }
 
 void MainMenuOptions::OpenAchievements() {
     // The badges page is not built yet: nothing opens.
+}
+
+void MainMenuOptions::ShowCredits() {
+    PlaySelectSound();
+    if (homeMenuCanvas) homeMenuCanvas->SetEnabled(false);
+    DisablePlayerCurrencyHUD();
+    if (creditsCanvas) creditsCanvas->SetEnabled(true);
+    if (_creditsScroller) _creditsScroller->StartCredits();
+}
+
+void MainMenuOptions::AdjustMusic() {
+    PlaySelectSound();
+    if (_IMusic) _IMusic->AdjustState();
+}
+
+void MainMenuOptions::AdjustSounds() {
+    PlaySelectSound();
+    if (_ISounds) _ISounds->AdjustState();
+}
+
+void MainMenuOptions::ReturnToMainMenu() {
+    if (UiSoundsManager::_uiSoundsManager) UiSoundsManager::_uiSoundsManager->PlayBackSound();
+    DisableAllMenuCanvases();
+    EnableHomeScreen();
+    EnablePlayerCurrencyHUD();
+}
+
+void MainMenuOptions::DisableAllMenuCanvases() {
+    if (homeMenuCanvas) homeMenuCanvas->SetEnabled(false);
+    if (characterSettingsCanvas) characterSettingsCanvas->SetEnabled(false);
+    customizerActive = false;
+    if (creditsCanvas) creditsCanvas->SetEnabled(false);
+    if (_pauseSettings) _pauseSettings->SetPauseMenuState(false);
 }
 
 void MainMenuOptions::ChangeMusicMoodText(std::string_view newText) {
@@ -119,6 +163,11 @@ void MainMenuOptions::PopupStateSetter(bool state) {
         HiscoresManager::_hiscoresManager && HiscoresManager::_hiscoresManager->hiscoresActive;
     const bool badges = AchivementsManager::_achievementsManager &&
                         AchivementsManager::_achievementsManager->achievementsActive;
-    if (hiscores || badges || !homeScreenActive || (!state && shopOpen)) return;
-    if (homeMenuCanvas) homeMenuCanvas->SetEnabled(!state);
+    const bool settings = _pauseSettings && _pauseSettings->pauseMenuActive;
+    eng::Canvas* canvas = homeMenuCanvas;
+    if (customizerActive)
+        canvas = characterSettingsCanvas;
+    else if (hiscores || badges || settings || !homeScreenActive || (!state && shopOpen))
+        return;
+    if (canvas) canvas->SetEnabled(!state);
 }

@@ -8,7 +8,13 @@ namespace eng {
 class Canvas;
 class Text;
 }  // namespace eng
+class CreditsScroller;
+class IOnOffState;
 class LaunchSequenceManager;
+class PauseGame;
+namespace eng {
+class GameObject;
+}
 
 // The home screen between games: play, the music mood selector, and the buttons of the other
 // pages (colours, settings, shop, hiscores, badges). It also hides the home screen and the
@@ -21,9 +27,19 @@ class MainMenuOptions : public eng::Behaviour {
     eng::Canvas* homeMenuCanvas = nullptr;
     eng::Text* musicMoodText = nullptr;  // the chosen music mood's name
     LaunchSequenceManager* _launchSequenceManager = nullptr;
+    PauseGame* _pauseSettings = nullptr;
+    CreditsScroller* _creditsScroller = nullptr;
+    eng::Canvas* characterSettingsCanvas = nullptr;
+    eng::Canvas* creditsCanvas = nullptr;
+    // The music and sounds toggles; each carries an on/off setter, found when waking.
+    eng::GameObject* musicSetting = nullptr;
+    eng::GameObject* soundsSetting = nullptr;
+    IOnOffState* _IMusic = nullptr;
+    IOnOffState* _ISounds = nullptr;
 
     bool homeScreenActive = false;  // the player is in the menus
     bool clickedPlay = false;       // Play was pressed on this visit of the menu
+    bool customizerActive = false;  // the character-colour screen is open
 
     // Buttons.
     void PlayGame();
@@ -32,6 +48,12 @@ class MainMenuOptions : public eng::Behaviour {
     void OpenShop();
     void OpenSettings();
     void OpenAchievements();
+    void ShowCredits();
+    void AdjustMusic();
+    void AdjustSounds();
+    // The back buttons of the pages: every page closes and the home screen shows.
+    void ReturnToMainMenu();
+    void DisableAllMenuCanvases();
 
     void ChangeMusicMoodText(std::string_view newText);
     void EnablePlayerCurrencyHUD();

@@ -90,10 +90,11 @@ TEST_F(GlobalDataTest, ActiveCameraOnlyForZeroAndOne) {
 std::vector<std::pair<eng::Color, int>> g_skin, g_hair;
 
 TEST_F(GlobalDataTest, DefaultColoursGoToTheValuesTheSelectorsAndTheHub) {
-    eng::GameObject& selectors = scene.CreateObject("Test Selectors");
-    SkinSelectorImage& skin = selectors.AddComponent<SkinSelectorImage>();
-    HairSelectorImage& hair = selectors.AddComponent<HairSelectorImage>();
-    scene.Wake();
+    // The colour page's frames, moved off the defaults.
+    SkinSelectorImage& skin = *SkinSelectorImage::_skinSelectorImage;
+    HairSelectorImage& hair = *HairSelectorImage::_hairSelectorImage;
+    skin.currentButtonId = 0;
+    hair.currentButtonId = 0;
     g_skin.clear();
     g_hair.clear();
     auto onSkin = [](void*, eng::Color c, int i) { g_skin.emplace_back(c, i); };

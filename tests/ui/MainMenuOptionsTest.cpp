@@ -66,8 +66,7 @@ TEST_F(MainMenuTest, MoodArrowsStepThroughTheMoodNamesAndWrapAround) {
 }
 
 TEST_F(MainMenuTest, PageButtonsWithoutTheirPagesLeaveTheHomeScreenAsItIs) {
-    for (const char* name :
-         {"Colours Button", "Settings Button", "Shop Button", "Hiscores Button", "Badges Button"}) {
+    for (const char* name : {"Shop Button", "Hiscores Button", "Badges Button"}) {
         SCOPED_TRACE(name);
         const eng::Button& button = Find(name);
         EXPECT_TRUE(button.IsInteractable());

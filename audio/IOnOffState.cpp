@@ -1,0 +1,3 @@
+#include "audio/IOnOffState.h"
+
+IOnOffState::~IOnOffState() = default;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+
+namespace eng {
+class Widget;
+}
+
+// A button of the skin colour palette: it offers exactly the colour its own image shows.
+class SkinColourButton : public eng::Behaviour {
+  public:
+    int buttonId = 0;                   // scene: its index in the selector's buttons
+    eng::Color skinColour{};            // the own image's colour, taken when waking
+    eng::Widget* buttonRect = nullptr;  // own
+
+    // The button's click.
+    void AdjustSkinColour();
+
+  protected:
+    void Awake() override;
+};
