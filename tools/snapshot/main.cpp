@@ -3,7 +3,9 @@
 // The script builds the scene, waits for the main menu and presses Play (unless --menu), then
 // runs fixed 1/60 s steps up to each moment, counted from the press (with --menu, from the
 // launch). Once gameplay begins the scripted player holds fire, sweeps the aim
-// up and down over the lanes and reloads every few seconds (--idle: hands off). The offscreen video
+// up and down over the lanes and reloads every few seconds (--idle: hands off). --pause-at
+// presses the pause button at that moment of a game; --page opens a page of the main menu
+// (settings, colours or credits) as soon as the menu shows. The offscreen video
 // driver gives GL through EGL with no display; without it the dummy driver and the software
 // renderer are used.
 #include <SDL.h>
@@ -30,6 +32,7 @@
 #include "platform/ui/Slider.h"
 #include "player/AimSlider.h"
 #include "ui/MainMenuOptions.h"
+#include "ui/PauseGame.h"
 
 namespace {
 
@@ -117,6 +120,11 @@ int main(int argc, char** argv) {
     app.add_option("--out", out, "folder for the PNG files");
     app.add_flag("--menu", menu, "stay in the menu: start no game");
     app.add_flag("--idle", idle, "start a game but touch no control");
+    double pauseAt = -1.0;
+    std::string page;
+    app.add_option("--pause-at", pauseAt, "press pause at this moment of the game, in seconds");
+    app.add_option("--page", page, "open a page of the main menu: settings, colours or credits")
+        ->check(CLI::IsMember({"settings", "colours", "credits"}));
     CLI11_PARSE(app, argc, argv);
 
     int width = 0, height = 0;
@@ -169,6 +177,16 @@ int main(int argc, char** argv) {
         const auto target = static_cast<std::int64_t>(std::llround(moment / kStep));
         for (; frames < target; ++frames) {
             if (!menu && !idle) player.BeforeFrame(frames);
+            if (pauseAt >= 0.0 && frames == std::llround(pauseAt / kStep) &&
+                PauseGame::_pauseGameMenu)
+                PauseGame::_pauseGameMenu->PauseTheGame();
+            MainMenuOptions* home = MainMenuOptions::_mainMenuOptions;
+            if (!page.empty() && home && home->homeScreenActive) {
+                if (page == "settings") home->OpenSettings();
+                if (page == "colours") home->OpenCharacterSettings();
+                if (page == "credits") home->ShowCredits();
+                page.clear();
+            }
             scene.Step(kStep);
         }
         backend->Draw(scene);
