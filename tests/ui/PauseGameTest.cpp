@@ -11,6 +11,7 @@
 #include "economy/IAPsEvents.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/testing/CountingAllocator.h"
 #include "platform/ui/InputActions.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -135,6 +136,23 @@ TEST_F(PauseGameTest, ThePauseKeyPausesAndResumes) {
         EXPECT_FALSE(Shown());
         EXPECT_EQ(eng::Time::timeScale(), 1.0f);
     }
+}
+
+TEST_F(PauseGameTest, PausingAndResumingAllocateNothing) {
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheMenu());
+    backend.RunSeconds(1.0);
+    const eng::Button& pauseButton = Button("Pause Button");
+    const eng::Button& resume = Button("Resume");
+    const eng::Button& music = Button("Music Toggle");
+    const auto mark = eng::CountingAllocator::Mark();
+    for (int i = 0; i < 3; ++i) {
+        Tap(pauseButton);
+        backend.RunSeconds(0.5);
+        Tap(music);
+        Tap(resume);
+        backend.RunSeconds(0.5);
+    }
+    EXPECT_EQ(eng::CountingAllocator::Since(mark), 0u);
 }
 
 TEST_F(PauseGameTest, NoPauseOutsideAGame) {
