@@ -47,22 +47,24 @@ class EnviroSoundsTest : public ::testing::Test {
 TEST_F(EnviroSoundsTest, EachPlayerPicksFromItsOwnListAndRestartsTheSource) {
     const struct {
         const char* name;
-        void (EnviroSoundsManager::*play)(eng::AudioSource*);
-        std::vector<const eng::AudioClip*> clips;
-    } players[] = {
-        {"spark", &EnviroSoundsManager::PlayElecSparkSound, {&sparkA, &sparkB}},
-        {"drip", &EnviroSoundsManager::PlayDripSound, {&dripA, &dripB}},
-        {"flicker", &EnviroSoundsManager::PlayLightFlickerSound, {&flickerA, &flickerB}}};
+        int player;
+        const eng::AudioClip* a;
+        const eng::AudioClip* b;
+    } players[] = {{"spark", 0, &sparkA, &sparkB},
+                   {"drip", 1, &dripA, &dripB},
+                   {"flicker", 2, &flickerA, &flickerB}};
     for (const auto& player : players) {
         SCOPED_TRACE(player.name);
         int first = 0;
         for (int i = 0; i < 40; ++i) {
             const std::uint32_t serial = source->playSerial();
-            (enviro->*player.play)(source);
+            if (player.player == 0) enviro->PlayElecSparkSound(source);
+            if (player.player == 1) enviro->PlayDripSound(source);
+            if (player.player == 2) enviro->PlayLightFlickerSound(source);
             EXPECT_TRUE(source->isPlaying());
             EXPECT_EQ(source->playSerial(), serial + 1);
-            ASSERT_TRUE(source->clip == player.clips[0] || source->clip == player.clips[1]);
-            first += source->clip == player.clips[0];
+            ASSERT_TRUE(source->clip == player.a || source->clip == player.b);
+            first += source->clip == player.a;
         }
         EXPECT_GT(first, 5);  // both clips come up
         EXPECT_LT(first, 35);
