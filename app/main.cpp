@@ -3,37 +3,23 @@
 #include <cstdio>
 
 #include "content/SceneBuilder.h"
-#include "core/GameManager.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/core/Time.h"
 #include "platform/sdl/OpenAlOutput.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/ui/Canvas.h"
+#include "ui/PauseGame.h"
 
 namespace {
 
-// A game being played stands still while the window is away (no focus, or the app in the
-// background) and goes on when it comes back.
-struct FocusPause {
-    bool paused = false;
-    float timeScale = 1.0f;
-
-    static void OnFocus(void* context, bool focused) {
-        auto& self = *static_cast<FocusPause*>(context);
-        const GameManager* game = GameManager::_gameManager;
-        if (!focused) {
-            if (self.paused || !game || !game->gameBeingPlayed || eng::Time::timeScale() == 0.0f)
-                return;
-            self.paused = true;
-            self.timeScale = eng::Time::timeScale();
-            eng::Time::SetTimeScale(0.0f);
-        } else if (self.paused) {
-            self.paused = false;
-            eng::Time::SetTimeScale(self.timeScale);
-        }
-    }
-};
+// A game being played pauses, with its pause menu, when the window loses focus or the app goes
+// to the background; the player resumes it from the menu.
+void PauseOnFocusLoss(void*, bool focused) {
+    PauseGame* pause = PauseGame::_pauseGameMenu;
+    if (focused || !pause || pause->pauseMenuCanvas->enabled()) return;
+    pause->PauseTheGame();
+}
 
 }  // namespace
 
@@ -52,8 +38,7 @@ int main() {
     eng::Scene scene;
     content::BuildScene(scene);
     if (audio.open() && eng::AudioSystem::current()) eng::AudioSystem::current()->SetOutput(&audio);
-    FocusPause focusPause;
-    backend.SetFocusCallback(&FocusPause::OnFocus, &focusPause);
+    backend.SetFocusCallback(&PauseOnFocusLoss, nullptr);
     backend.Run(scene);
     return 0;
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/DripAudioTrigger.h"
+#include "audio/LightsAudioController.h"
 #include "content/SceneParts.h"
 #include "content/WorldLayout.h"
 #include "content/art/Canvas.h"
@@ -371,6 +373,7 @@ const eng::AnimatorController& LampController() {
         eng::AnimationClip& clip = c.AddClip(name, length, false);
         clip.AddCurve("", AnimatedProperty::Rotation,
                       DampedSwing(swings[i].amplitude, swings[i].period, swings[i].swings))
+            .AddEvent(0.0f, "PlayFlickerSound")  // the jolt makes the bulb buzz
             .AddEvent(length, "ResetInt");
         c.AddState(name, &clip).SpeedParameter("randSpeed");
         c.AddTransition("Rest", name).Equals("randAnim", static_cast<float>(i + 1));
@@ -388,6 +391,7 @@ const eng::AnimatorController& DripController() {
     constexpr float kImpactTime = 0.72f;
     constexpr float kEnd = 1.0f;
     eng::AnimationClip& drip = c.AddClip("drip", kEnd, false);
+    drip.AddEvent(kImpactTime, "PlayDripSound");
     drip.AddCurve("Drop", AnimatedProperty::RendererEnabled,
                   {Step(0.0f, 1.0f), Step(kImpactTime, 0.0f)})
         .AddCurve("Drop", AnimatedProperty::Scale, {Smooth(0.0f, 0.2f), Smooth(kSwell, 1.0f)})
@@ -550,6 +554,8 @@ HangingLightAnims* BuildLampSwing(eng::GameObject* lamp) {
         return nullptr;
     }
     lamp->AddComponent<eng::Animator>().controller = &LampController();
+    lamp->AddComponent<LightsAudioController>().lightFlickerSource =
+        &lamp->AddComponent<eng::AudioSource>();
     return &lamp->AddComponent<HangingLightAnims>();
 }
 
@@ -603,6 +609,8 @@ PuddleDripController& BuildPuddle(eng::Scene& scene, eng::GameObject& root) {
     for (const char* name : {"Splash A", "Splash B"})
         Sprite(Object(scene, name, &puddle, {}, 0.45f), "fx.droplet", "Room", 3, water).enabled =
             false;
+    puddle.AddComponent<eng::AudioSource>();
+    puddle.AddComponent<DripAudioTrigger>();
     return puddle.AddComponent<PuddleDripController>();
 }
 

@@ -262,7 +262,6 @@ void BuildDisplaySetup(SceneRefs& refs, eng::GameObject& panel, float y, float x
                                    {size.x - 2.0f * (kStep.x + kGap), size.y}, kMinDpi, 1.0f);
     gauge.SetInteractable(false);  // a gauge: the buttons step it
     gauge.disabledColor = Color::White();
-    gauge.SetValueWithoutNotify(kDefaultDpiScaling);
     resolution.gfxSettingSlider = &gauge;
     const float stepX = size.x * 0.5f - kStep.x * 0.5f;
     AddButton(scene, panel, "Resolution Down", "-", kSteel, kLightLabel, kTop, {x - stepX, y},
@@ -358,6 +357,7 @@ void BuildPalette(eng::Scene& scene, eng::GameObject& panel, const char* name, c
     constexpr float kGap = 22.0f;
     constexpr float kFrame = 18.0f;
     constexpr float kWidth = N * kSwatch.x + (N - 1) * kGap;
+    // The caption over the row, the row's top at y (from the panel's top).
     AddText(scene, panel, title, title, kCaption, kTop, {0.0f, y + 80.0f}, {kWidth, 60.0f});
     eng::GameObject& row = scene.CreateObject(name, &panel);
     row.AddComponent<eng::Widget>().Anchor(kTop, {0.0f, y}, {kWidth, kSwatch.y + kFrame});
@@ -388,9 +388,9 @@ void BuildPalette(eng::Scene& scene, eng::GameObject& panel, const char* name, c
 
 // The character's head and hair, large, in the chosen colours.
 void BuildPreview(eng::Scene& scene, eng::GameObject& panel, const GlobalData& data) {
-    constexpr Vec2 kHead{240.0f, 240.0f};
+    constexpr Vec2 kHead{220.0f, 220.0f};
     eng::UiImage& head =
-        AddImage(scene, panel, "Preview Head", "player.head", kTop, {0.0f, -150.0f}, kHead);
+        AddImage(scene, panel, "Preview Head", "player.head", kTop, {0.0f, -140.0f}, kHead);
     head.preserveAspect = true;
     head.raycastTarget = false;
     head.color = data.skinColourDefault;
@@ -411,12 +411,12 @@ void BuildColoursPage(SceneRefs& refs, MainMenuOptions& menu) {
     AddText(scene, p, "Header", "COLOURS", kHeading, kTop, {0.0f, -40.0f}, {800.0f, 100.0f});
     BuildPreview(scene, p, *refs.globalData);
     BuildPalette<HairColourButton, HairSelectorImage>(scene, p, "Hair Palette", "HAIR",
-                                                      kHairPalette, -500.0f, 8,
+                                                      kHairPalette, -450.0f, 8,
                                                       &HairColourButton::AdjustHairColour);
     BuildPalette<SkinColourButton, SkinSelectorImage>(scene, p, "Skin Palette", "SKIN",
-                                                      kSkinPalette, -680.0f, 2,
+                                                      kSkinPalette, -640.0f, 2,
                                                       &SkinColourButton::AdjustSkinColour);
-    AddButton(scene, p, "Colours Back", "BACK", kSteel, kLightLabel, kBottom, {0.0f, 50.0f},
+    AddButton(scene, p, "Colours Back", "BACK", kSteel, kLightLabel, kBottom, {0.0f, 30.0f},
               {360.0f, 100.0f}, [&menu] { menu.ReturnToMainMenu(); });
 }
 
@@ -429,10 +429,10 @@ void BuildCreditsPage(SceneRefs& refs, MainMenuOptions& menu) {
     eng::GameObject& p = *page.panel;
     AddText(scene, p, "Header", "CREDITS", kHeading, kTop, {0.0f, -40.0f}, {800.0f, 100.0f});
 
-    constexpr Vec2 kView{1000.0f, 580.0f};
+    constexpr Vec2 kView{1000.0f, 560.0f};
     eng::GameObject& viewport = scene.CreateObject("Credits View", &p);
     eng::ScrollArea& view = viewport.AddComponent<eng::ScrollArea>();
-    view.Anchor(kTop, {0.0f, -150.0f}, kView);
+    view.Anchor(kTop, {0.0f, -170.0f}, kView);
 
     const struct {
         const char* text;

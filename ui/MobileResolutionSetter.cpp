@@ -32,6 +32,7 @@ void MobileResolutionSetter::OnDestroy() {
 
 void MobileResolutionSetter::Start() {
     SetCameraLens();
+    UpdateGfxSlider();
 }
 
 void MobileResolutionSetter::Update() {

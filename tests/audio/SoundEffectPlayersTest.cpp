@@ -188,3 +188,18 @@ TEST_F(SpentShellsTest, AShotIsFollowedByItsCasings) {
 }
 
 }  // namespace
+
+// The real room in the menus: the drip is heard as each drop lands, the lamp buzzes as it
+// starts to swing.
+class RoomSoundsTest : public testing_game::GameFixture {};
+
+TEST_F(RoomSoundsTest, TheDripAndTheLampAreHeardFromTheirClips) {
+    const DripAudioTrigger& drip = *scene.Find("Puddle")->GetComponent<DripAudioTrigger>();
+    const LightsAudioController& lamp = *refs.hangingLamp->GetComponent<LightsAudioController>();
+    ASSERT_NE(drip.source, nullptr);
+    ASSERT_NE(lamp.lightFlickerSource, nullptr);
+    EXPECT_TRUE(backend.RunUntil([&] { return drip.source->isPlaying(); }, 60 * 20));
+    EXPECT_EQ(drip.source->clip, &eng::AudioLibrary::Get("sfx.drip"));
+    EXPECT_TRUE(backend.RunUntil([&] { return lamp.lightFlickerSource->isPlaying(); }, 60 * 30));
+    EXPECT_EQ(lamp.lightFlickerSource->clip, &eng::AudioLibrary::Get("sfx.spark"));
+}
