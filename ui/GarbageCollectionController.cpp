@@ -1,5 +1,6 @@
 #include "ui/GarbageCollectionController.h"
 
+#include <cstdlib>  // defines __GLIBC__ with the GNU C library
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

@@ -205,6 +205,13 @@ TEST_F(PauseGameTest, SettingsFromTheMenuAndBackThenPausedInAGame) {
     EXPECT_FALSE(Shown());
     IAPsEvents::StoreOpen(false);
     EXPECT_TRUE(Shown());
+    // A reward popup over them changes no menu canvas.
+    GameEvents::ShowRewardPopup(true);
+    EXPECT_TRUE(Shown());
+    EXPECT_FALSE(HomeShown());
+    GameEvents::ShowRewardPopup(false);
+    EXPECT_TRUE(Shown());
+    EXPECT_FALSE(HomeShown());
 
     Tap(Button("Settings Back"));
     EXPECT_FALSE(Shown());
