@@ -77,6 +77,9 @@ struct SceneRefs {
     eng::Button* playAgainButton = nullptr;
     eng::Button* exitButton = nullptr;
     eng::Button* rewardBackButton = nullptr;
+    eng::Button* pauseButton = nullptr;     // on the HUD
+    eng::Button* resumeButton = nullptr;    // the pause menu's resume
+    eng::Button* quitGameButton = nullptr;  // the pause menu's quit game
 
     // Player
     eng::GameObject* mainCharacter = nullptr;

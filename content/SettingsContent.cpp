@@ -335,6 +335,9 @@ void BuildPauseMenu(SceneRefs& refs, MainMenuOptions& menu) {
     const int pauseAction = actions.DefineAction("Pause");
     for (eng::Button* button : {&pauseButton, resume.button, back.button})
         actions.BindButton(pauseAction, *button);
+    refs.pauseButton = &pauseButton;
+    refs.resumeButton = resume.button;
+    refs.quitGameButton = quit.button;
 }
 
 // The palettes: the hair needs at least 9 colours (button 8 is the default), the skin at

@@ -16,7 +16,6 @@
 #include "player/FireButtonBehaviour.h"
 #include "player/GrenadeButtonBehaviour.h"
 #include "player/ReloadButtonBehaviour.h"
-#include "results/GameOverScreen.h"
 #include "tools/autoplay/BotPolicy.h"
 #include "tools/autoplay/IdlePolicy.h"
 #include "tools/autoplay/RandomPolicy.h"
@@ -44,6 +43,9 @@ PlayerHands::Controls FindControls(const content::SceneRefs& refs) {
     controls.play = refs.playButton;
     controls.playAgain = refs.playAgainButton;
     controls.rewardBack = refs.rewardBackButton;
+    controls.pause = refs.pauseButton;
+    controls.resume = refs.resumeButton;
+    controls.quitGame = refs.quitGameButton;
     return controls;
 }
 
@@ -127,11 +129,22 @@ bool Autoplayer::ReachNewGame(int index, std::uint32_t seed) {
 }
 
 bool Autoplayer::LeaveGame(int index) {
-    GameOverScreen* screen = GameOverScreen::_gameOverScreen;
-    if (!screen) return Fail(index, "the scene has no game-over screen to leave a game through");
-    if (GlobalData::_globalData) eng::Time::SetTimeScale(GlobalData::_globalData->endGameTimescale);
-    screen->Exit();
-    return true;
+    const PlayerHands::Controls& controls = hands_->controls();
+    const double from = eng::Time::realtimeSinceStartup();
+    bool pausing = false;
+    for (;;) {
+        if (eng::Time::realtimeSinceStartup() - from > kScreensLimit)
+            return Fail(index, "cannot leave the game: pause and quit game never showed");
+        if (PlayerHands::Usable(controls.quitGame)) {
+            hands_->Tap(controls.quitGame);
+            return Frame(index, false, false);
+        }
+        if (!pausing && PlayerHands::Usable(controls.pause)) {
+            hands_->Tap(controls.pause);
+            pausing = true;
+        }
+        if (!Frame(index, false, false)) return false;
+    }
 }
 
 bool Autoplayer::PlayGame(int index, GameReport& report) {

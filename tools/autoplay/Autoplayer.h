@@ -39,7 +39,7 @@ class Autoplayer {
     // From wherever the last game left the screens (launch, results, home) to the start of
     // game `index`: the reward popup is closed, then play or play again is tapped.
     bool ReachNewGame(int index, std::uint32_t seed);
-    // Leaves a game that is still going, as the pause menu's exit does.
+    // Leaves a game that is still going: pause, then the pause menu's quit game.
     bool LeaveGame(int index);
     // One frame: the policy acts (during play), the scene steps, the rules are checked.
     // `counted`: the frame belongs to a game, from its start to the end of play; its

@@ -240,5 +240,5 @@ void BotPolicy::Act() {
         hands_.ReleaseFire();
         return;
     }
-    if (PlayerHands::Usable(controls.fire)) hands_.PressFire();
+    if (!hands_.holdingFire() && PlayerHands::Usable(controls.fire)) hands_.PressFire();
 }

@@ -26,7 +26,8 @@ class PlayerHands : public eng::InputSource {
         eng::Button* reload = nullptr;
         eng::Button* grenade = nullptr;
         eng::Button* pause = nullptr;
-        eng::Button* resume = nullptr;
+        eng::Button* resume = nullptr;      // the pause menu's resume
+        eng::Button* quitGame = nullptr;    // the pause menu's quit game
         eng::Button* play = nullptr;        // the home screen's play
         eng::Button* playAgain = nullptr;   // the results screen's play again
         eng::Button* rewardBack = nullptr;  // the reward popup's OK

@@ -1,7 +1,5 @@
 #include "tools/autoplay/RandomPolicy.h"
 
-#include "core/GameEvents.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "tools/autoplay/PlayerHands.h"
@@ -27,11 +25,13 @@ void RandomPolicy::BeginGame(std::uint32_t seed) {
     random_.seed(seed);
     dragDone_ = 1.0f;
     pauseLeft_ = 0.0f;
+    resuming_ = false;
 }
 
 void RandomPolicy::EndGame() {
-    if (pauseLeft_ > 0.0f) Resume();
+    // A game cut while paused is left from the pause menu itself.
     pauseLeft_ = 0.0f;
+    resuming_ = false;
     dragDone_ = 1.0f;
     hands_.LiftAll();
 }
@@ -44,41 +44,27 @@ float RandomPolicy::Uniform(float low, float high) {
     return std::uniform_real_distribution<float>(low, high)(random_);
 }
 
-void RandomPolicy::Pause() {
-    hands_.LiftAll();
-    dragDone_ = 1.0f;
-    const PlayerHands::Controls& controls = hands_.controls();
-    if (PlayerHands::Usable(controls.pause)) {
-        hands_.Tap(controls.pause);
-        return;
-    }
-    // No pause button to press: stop time and tell the game, as the button would.
-    eng::Time::SetTimeScale(0.0f);
-    GameEvents::PauseGameTrigger(true);
-}
-
-void RandomPolicy::Resume() {
-    const PlayerHands::Controls& controls = hands_.controls();
-    if (PlayerHands::Usable(controls.resume)) {
-        hands_.Tap(controls.resume);
-        return;
-    }
-    eng::Time::SetTimeScale(1.0f);
-    GameEvents::PauseGameTrigger(false);
-}
-
 void RandomPolicy::Act() {
+    const PlayerHands::Controls& controls = hands_.controls();
     if (pauseLeft_ > 0.0f) {
         pauseLeft_ -= frameSeconds_;
-        if (pauseLeft_ <= 0.0f) Resume();
+        resuming_ = pauseLeft_ <= 0.0f;
         return;
     }
-    if (Chance(kPauses)) {
+    if (resuming_) {
+        if (PlayerHands::Usable(controls.resume)) {
+            hands_.Tap(controls.resume);
+            resuming_ = false;
+        }
+        return;
+    }
+    if (Chance(kPauses) && PlayerHands::Usable(controls.pause)) {
+        hands_.LiftAll();
+        dragDone_ = 1.0f;
+        hands_.Tap(controls.pause);
         pauseLeft_ = Uniform(kShortestPause, kLongestPause);
-        Pause();
         return;
     }
-    const PlayerHands::Controls& controls = hands_.controls();
     if (hands_.holdingFire() ? Chance(kFireReleases) : Chance(kFirePresses)) {
         if (hands_.holdingFire())
             hands_.ReleaseFire();

@@ -24,8 +24,6 @@ class RandomPolicy : public PlayPolicy {
     // Whether something that happens `perSecond` times a second on average happens this frame.
     bool Chance(float perSecond);
     float Uniform(float low, float high);
-    void Pause();
-    void Resume();
 
     PlayerHands& hands_;
     float frameSeconds_;
@@ -35,6 +33,8 @@ class RandomPolicy : public PlayPolicy {
     float dragTo_ = 0.0f;
     float dragDone_ = 1.0f;
     float dragPerSecond_ = 1.0f;
-    // Real seconds until a pause ends; 0 while not paused.
+    // Real seconds until a pause ends; 0 while not paused. Then resume is tapped as soon as the
+    // pause menu offers it.
     float pauseLeft_ = 0.0f;
+    bool resuming_ = false;
 };
