@@ -354,6 +354,8 @@ const eng::AnimatorController& CameraController() {
     return c;
 }
 
+constexpr const char* kLampLight = "Lamp Light";
+
 // The lamp at rest, or in one of three swings chosen by "randAnim" and played at "randSpeed";
 // each swing ends by handing "randAnim" back to 0.
 const eng::AnimatorController& LampController() {
@@ -375,6 +377,13 @@ const eng::AnimatorController& LampController() {
                       DampedSwing(swings[i].amplitude, swings[i].period, swings[i].swings))
             .AddEvent(0.0f, "PlayFlickerSound")  // the jolt makes the bulb buzz
             .AddEvent(length, "ResetInt");
+        if (i == 1) {
+            // The big swing jolts the lamp: its light (the room's "Lamp Light") stutters.
+            clip.AddCurve(kLampLight, AnimatedProperty::Active,
+                          {Step(0.0f, 1.0f), Step(0.15f, 0.0f), Step(0.22f, 1.0f), Step(0.3f, 0.0f),
+                           Step(0.45f, 1.0f)})
+                .AddEvent(0.3f, "PlayFlickerSound");
+        }
         c.AddState(name, &clip).SpeedParameter("randSpeed");
         c.AddTransition("Rest", name).Equals("randAnim", static_cast<float>(i + 1));
         c.AddTransition(name, "Rest").Equals("randAnim", 0.0f);
@@ -554,8 +563,10 @@ HangingLightAnims* BuildLampSwing(eng::GameObject* lamp) {
         return nullptr;
     }
     lamp->AddComponent<eng::Animator>().controller = &LampController();
-    lamp->AddComponent<LightsAudioController>().lightFlickerSource =
-        &lamp->AddComponent<eng::AudioSource>();
+    // Every swing starts with a buzz of the bulb; the big one also makes the light stutter (the
+    // lamp has no hum to pause).
+    LightsAudioController& sounds = lamp->AddComponent<LightsAudioController>();
+    sounds.lightFlickerSource = &Source(*lamp, nullptr, 0.6f, false);
     return &lamp->AddComponent<HangingLightAnims>();
 }
 
@@ -573,7 +584,6 @@ LiveWireRandomSpark& BuildLiveWire(eng::Scene& scene, eng::GameObject& root) {
     // Electric blue, pale cyan, lab white and a hot yellow.
     spark.sparkRandColour = {Color::Hex(0x4cc9f0), Color::Hex(0x9fe8ff), Color::Hex(0xe8edf2),
                              Color::Hex(0xf2c14e)};
-    spark.elecSparkSounds = {&eng::AudioLibrary::Get("sfx.spark")};
 
     eng::ParticleSystem& ps = tip.AddComponent<eng::ParticleSystem>();
     ps.main.duration = 0.05f;
@@ -602,6 +612,8 @@ LiveWireRandomSpark& BuildLiveWire(eng::Scene& scene, eng::GameObject& root) {
 PuddleDripController& BuildPuddle(eng::Scene& scene, eng::GameObject& root) {
     eng::GameObject& puddle = Object(scene, "Puddle", &root, kPuddle);
     puddle.AddComponent<eng::Animator>().controller = &DripController();
+    Source(puddle, nullptr, 0.8f, false);
+    puddle.AddComponent<DripAudioTrigger>();
     Sprite(Object(scene, "Pool", &puddle, {}), "room.puddle", "Room", 2);
     const Color water{0.75f, 0.88f, 1.0f, 1.0f};
     Sprite(Object(scene, "Drop", &puddle, {0.0f, kDripFall}, 0.8f), "fx.droplet", "Room", 3, water)
@@ -609,8 +621,6 @@ PuddleDripController& BuildPuddle(eng::Scene& scene, eng::GameObject& root) {
     for (const char* name : {"Splash A", "Splash B"})
         Sprite(Object(scene, name, &puddle, {}, 0.45f), "fx.droplet", "Room", 3, water).enabled =
             false;
-    puddle.AddComponent<eng::AudioSource>();
-    puddle.AddComponent<DripAudioTrigger>();
     return puddle.AddComponent<PuddleDripController>();
 }
 

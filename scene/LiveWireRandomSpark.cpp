@@ -1,5 +1,6 @@
 #include "scene/LiveWireRandomSpark.h"
 
+#include "audio/EnviroSoundsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -80,12 +81,10 @@ void LiveWireRandomSpark::SparkOn() {
         sparkParticles->main.startColor = {colour, eng::Color::White()};
         sparkParticles->Play();
     }
-    if (sparkSource && !elecSparkSounds.empty()) {
+    if (sparkSource) {
         sparkSource->volume = maxIntensity > 0.0f ? intensity / maxIntensity : 0.0f;
-        sparkSource->Stop();
-        sparkSource->clip =
-            elecSparkSounds[eng::Random::Range(0, static_cast<int>(elecSparkSounds.size()))];
-        sparkSource->Play();
+        if (EnviroSoundsManager* sounds = EnviroSoundsManager::_enviroSoundsManager)
+            sounds->PlayElecSparkSound(sparkSource);
     }
 }
 

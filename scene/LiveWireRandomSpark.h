@@ -7,7 +7,6 @@
 #include "platform/core/Routine.h"
 
 namespace eng {
-class AudioClip;
 class AudioSource;
 class Light2D;
 class ParticleSystem;
@@ -18,8 +17,6 @@ class ParticleSystem;
 // it is. Now and then the wire rests for up to three seconds.
 class LiveWireRandomSpark : public eng::Behaviour {
   public:
-    using ClipList = std::vector<const eng::AudioClip*>;
-
     std::vector<eng::Color> sparkRandColour;
     eng::Light2D* sparkLight = nullptr;
     eng::Light2D* ambientLight = nullptr;
@@ -32,8 +29,7 @@ class LiveWireRandomSpark : public eng::Behaviour {
     bool playSparkFx = false;
     eng::AudioSource* sparkSource = nullptr;  // its own, taken when waking
 
-    // The snaps a spark picks from, and the sparks it spits (tinted by its colour), if any.
-    ClipList elecSparkSounds;
+    // The sparks it spits, tinted by the spark's colour (if any).
     eng::ParticleSystem* sparkParticles = nullptr;
 
   protected:

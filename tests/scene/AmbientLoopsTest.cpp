@@ -6,6 +6,7 @@
 
 #include "SetPieceFixture.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/ParticleSystem.h"
@@ -25,6 +26,7 @@ struct LoopWatch {
     int sparkSounds = 0;
     float quietest = 1.0f, loudest = 0.0f;
     int drips = 0;
+    int dripSounds = 0;
 };
 
 class AmbientLoopsTest : public SetPieceFixture {
@@ -44,6 +46,8 @@ class AmbientLoopsTest : public SetPieceFixture {
         int lastSwing = lamp->randAnimNum;
         std::uint32_t lastSerial = wire->sparkSource->playSerial();
         bool wasDripping = puddle->puddleAnims->IsInState("Drip");
+        const eng::AudioSource& dripSource = *puddle->gameObject().GetComponent<eng::AudioSource>();
+        std::uint32_t lastDrip = dripSource.playSerial();
         const auto frames = static_cast<int>(std::lround(seconds / kFrame));
         for (int f = 0; f < frames; ++f) {
             backend.RunFrames(1);
@@ -74,6 +78,11 @@ class AmbientLoopsTest : public SetPieceFixture {
             const bool dripping = puddle->puddleAnims->IsInState("Drip");
             w.drips += dripping && !wasDripping;
             wasDripping = dripping;
+            if (dripSource.playSerial() != lastDrip) {
+                ++w.dripSounds;
+                lastDrip = dripSource.playSerial();
+                EXPECT_EQ(dripSource.clip, &eng::AudioLibrary::Get("sfx.drip"));
+            }
         }
         return w;
     }
@@ -114,6 +123,28 @@ TEST_F(AmbientLoopsTest, InTheMenusTheLampSwingsTheWireSparksAndThePuddleDrips) 
     EXPECT_GE(w.quietest, 0.25f - 1e-5f);
     EXPECT_LE(w.loudest, 1.0f + 1e-5f);
     EXPECT_GE(w.drips, 60 / 8);
+    // Each drop is heard as it lands (the last one may still be falling).
+    EXPECT_GE(w.dripSounds, w.drips - 1);
+    EXPECT_LE(w.dripSounds, w.drips);
+}
+
+TEST_F(AmbientLoopsTest, TheBigSwingMakesTheLampStutterWithASnap) {
+    eng::GameObject* light = lamp->gameObject().FindChild("Lamp Light");
+    ASSERT_NE(light, nullptr);
+    const eng::AudioSource& snap = *lamp->gameObject().GetComponent<eng::AudioSource>();
+    const std::uint32_t before = snap.playSerial();
+    lamp->lightAnims->SetFloat("randSpeed", 1.0f);
+    lamp->lightAnims->SetInteger("randAnim", 2);
+    int dark = 0;
+    for (int f = 0; f < 40; ++f) {
+        backend.RunFrames(1);
+        dark += !light->activeSelf();
+    }
+    EXPECT_GT(dark, 3);
+    EXPECT_EQ(snap.playSerial() - before, 2u);
+    backend.RunSeconds(10.0);
+    EXPECT_TRUE(lamp->lightAnims->IsInState("Rest"));
+    EXPECT_TRUE(light->activeSelf());
 }
 
 TEST_F(AmbientLoopsTest, TheLoopsGoOnThroughAGame) {
