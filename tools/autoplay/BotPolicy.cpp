@@ -7,6 +7,7 @@
 #include "core/GlobalData.h"
 #include "core/ObjectPoolManager.h"
 #include "enemies/Enemy.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -113,15 +114,18 @@ float BotPolicy::AimAngle(const Weapon& weapon) {
     return AngleOf(weapon.aimTransform->position() - weapon.weaponTransform->position());
 }
 
-bool BotPolicy::OnTarget(const Weapon& weapon) {
+const eng::GameObject* BotPolicy::AimedAt(const Weapon& weapon) {
     const GlobalData* data = GlobalData::_globalData;
-    if (!data) return false;
+    if (!data) return nullptr;
     const eng::Vec2 muzzle = weapon.weaponTransform->position();
     const eng::RaycastHit2D hit = eng::Physics2D::Raycast(
         muzzle, weapon.aimTransform->position() - muzzle, weapon.range, data->gunfireLayerMask);
-    if (!hit) return false;
+    if (!hit) return nullptr;
     const int layer = hit.collider->layer();
-    return layer == data->enemyBodyLayerIndex || layer == data->enemyLegsLayerIndex;
+    if (layer != data->enemyBodyLayerIndex && layer != data->enemyLegsLayerIndex) return nullptr;
+    const eng::GameObject* creature = hit.gameObject();
+    while (creature->parent()) creature = creature->parent();
+    return creature;
 }
 
 float BotPolicy::AngleAt(float value) const {
@@ -226,12 +230,14 @@ void BotPolicy::Act() {
         hands_.Tap(controls.grenade);
         return;
     }
+    const eng::GameObject* aimedAt = AimedAt(*weapon);
     if (degreesPerUnit_ == 0.0f && calibrationFrame_ <= 2 * kSettleFrames)
         Calibrate(*weapon);
-    else if (threat)
+    else if (threat && aimedAt != &threat->gameObject())
         AimAt(*weapon, BodyPoint(*threat));
+    // The thumb stays still while the gun points at the threat (the recoil comes and goes).
 
-    if (!OnTarget(*weapon)) {
+    if (!aimedAt) {
         hands_.ReleaseFire();
         return;
     }

@@ -3,6 +3,9 @@
 #include "platform/core/Math.h"
 #include "tools/autoplay/PlayPolicy.h"
 
+namespace eng {
+class GameObject;
+}
 class Enemy;
 class FireButtonBehaviour;
 class PlayerHands;
@@ -36,8 +39,8 @@ class BotPolicy : public PlayPolicy {
     void Calibrate(const Weapon& weapon);
     // Drags the aim towards `target`.
     void AimAt(const Weapon& weapon, eng::Vec2 target);
-    // Whether a shot now would hit a living creature.
-    static bool OnTarget(const Weapon& weapon);
+    // The living creature a shot now would hit, or nullptr.
+    static const eng::GameObject* AimedAt(const Weapon& weapon);
     static float AimAngle(const Weapon& weapon);
 
     PlayerHands& hands_;
