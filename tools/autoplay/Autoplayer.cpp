@@ -32,7 +32,7 @@ constexpr double kPauseAllowance = 60.0;
 // Longest from the end of play to the results (real seconds; game time runs at a quarter).
 constexpr double kResultsLimit = 60.0;
 
-// The controls of the gameplay interface, as the scene built them.
+// The controls of the gameplay interface and of the screens around it, as the scene built them.
 PlayerHands::Controls FindControls(const content::SceneRefs& refs) {
     PlayerHands::Controls controls;
     if (refs.fireButton) controls.fire = refs.fireButton->button;
