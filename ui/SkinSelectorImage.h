@@ -1,29 +1,14 @@
 #pragma once
 
-#include <vector>
+#include "ui/ColourSelectorImage.h"
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Math.h"
-
-namespace eng {
-class Widget;
-}
-
-// The frame over the picked skin colour button of the character-colour screen. It follows
-// every skin colour pick, whoever makes it (a button, the defaults, a loaded save).
-class SkinSelectorImage : public eng::Behaviour {
+// The frame over the picked skin colour button. It follows every skin colour pick, whoever
+// makes it (a button, the defaults, a loaded save).
+class SkinSelectorImage : public ColourSelectorImage {
   public:
     static inline SkinSelectorImage* _skinSelectorImage = nullptr;
 
-    eng::Widget* selectorRect = nullptr;  // own, found when waking
-    // The palette buttons' rectangles, by button number (scene).
-    std::vector<eng::Widget*> buttons;
-    // The picked button; the save keeps it as the skin button number.
-    int currentButtonId = 0;
-
-    // Hub handler.
-    void MoveSelector(eng::Color newColour, int btnId);
-    void MoveSelectorToCurrentSelection();
+    SkinSelectorImage() : ColourSelectorImage("skin") {}
 
   protected:
     void Awake() override;
