@@ -6,6 +6,7 @@
 #include "audio/GlobalAudioManager.h"
 #include "content/InputBindings.h"
 #include "content/SceneParts.h"
+#include "content/audio/MixLevels.h"
 #include "core/GameManager.h"
 #include "core/LaunchSequenceManager.h"
 #include "core/ScreenFader.h"
@@ -243,7 +244,7 @@ LaunchSequenceManager& BuildLaunch(SceneRefs& refs) {
         scene.CreateObject("Room Ambience").AddComponent<eng::AudioSource>();
     ambience.clip = &eng::AudioLibrary::Get("sfx.ambience.loop");
     ambience.loop = true;
-    ambience.volume = 0.6f;
+    ambience.volume = MixLevels::kAmbienceVolume;
     launch.ambience = &ambience;
     return launch;
 }

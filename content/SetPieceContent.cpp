@@ -8,6 +8,7 @@
 #include "audio/DripAudioTrigger.h"
 #include "audio/LightsAudioController.h"
 #include "content/SceneParts.h"
+#include "content/audio/MixLevels.h"
 #include "content/WorldLayout.h"
 #include "content/art/Canvas.h"
 #include "content/art/Rng.h"
@@ -519,7 +520,7 @@ AlarmAudioTrigger& BuildAlarms(eng::Scene& scene, eng::GameObject& root,
     // The chamber's own beacon sounds the alarm and flashes amber...
     eng::GameObject& alarm = Beacon(scene, root, "Alarm", frame.At(kBeacon),
                                     AlarmBeaconController(), Color::Hex(0xf4a261));
-    Source(alarm, &eng::AudioLibrary::Get("sfx.alarm.loop"), 0.7f, true);
+    Source(alarm, &eng::AudioLibrary::Get("sfx.alarm.loop"), MixLevels::kAlarmVolume, true);
     AlarmAudioTrigger& trigger = alarm.AddComponent<AlarmAudioTrigger>();
     AddLoopedAnim(alarm);
     alarm.AddComponent<SmashGlassListener>();

@@ -5,7 +5,9 @@
 // launch). Once gameplay begins the scripted player holds fire, sweeps the aim
 // up and down over the lanes and reloads every few seconds (--idle: hands off). --pause-at
 // presses the pause button at that moment of a game; --page opens a page of the main menu
-// (settings, colours or credits) as soon as the menu shows. The offscreen video
+// (settings, colours or credits) as soon as the menu shows. --audio plays the sound through
+// OpenAL and paces the steps in real time, so a wave-file output records the whole mix
+// (scripts/measure-mix.sh measures it). The offscreen video
 // driver gives GL through EGL with no display; without it the dummy driver and the software
 // renderer are used.
 #include <SDL.h>
@@ -13,20 +15,24 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/SceneBuilder.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/Image.h"
+#include "platform/sdl/OpenAlOutput.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/InputActions.h"
 #include "platform/ui/Slider.h"
@@ -125,6 +131,8 @@ int main(int argc, char** argv) {
     app.add_option("--pause-at", pauseAt, "press pause at this moment of the game, in seconds");
     app.add_option("--page", page, "open a page of the main menu: settings, colours or credits")
         ->check(CLI::IsMember({"settings", "colours", "credits"}));
+    bool audio = false;
+    app.add_flag("--audio", audio, "play the sound through OpenAL, paced in real time");
     CLI11_PARSE(app, argc, argv);
 
     int width = 0, height = 0;
@@ -150,8 +158,19 @@ int main(int argc, char** argv) {
     std::printf("snapshot: %dx%d with %s\n", width, height, backend->rendererName());
 
     eng::Random::InitState(seed);
+    eng::OpenAlOutput sound;
+    if (audio && !sound.Open()) return 1;
     eng::Scene scene;
     const content::SceneRefs refs = content::BuildScene(scene);
+    if (audio && eng::AudioSystem::current()) eng::AudioSystem::current()->SetOutput(&sound);
+    // With sound the steps keep pace with the clock, as the device plays in real time.
+    auto next = std::chrono::steady_clock::now();
+    const auto step = [&] {
+        scene.Step(kStep);
+        if (!audio) return;
+        next += std::chrono::microseconds(static_cast<long long>(kStep * 1e6));
+        std::this_thread::sleep_until(next);
+    };
     if (!menu) {
         // Play is pressed once the home screen is up, as a player would; without a menu the
         // game is started directly.
@@ -160,7 +179,7 @@ int main(int argc, char** argv) {
             const MainMenuOptions* m = MainMenuOptions::_mainMenuOptions;
             return m && m->homeScreenActive;
         };
-        for (; waited < kMenuWaitFrames && !menuUp(); ++waited) scene.Step(kStep);
+        for (; waited < kMenuWaitFrames && !menuUp(); ++waited) step();
         if (menuUp()) {
             MainMenuOptions::_mainMenuOptions->PlayGame();
             std::printf("snapshot: Play pressed %.2f s after the launch\n", waited * kStep);
@@ -187,7 +206,7 @@ int main(int argc, char** argv) {
                 if (page == "credits") home->ShowCredits();
                 page.clear();
             }
-            scene.Step(kStep);
+            step();
         }
         backend->Draw(scene);
         char name[64];
