@@ -404,6 +404,8 @@ void BuildResults(SceneRefs& refs) {
     exit.label->fontSize = 44.0f;
     screen.playAgainText = again.label;
     screen.exitText = exit.label;
+    screen.playAgainButton = again.button;
+    screen.exitButton = exit.button;
     refs.playAgainButton = again.button;
     refs.exitButton = exit.button;
 }
