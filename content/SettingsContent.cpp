@@ -335,6 +335,8 @@ void BuildPauseMenu(SceneRefs& refs, MainMenuOptions& menu) {
     const int pauseAction = actions.DefineAction("Pause");
     for (eng::Button* button : {&pauseButton, resume.button, back.button})
         actions.BindButton(pauseAction, *button);
+    pause.input = &actions;
+    pause.pauseAction = pauseAction;
     refs.pauseButton = &pauseButton;
     refs.resumeButton = resume.button;
     refs.quitGameButton = quit.button;
