@@ -216,6 +216,15 @@ LaunchSequenceManager& BuildLaunch(SceneRefs& refs) {
                 {1400, 80})
             .gameObject()
             .SetActive(false);
+    // A tap, click or menu key anywhere during the launch skips to the main menu.
+    eng::GameObject& skip = scene.CreateObject("Skip Launch", &canvas);
+    eng::UiImage& skipArea = skip.AddComponent<eng::UiImage>();
+    skipArea.Stretch();
+    skipArea.color = eng::Color::Clear();
+    eng::Button& skipButton = skip.AddComponent<eng::Button>();
+    skipButton.onClick = [&launch] { launch.RevealGameScene(); };
+    for (const char* action : {"MenuConfirm", "MenuBack", "Pause"})
+        refs.inputActions->BindButton(refs.inputActions->DefineAction(action), skipButton);
     launch.destroyOnLoadObjects = {&canvas};
 
     // The title fades in over the room; it starts clear and hidden.
