@@ -513,7 +513,7 @@ SecurityCamMovement& BuildCamera(eng::Scene& scene, eng::GameObject& root, std::
                                  Vec2 at, bool watchesGlass) {
     eng::GameObject& mount = AddObject(scene, std::move(name), &root, at);
     // The motor's whirr.
-    Source(mount, &eng::AudioLibrary::Get("sfx.camera.motor"), 0.35f, true);
+    Source(mount, &eng::AudioLibrary::Get("sfx.camera.motor"), MixLevels::kCameraMotorVolume, true);
     mount.AddComponent<eng::Animator>().controller = &CameraController();
     eng::GameObject& head = AddObject(scene, "Head", &mount, {});
     AddSprite(head, "room.securitycam", "Wall", 5);

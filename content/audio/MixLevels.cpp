@@ -25,6 +25,8 @@ std::vector<MixLevels::Target> MixLevels::Targets() {
         // The alarm warns without drowning the room: under the music.
         {"sfx.alarm.loop", "alarm", kAlarmVolume, Span::Whole, -24.0f, -19.0f},
         {"sfx.flame.loop", "effect", 1.0f, Span::Whole, -20.0f, -12.0f},
+        // The security cameras' servos: heard, but as a detail of the room.
+        {"sfx.camera.motor", "effect", kCameraMotorVolume, Span::Whole, -24.0f, -16.0f},
         {"sfx.pistol.shot", "effect", 1.0f, Span::Loudest50ms, -12.0f, -4.0f},
         {"sfx.rifle.shot", "effect", 1.0f, Span::Loudest50ms, -12.0f, -4.0f},
         {"sfx.shotgun.shot", "effect", 1.0f, Span::Loudest50ms, -12.0f, -4.0f},

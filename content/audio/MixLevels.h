@@ -18,6 +18,7 @@ class MixLevels {
     // Source volumes the scene plays these clips at.
     static constexpr float kAmbienceVolume = 1.0f;
     static constexpr float kAlarmVolume = 1.0f;
+    static constexpr float kCameraMotorVolume = 0.35f;
     // The level music tracks are made at, dBFS RMS.
     static constexpr float kMusicRmsDb = -16.0f;
 
