@@ -163,6 +163,26 @@ LocalGameService::LocalGameService(std::string folder, Mode mode, int latencyMs)
     buffer_.reserve(kPayloadCapacity + 1024);
 }
 
+LocalGameService::~LocalGameService() {
+    Disconnect();
+}
+
+void LocalGameService::Connect(Scene& scene) {
+    Disconnect();
+    scene_ = &scene;
+    scene.AddFrameSystem(this);
+    SetCurrent(this);
+}
+
+void LocalGameService::Disconnect() {
+    if (!scene_) return;
+    scene_->RemoveFrameSystem(this);
+    scene_ = nullptr;
+    if (current() == this) SetCurrent(nullptr);
+    for (int index : order_) free_.push_back(index);
+    order_.clear();
+}
+
 void LocalGameService::Initialize(const GameServicesConfig& config) {
     initialized_ = true;
     savedGamesEnabled_ = config.savedGamesEnabled;
@@ -242,8 +262,8 @@ void LocalGameService::Answer(Request& request) {
 
 void LocalGameService::Trace(const char* what, std::string_view name, const char* outcome) const {
     if (!debugLogging_) return;
-    Log::Info("game service: %s %.*s: %s", what, static_cast<int>(name.size()), name.data(),
-              outcome);
+    Log::Debug("game service: %s%s%.*s: %s", what, name.empty() ? "" : " ",
+               static_cast<int>(name.size()), name.data(), outcome);
 }
 
 // ---- sign-in ----

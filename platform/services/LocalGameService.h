@@ -44,6 +44,15 @@ class LocalGameService final : public GameServicesClient, public FrameSystem {
 
     // The folder is created when first written.
     explicit LocalGameService(std::string folder, Mode mode = Mode::Ok, int latencyMs = 0);
+    ~LocalGameService() override;
+    LocalGameService(const LocalGameService&) = delete;
+    LocalGameService& operator=(const LocalGameService&) = delete;
+
+    // Becomes the game's service, answering between the frames of this scene, until it goes
+    // or Disconnect is called; it must go before the scene does. Answers still to come are
+    // dropped then: their askers are gone.
+    void Connect(Scene& scene);
+    void Disconnect();
 
     const std::string& folder() const { return folder_; }
     Mode mode() const { return mode_; }
@@ -146,6 +155,7 @@ class LocalGameService final : public GameServicesClient, public FrameSystem {
     void Trace(const char* what, std::string_view name, const char* outcome) const;
 
     std::string folder_;
+    Scene* scene_ = nullptr;
     Mode mode_;
     int latencyMs_;
     bool initialized_ = false;
