@@ -10,6 +10,7 @@ namespace content {
 struct ServiceListing {
     const char* id;
     const char* title;
+    bool percentage = false;  // a leaderboard of hundredths of a per cent
 };
 
 inline constexpr std::array<ServiceListing, 6> kServiceAchievements{{
@@ -26,7 +27,7 @@ inline constexpr std::array<ServiceListing, 6> kServiceLeaderboards{{
     {"containment.leaderboard.kills", "Kills"},
     {"containment.leaderboard.one-shot-kills", "One-shot kills"},
     {"containment.leaderboard.close-calls", "Close calls"},
-    {"containment.leaderboard.accuracy", "Accuracy"},
+    {"containment.leaderboard.accuracy", "Accuracy", true},
     {"containment.leaderboard.killstreaks", "Killstreaks"},
 }};
 

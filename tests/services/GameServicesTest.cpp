@@ -6,6 +6,11 @@
 
 #include "content/GameServiceIds.h"
 #include "core/GameEvents.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/InputActions.h"
+#include "platform/ui/Text.h"
+#include "services/GameServiceViews.h"
+#include "services/GooglePlayAchievements.h"
 #include "services/GooglePlayAuthentication.h"
 #include "services/GooglePlayLeaderboards.h"
 #include "tests/core/GameFixture.h"
@@ -101,6 +106,54 @@ TEST_F(GameServicesTest, AWorkInProgressBuildMakesNoServiceCallAtAll) {
     EXPECT_EQ(online.service.PendingCount(), 0);
     EXPECT_FALSE(GooglePlayAuthentication::_gpAuthentication->awaitingResponse);
     EXPECT_TRUE(online.folder.Entries().empty());
+}
+
+// Both views over the menu, each row from the service's records; Escape (or back) closes them.
+TEST_F(GameServicesTest, TheViewsShowTheRecordsAndBackClosesThem) {
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    GameServiceViews& views = *GameServiceViews::_gameServiceViews;
+    GameEvents::UnlockAchievement(4);
+    GooglePlayLeaderboards& boards = *GooglePlayLeaderboards::_gpLeaderboards;
+    for (std::int64_t accuracy : {8525, 9100, 7750})
+        boards.UpdateLeaderboard(boards.accuracyLeaderboard, accuracy);
+    backend.RunFrames(1);
+
+    GooglePlayAchievements::_gpAchievements->DisplayGpAchievements();
+    EXPECT_FALSE(views.viewOpen);  // the service answers between frames
+    backend.RunFrames(1);
+    ASSERT_TRUE(views.viewOpen);
+    EXPECT_TRUE(views.viewCanvas->enabled());
+    EXPECT_EQ(views.headerText->text(), "Achievements");
+    EXPECT_EQ(views.rows[4].title->text(), "Accuracy");
+    EXPECT_EQ(views.rows[4].status->text(), "UNLOCKED");
+    EXPECT_EQ(views.rows[4].detail->text().rfind("on ", 0), 0u);
+    EXPECT_EQ(views.rows[0].status->text(), "LOCKED");
+
+    refs.inputActions->KeyDown("Escape");
+    backend.RunFrames(1);
+    refs.inputActions->KeyUp("Escape");
+    backend.RunFrames(1);
+    EXPECT_FALSE(views.viewOpen);
+    EXPECT_FALSE(views.viewCanvas->enabled());
+
+    boards.DisplayLeaderboards();
+    backend.RunFrames(1);
+    EXPECT_EQ(views.headerText->text(), "Leaderboards");
+    EXPECT_EQ(views.rows[4].status->text(), "BEST 91.00%");
+    EXPECT_EQ(views.rows[4].detail->text(), "latest 77.50%, 91.00%, 85.25%");
+    EXPECT_EQ(views.rows[0].status->text(), "-");
+}
+
+TEST_F(GameServicesTest, SignedOutTheViewsSaySoAndShowNothingEarned) {
+    online.service.SetMode(LocalGameService::Mode::Offline);
+    backend.RunSeconds(1.5);
+    GameEvents::UnlockAchievement(1);  // the local badge only
+    GooglePlayAchievements::_gpAchievements->DisplayGpAchievements();
+    backend.RunFrames(1);
+    const GameServiceViews& views = *GameServiceViews::_gameServiceViews;
+    ASSERT_TRUE(views.viewOpen);
+    EXPECT_EQ(views.noticeText->text().rfind("Not signed in", 0), 0u);
+    for (const GameServiceViews::Row& row : views.rows) EXPECT_EQ(row.status->text(), "LOCKED");
 }
 
 }  // namespace
