@@ -5,6 +5,7 @@
 
 #include "audio/GlobalAudioManager.h"
 #include "content/ControllerLibrary.h"
+#include "content/HomeLayout.h"
 #include "content/InputBindings.h"
 #include "content/SceneParts.h"
 #include "content/WidgetKit.h"
@@ -161,7 +162,7 @@ LaunchSequenceManager& BuildLaunch(SceneRefs& refs) {
     eng::GameObject& titleCanvas = scene.CreateObject("Title Canvas");
     AddCanvas(titleCanvas, kTitleOrder, true);
     eng::UiImage& title =
-        AddImage(scene, titleCanvas, "Game Title", "ui.logo", kTop, {0, -40}, {840, 231});
+        AddImage(scene, titleCanvas, "Game Title", "ui.logo", kTop, home::kTitle, home::kTitleSize);
     title.preserveAspect = true;
     title.raycastTarget = false;
     title.color = eng::Color{1.0f, 1.0f, 1.0f, 0.0f};
@@ -245,34 +246,35 @@ void BuildHomeMenu(SceneRefs& refs, LaunchSequenceManager& launch) {
     menu.homeMenuCanvas = &AddCanvas(object, kHomeOrder, false);
     menu._launchSequenceManager = &launch;
 
-    constexpr TextStyle kPlayLabel{76.0f, eng::Text::Face::Bold, kNight, eng::Text::Align::Center,
+    constexpr TextStyle kPlayLabel{68.0f, eng::Text::Face::Bold, kNight, eng::Text::Align::Center,
                                    false};
     refs.playButton = AddMenuButton(scene, object, "Play Button", "PLAY", kHazard, kPlayLabel,
-                                    kCentre, {0, 40}, {520, 150}, [&menu] { menu.PlayGame(); })
+                                    kCentre, home::kPlay, home::kPlaySize,
+                                    [&menu] { menu.PlayGame(); })
                           .button;
 
     // The music mood selector under PLAY: the mood's name between two arrows.
-    eng::UiImage& moodPanel =
-        AddImage(scene, object, "Mood Panel", "ui.button", kCentre, {0, -140}, {680, 190});
+    eng::UiImage& moodPanel = AddImage(scene, object, "Mood Panel", "ui.button", kCentre,
+                                       home::kMood, home::kMoodSize);
     moodPanel.color = eng::Color{kNight.r, kNight.g, kNight.b, 0.85f};
     eng::GameObject& mood = moodPanel.gameObject();
     constexpr TextStyle kCaption{28.0f, eng::Text::Face::Regular, kSteelLight};
-    AddText(scene, mood, "Mood Caption", "MUSIC MOOD", kCaption, kTop, {0, -22}, {500, 40});
-    constexpr TextStyle kMoodName{44.0f, eng::Text::Face::Bold, kLabWhite};
+    AddText(scene, mood, "Mood Caption", "MUSIC MOOD", kCaption, kTop, {0, -20}, {360, 40});
+    constexpr TextStyle kMoodName{38.0f, eng::Text::Face::Bold, kLabWhite};
     menu.musicMoodText =
-        &AddText(scene, mood, "Mood Name", "", kMoodName, kCentre, {0, -22}, {400, 70});
-    constexpr TextStyle kArrow{48.0f, eng::Text::Face::Bold, kLabWhite};
+        &AddText(scene, mood, "Mood Name", "", kMoodName, kCentre, {0, -20}, {220, 70});
+    constexpr TextStyle kArrow{44.0f, eng::Text::Face::Bold, kLabWhite};
     refs.moodPreviousButton =
-        AddMenuButton(scene, mood, "Mood Previous", "<", kSteel, kArrow, kCentre, {-250, -22},
-                      {100, 100},
+        AddMenuButton(scene, mood, "Mood Previous", "<", kSteel, kArrow, kCentre, {-148, -20},
+                      {84, 84},
                       [] {
                           if (GameManager::_gameManager)
                               GameManager::_gameManager->DecreaseMusicMoodChoice();
                       })
             .button;
     refs.moodNextButton =
-        AddMenuButton(scene, mood, "Mood Next", ">", kSteel, kArrow, kCentre, {250, -22},
-                      {100, 100},
+        AddMenuButton(scene, mood, "Mood Next", ">", kSteel, kArrow, kCentre, {148, -20},
+                      {84, 84},
                       [] {
                           if (GameManager::_gameManager)
                               GameManager::_gameManager->IncreaseMusicMoodChoice();
