@@ -116,13 +116,14 @@ void BuildAmmo(eng::Scene& scene, eng::GameObject& hud) {
 // The weapon in hand, right of its ammunition: its picture, and its name under it.
 void BuildWeaponDisplay(eng::Scene& scene, eng::GameObject& hud) {
     eng::UiImage& picture =
-        AddImage(scene, hud, "Weapon Picture", nullptr, kTopLeft, {kMargin + 360.0f, -22.0f},
-                 {150.0f, 60.0f});
+        AddImage(scene, hud, "Weapon Picture", nullptr, kTopLeft, {kMargin + 352.0f, -22.0f},
+                 {130.0f, 56.0f});
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     eng::Text& name = scene.CreateObject("Weapon Name", &hud).AddComponent<eng::Text>();
-    name.Anchor(kTopLeft, {kMargin + 360.0f, -88.0f}, {260.0f, 40.0f});
-    name.fontSize = 30.0f;
+    // Clear of the clock on the narrowest screen (4:3: it begins 588 units in).
+    name.Anchor(kTopLeft, {kMargin + 352.0f, -84.0f}, {180.0f, 36.0f});
+    name.fontSize = 26.0f;
     name.align = eng::Text::Align::Left;
     name.color = kHazardYellow;
     name.wrap = false;
@@ -241,7 +242,8 @@ eng::Slider& BuildAim(eng::Scene& scene, eng::GameObject& hud, SceneRefs& refs) 
 struct ShoutLook {
     const char* name;
     const char* trigger;
-    Vec2 at;  // from the top middle
+    Vec2 at;     // from the top middle
+    float width;  // of its place; the text itself stays on one line
     float size;
     Color colour;
 };
@@ -273,19 +275,19 @@ const eng::AnimatorController& ShoutController(const ShoutLook& look) {
 // The longest texts fit the narrowest screen (4:3, 1440 units) on one line.
 void BuildShouts(eng::Scene& scene, eng::GameObject& hud) {
     const std::array<ShoutLook, AnnouncementsController::kShoutKinds> looks{{
-        {"Small Shout", "smallShout", {-400.0f, -235.0f}, 54.0f, kLabWhite},
-        {"Medium Shout", "medShout", {0.0f, -160.0f}, 58.0f, kHazardYellow},
-        {"Big Shout", "bigShout", {0.0f, -310.0f}, 74.0f, kAmber},
-        {"Danger Shout", "dangerShout", {0.0f, -385.0f}, 60.0f, kAlarmRed},
-        {"Hurt Shout", "hurtShout", {400.0f, -235.0f}, 56.0f, kAlarmRed},
-        {"Streak Shout", "streakShout", {0.0f, -460.0f}, 66.0f, kHazardYellow},
+        {"Small Shout", "smallShout", {-400.0f, -235.0f}, 520.0f, 54.0f, kLabWhite},
+        {"Medium Shout", "medShout", {0.0f, -160.0f}, 1100.0f, 58.0f, kHazardYellow},
+        {"Big Shout", "bigShout", {0.0f, -310.0f}, 1100.0f, 74.0f, kAmber},
+        {"Danger Shout", "dangerShout", {0.0f, -385.0f}, 1100.0f, 60.0f, kAlarmRed},
+        {"Hurt Shout", "hurtShout", {400.0f, -235.0f}, 520.0f, 56.0f, kAlarmRed},
+        {"Streak Shout", "streakShout", {0.0f, -460.0f}, 1100.0f, 66.0f, kHazardYellow},
     }};
     eng::GameObject& shouts = scene.CreateObject("Shouts", &hud);
     shouts.AddComponent<eng::Widget>().Stretch();
     std::array<eng::Text*, AnnouncementsController::kShoutKinds> texts{};
     for (std::size_t i = 0; i < looks.size(); ++i) {
         eng::Text& text = scene.CreateObject(looks[i].name, &shouts).AddComponent<eng::Text>();
-        text.Anchor(kTopCentre, looks[i].at, {900.0f, 80.0f});
+        text.Anchor(kTopCentre, looks[i].at, {looks[i].width, 70.0f});
         text.pivot = {0.5f, 0.5f};
         text.wrap = false;
         text.fontSize = looks[i].size;

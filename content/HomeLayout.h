@@ -22,11 +22,12 @@ constexpr eng::Vec2 kMoodSize{400.0f, 170.0f};
 constexpr eng::Vec2 kSideSize{250.0f, 88.0f};
 constexpr float kSideStep = 110.0f;
 constexpr eng::Vec2 SideRow(int row, int rows = 3) {
-    return {kColumnOffset, kChamberMiddleY + (static_cast<float>(rows - 1) * 0.5f - row) * kSideStep};
+    return {kColumnOffset,
+            kChamberMiddleY + (static_cast<float>(rows - 1) * 0.5f - row) * kSideStep};
 }
 
 // The title, from the top middle.
 constexpr eng::Vec2 kTitle{0.0f, -30.0f};
-constexpr eng::Vec2 kTitleSize{760.0f, 209.0f};
+constexpr eng::Vec2 kTitleSize{720.0f, 198.0f};  // clear of the balance, top right, at 4:3
 
 }  // namespace home
