@@ -10,9 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "scene/IntroManager.h"
-#include "services/AchivementsManager.h"
 #include "services/GooglePlayLeaderboards.h"
-#include "services/HiscoresManager.h"
 
 namespace content {
 
@@ -83,8 +81,6 @@ void BuildAudioManagers(SceneRefs& refs) {
 
 void BuildRecordKeepers(SceneRefs& refs) {
     refs.scene->CreateObject("Save Manager").AddComponent<SaveGameManager>();
-    refs.scene->CreateObject("Hiscores").AddComponent<HiscoresManager>();
-    refs.scene->CreateObject("Achievements").AddComponent<AchivementsManager>();
     GooglePlayLeaderboards& boards =
         refs.scene->CreateObject("Leaderboards").AddComponent<GooglePlayLeaderboards>();
     boards.scoreLeaderboard = kScoreLeaderboard;

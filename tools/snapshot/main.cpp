@@ -5,7 +5,7 @@
 // launch). Once gameplay begins the scripted player holds fire, sweeps the aim
 // up and down over the lanes and reloads every few seconds (--idle: hands off). --pause-at
 // presses the pause button at that moment of a game; --page opens a page of the main menu
-// (settings, colours or credits) as soon as the menu shows. The offscreen video
+// (settings, colours, credits, hiscores or badges) as soon as the menu shows. The offscreen video
 // driver gives GL through EGL with no display; without it the dummy driver and the software
 // renderer are used.
 #include <SDL.h>
@@ -28,6 +28,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Image.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/storage/DataDirectory.h"
 #include "platform/ui/InputActions.h"
 #include "platform/ui/Slider.h"
 #include "player/AimSlider.h"
@@ -123,9 +124,14 @@ int main(int argc, char** argv) {
     double pauseAt = -1.0;
     std::string page;
     app.add_option("--pause-at", pauseAt, "press pause at this moment of the game, in seconds");
-    app.add_option("--page", page, "open a page of the main menu: settings, colours or credits")
-        ->check(CLI::IsMember({"settings", "colours", "credits"}));
+    app.add_option("--page", page,
+                   "open a page of the main menu: settings, colours, credits, hiscores or badges")
+        ->check(CLI::IsMember({"settings", "colours", "credits", "hiscores", "badges"}));
+    std::string dataDir;
+    app.add_option("--data-dir", dataDir,
+                   "load the saved records of this folder (and save into it); none by default");
     CLI11_PARSE(app, argc, argv);
+    if (!dataDir.empty()) eng::DataDirectory::SetCurrent(eng::DataDirectory(dataDir));
 
     int width = 0, height = 0;
     if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 16 || height < 16 ||
@@ -185,6 +191,8 @@ int main(int argc, char** argv) {
                 if (page == "settings") home->OpenSettings();
                 if (page == "colours") home->OpenCharacterSettings();
                 if (page == "credits") home->ShowCredits();
+                if (page == "hiscores") home->ViewLeaderboards();
+                if (page == "badges") home->OpenAchievements();
                 page.clear();
             }
             scene.Step(kStep);
