@@ -34,6 +34,7 @@ SceneRefs BuildScene(eng::Scene& scene) {
     BuildMenus(refs);
     BuildSettings(refs);
     BuildRecordPages(refs);
+    BuildServiceViews(refs);
     BuildPlayer(refs);
     BuildEnemies(refs);
     BuildGameManager(refs);

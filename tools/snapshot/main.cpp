@@ -5,7 +5,9 @@
 // launch). Once gameplay begins the scripted player holds fire, sweeps the aim
 // up and down over the lanes and reloads every few seconds (--idle: hands off). --pause-at
 // presses the pause button at that moment of a game; --page opens a page of the main menu
-// (settings, colours, credits, hiscores or badges) as soon as the menu shows. The offscreen video
+// (settings, colours, credits, hiscores or badges) or one of the game service's views
+// (achievements or leaderboards, with --service-dir) as soon as the menu shows; --data-dir loads
+// the saved records of a folder. The offscreen video
 // driver gives GL through EGL with no display; without it the dummy driver and the software
 // renderer are used.
 #include <SDL.h>
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +31,13 @@
 #include "platform/core/Time.h"
 #include "platform/render/Image.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/services/LocalServiceOptions.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/InputActions.h"
 #include "platform/ui/Slider.h"
 #include "player/AimSlider.h"
+#include "services/GooglePlayAchievements.h"
+#include "services/GooglePlayLeaderboards.h"
 #include "ui/MainMenuOptions.h"
 #include "ui/PauseGame.h"
 
@@ -125,12 +131,19 @@ int main(int argc, char** argv) {
     std::string page;
     app.add_option("--pause-at", pauseAt, "press pause at this moment of the game, in seconds");
     app.add_option("--page", page,
-                   "open a page of the main menu: settings, colours, credits, hiscores or badges")
-        ->check(CLI::IsMember({"settings", "colours", "credits", "hiscores", "badges"}));
+                   "open a page of the main menu: settings, colours, credits, hiscores, badges, "
+                   "or a view of the game service: achievements-view, leaderboards-view")
+        ->check(CLI::IsMember({"settings", "colours", "credits", "hiscores", "badges",
+                               "achievements-view", "leaderboards-view"}));
     std::string dataDir;
     app.add_option("--data-dir", dataDir,
                    "load the saved records of this folder (and save into it); none by default");
+    // The game service only with a folder of its own: a snapshot keeps nothing elsewhere.
+    eng::LocalServiceOptions serviceOptions;
+    serviceOptions.AddTo(app);
     CLI11_PARSE(app, argc, argv);
+    const std::optional<eng::LocalGameService::Mode> serviceMode = serviceOptions.ChosenMode();
+    if (!serviceMode) return 2;
     if (!dataDir.empty()) eng::DataDirectory::SetCurrent(eng::DataDirectory(dataDir));
 
     int width = 0, height = 0;
@@ -158,6 +171,12 @@ int main(int argc, char** argv) {
     eng::Random::InitState(seed);
     eng::Scene scene;
     const content::SceneRefs refs = content::BuildScene(scene);
+    std::unique_ptr<eng::LocalGameService> service;
+    if (!serviceOptions.folder.empty()) {
+        service = std::make_unique<eng::LocalGameService>(serviceOptions.folder, *serviceMode,
+                                                          serviceOptions.latencyMs);
+        service->Connect(scene);
+    }
     if (!menu) {
         // Play is pressed once the home screen is up, as a player would; without a menu the
         // game is started directly.
@@ -193,6 +212,10 @@ int main(int argc, char** argv) {
                 if (page == "credits") home->ShowCredits();
                 if (page == "hiscores") home->ViewLeaderboards();
                 if (page == "badges") home->OpenAchievements();
+                if (page == "achievements-view" && GooglePlayAchievements::_gpAchievements)
+                    GooglePlayAchievements::_gpAchievements->DisplayGpAchievements();
+                if (page == "leaderboards-view" && GooglePlayLeaderboards::_gpLeaderboards)
+                    GooglePlayLeaderboards::_gpLeaderboards->DisplayLeaderboards();
                 page.clear();
             }
             scene.Step(kStep);
