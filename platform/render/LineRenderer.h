@@ -13,7 +13,6 @@ class LineRenderer : public Component {
 public:
     static constexpr int kMaxPoints = 8;
 
-    LineRenderer();
     ~LineRenderer() override;
 
     bool enabled = true;
@@ -37,8 +36,9 @@ public:
     bool IsDrawn() const;
 
 private:
-    std::array<Vec2, kMaxPoints> points_{};
-    int count_ = 2;
+  void Attached() override;
+  std::array<Vec2, kMaxPoints> points_{};
+  int count_ = 2;
 };
 
 }  // namespace eng

@@ -14,7 +14,6 @@ namespace eng {
 // under it, disabling the root hides the nested ones too.
 class Canvas : public Behaviour {
   public:
-    Canvas();
     ~Canvas() override;
 
     // Canvas units are pixels of a screen this many units high.
@@ -33,6 +32,9 @@ class Canvas : public Behaviour {
     static float UnitsPerPixel();
     // Screen pixels (origin top left, y down) to canvas units (origin bottom left, y up).
     static Vec2 ScreenToCanvas(Vec2 screenPixel);
+
+  private:
+    void Attached() override;
 };
 
 }  // namespace eng
