@@ -65,13 +65,13 @@ protected:
     void OnDisable() override;
 
 private:
-  void Attached() override;
-  bool playing_ = false;
-  bool paused_ = false;
-  float position_ = 0.0f;
-  std::uint32_t playSerial_ = 0;
-  std::uint32_t oneShotSerial_ = 0;
-  std::array<OneShot, kMaxOneShots> oneShots_{};
+    void Attached() override;
+    bool playing_ = false;
+    bool paused_ = false;
+    float position_ = 0.0f;
+    std::uint32_t playSerial_ = 0;
+    std::uint32_t oneShotSerial_ = 0;
+    std::array<OneShot, kMaxOneShots> oneShots_{};
 };
 
 }  // namespace eng

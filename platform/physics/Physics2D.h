@@ -22,11 +22,11 @@ struct RaycastHit2D {
 
 class Physics2D {
 public:
-  // The first active collider of the scene on a layer of `layerMask` along the ray, or an
-  // empty hit.
-  static RaycastHit2D Raycast(Scene& scene, Vec2 origin, Vec2 direction,
-                              float distance = std::numeric_limits<float>::infinity(),
-                              std::uint32_t layerMask = 0xffffffffu);
+    // The first active collider of the scene on a layer of `layerMask` along the ray, or an
+    // empty hit.
+    static RaycastHit2D Raycast(Scene& scene, Vec2 origin, Vec2 direction,
+                                float distance = std::numeric_limits<float>::infinity(),
+                                std::uint32_t layerMask = 0xffffffffu);
 };
 
 }  // namespace eng

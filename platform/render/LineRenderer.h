@@ -36,9 +36,9 @@ public:
     bool IsDrawn() const;
 
 private:
-  void Attached() override;
-  std::array<Vec2, kMaxPoints> points_{};
-  int count_ = 2;
+    void Attached() override;
+    std::array<Vec2, kMaxPoints> points_{};
+    int count_ = 2;
 };
 
 }  // namespace eng

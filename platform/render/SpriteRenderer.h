@@ -38,8 +38,8 @@ public:
     unsigned sequence() const { return sequence_; }
 
 private:
-  void Attached() override;
-  unsigned sequence_;
+    void Attached() override;
+    unsigned sequence_;
 };
 
 }  // namespace eng
