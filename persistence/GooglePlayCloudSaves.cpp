@@ -161,6 +161,11 @@ void GooglePlayCloudSaves::OnSavedGameDataRead(eng::SavedGameStatus status,
     if (status != eng::SavedGameStatus::Success) {
         eng::Log::Info("cloud save: the cloud copy could not be read; the local file is loaded");
         manager->StartRoutine(manager->LoadLocalSaveGame());
+    } else if (data.empty()) {
+        // Never written: the first sign-in of this player. Its first copy goes with the next
+        // save.
+        eng::Log::Info("cloud save: no cloud copy yet; the local file is loaded");
+        manager->StartRoutine(manager->LoadLocalSaveGame());
     } else if (LocalCopyPlayedLonger(opened_.playedTimeMs)) {
         eng::Log::Info(
             "cloud save: the local record was played for longer than the cloud copy "
