@@ -13,8 +13,12 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+<<<<<<< HEAD
 #include "platform/core/Time.h"
 #include "platform/render/Registry.h"
+=======
+#include "platform/core/Registry.h"
+>>>>>>> main
 
 namespace eng {
 
@@ -203,6 +207,7 @@ void OpenAlOutput::SyncOneShots(AudioSource& source, float gain) {
     }
 }
 
+<<<<<<< HEAD
 void OpenAlOutput::RampGroups() {
     // A channel switched on or off glides there: a step in gain on a sounding voice clicks.
     const float dt = std::clamp(Time::unscaledDeltaTime(), 0.0f, 0.1f);
@@ -212,6 +217,14 @@ void OpenAlOutput::RampGroups() {
         float& gain = groupGain_[g];
         if (gain < 0.0f) gain = target;
         gain += std::clamp(target - gain, -most, most);
+=======
+void OpenAlOutput::Sync(Scene& scene) {
+    if (!context_) return;
+    for (AudioSource* source : Registry<AudioSource>::Of(scene).all()) {
+        const float gain = source->mute ? 0.0f : AudioMixer::Gain(source->output);
+        SyncMain(*source, gain);
+        SyncOneShots(*source, gain);
+>>>>>>> main
     }
 }
 
