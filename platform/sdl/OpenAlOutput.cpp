@@ -15,7 +15,6 @@
 #include "platform/core/Log.h"
 <<<<<<< HEAD
 #include "platform/core/Time.h"
-#include "platform/render/Registry.h"
 =======
 #include "platform/core/Registry.h"
 >>>>>>> main
