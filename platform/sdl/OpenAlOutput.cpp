@@ -13,11 +13,8 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
-<<<<<<< HEAD
-#include "platform/core/Time.h"
-=======
 #include "platform/core/Registry.h"
->>>>>>> main
+#include "platform/core/Time.h"
 
 namespace eng {
 
@@ -99,11 +96,11 @@ float OpenAlOutput::PeakAhead(const AudioClip& clip, float seconds, float pitch,
     return peak;
 }
 
-float OpenAlOutput::LoudestAhead() {
+float OpenAlOutput::LoudestAhead(Scene& scene) {
     // The sum of every sounding voice's coming peak: what the mix could reach if they met in
     // phase. An upper bound, so the limiter errs on the side of quiet.
     float sum = 0.0f;
-    for (AudioSource* source : Registry<AudioSource>::all()) {
+    for (AudioSource* source : Registry<AudioSource>::Of(scene).all()) {
         if (source->mute || !source->isActiveAndEnabled() || source->isPaused()) continue;
         const float gain = groupGain_[static_cast<int>(source->output)] * source->volume;
         if (gain <= 0.0f) continue;
@@ -115,10 +112,10 @@ float OpenAlOutput::LoudestAhead() {
     return sum;
 }
 
-void OpenAlOutput::Limit() {
+void OpenAlOutput::Limit(Scene& scene) {
     const float headroom = std::pow(10.0f, kHeadroomDb / 20.0f);
     const float ceiling = std::pow(10.0f, kCeilingDb / 20.0f);
-    const float loudest = LoudestAhead() * kPanGain * headroom;
+    const float loudest = LoudestAhead(scene) * kPanGain * headroom;
     const float target = loudest > ceiling ? ceiling / loudest : 1.0f;
     // Down at once (the voices that would pass the ceiling start in this same batch of
     // updates); back up gently.
@@ -206,7 +203,6 @@ void OpenAlOutput::SyncOneShots(AudioSource& source, float gain) {
     }
 }
 
-<<<<<<< HEAD
 void OpenAlOutput::RampGroups() {
     // A channel switched on or off glides there: a step in gain on a sounding voice clicks.
     const float dt = std::clamp(Time::unscaledDeltaTime(), 0.0f, 0.1f);
@@ -216,24 +212,16 @@ void OpenAlOutput::RampGroups() {
         float& gain = groupGain_[g];
         if (gain < 0.0f) gain = target;
         gain += std::clamp(target - gain, -most, most);
-=======
-void OpenAlOutput::Sync(Scene& scene) {
-    if (!context_) return;
-    for (AudioSource* source : Registry<AudioSource>::Of(scene).all()) {
-        const float gain = source->mute ? 0.0f : AudioMixer::Gain(source->output);
-        SyncMain(*source, gain);
-        SyncOneShots(*source, gain);
->>>>>>> main
     }
 }
 
-void OpenAlOutput::Sync() {
+void OpenAlOutput::Sync(Scene& scene) {
     if (!context_) return;
     // One batch: the limiter's gain and the voices it allows for take effect together.
     if (deferred_) alDeferUpdatesSOFT();
     RampGroups();
-    Limit();
-    for (AudioSource* source : Registry<AudioSource>::all()) {
+    Limit(scene);
+    for (AudioSource* source : Registry<AudioSource>::Of(scene).all()) {
         const float gain = source->mute ? 0.0f : groupGain_[static_cast<int>(source->output)];
         SyncMain(*source, gain);
         SyncOneShots(*source, gain);

@@ -43,8 +43,8 @@ private:
     void ReleaseVoice(int& voice);
     void RampGroups();
     float PeakAhead(const AudioClip& clip, float seconds, float pitch, bool loop);
-    float LoudestAhead();
-    void Limit();
+    float LoudestAhead(Scene& scene);
+    void Limit(Scene& scene);
     void SyncMain(AudioSource& source, float gain);
     void SyncOneShots(AudioSource& source, float gain);
 

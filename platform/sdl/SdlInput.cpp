@@ -52,18 +52,12 @@ SdlInput::Finger* SdlInput::FindFinger(SDL_TouchID touch, SDL_FingerID finger) {
 }
 
 void SdlInput::HandleFinger(const SDL_TouchFingerEvent& event) {
-<<<<<<< HEAD
-    UiInput* ui = UiInput::main();
+    UiInput* ui = Ui();
     // Finger places are fractions of the window; the picture may sit inside it between bars.
     const Screen::PixelRect picture = Screen::pictureInWindow();
-    const Vec2 at{event.x * static_cast<float>(Screen::windowWidth()) - static_cast<float>(picture.x),
-                  event.y * static_cast<float>(Screen::windowHeight()) - static_cast<float>(picture.y)};
-=======
-    UiInput* ui = Ui();
-    // Finger places are fractions of the window.
-    const Vec2 at{event.x * static_cast<float>(Screen::width()),
-                  event.y * static_cast<float>(Screen::height())};
->>>>>>> main
+    const Vec2 at{
+        event.x * static_cast<float>(Screen::windowWidth()) - static_cast<float>(picture.x),
+        event.y * static_cast<float>(Screen::windowHeight()) - static_cast<float>(picture.y)};
     Finger* finger = FindFinger(event.touchId, event.fingerId);
     if (event.type == SDL_FINGERDOWN) {
         if (finger) {  // a down we never heard the end of: end it first
