@@ -8,6 +8,7 @@
 #include "content/GameServiceIds.h"
 #include "content/SceneParts.h"
 #include "core/GlobalData.h"
+#include "persistence/GooglePlayCloudSaves.h"
 #include "persistence/SaveGameManager.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSource.h"
@@ -84,10 +85,11 @@ void BuildRecordKeepers(SceneRefs& refs) {
     refs.scene->CreateObject("Achievements").AddComponent<AchivementsManager>();
 }
 
-// The game service: sign-in, then the online achievements and leaderboards, addressed by the
-// identifiers of the game's listing.
+// The game service: sign-in, the cloud copy of the player record, then the online achievements
+// and leaderboards, addressed by the identifiers of the game's listing.
 void BuildGameServices(SceneRefs& refs) {
     refs.scene->CreateObject("Authentication").AddComponent<GooglePlayAuthentication>();
+    refs.scene->CreateObject("Cloud Saves").AddComponent<GooglePlayCloudSaves>();
     GooglePlayAchievements& achievements =
         refs.scene->CreateObject("Online Achievements").AddComponent<GooglePlayAchievements>();
     std::string_view* const achievementIds[] = {
