@@ -14,11 +14,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "scene/IntroManager.h"
-#include "services/AchivementsManager.h"
 #include "services/GooglePlayAchievements.h"
 #include "services/GooglePlayAuthentication.h"
 #include "services/GooglePlayLeaderboards.h"
-#include "services/HiscoresManager.h"
 
 namespace content {
 
@@ -81,8 +79,6 @@ void BuildAudioManagers(SceneRefs& refs) {
 
 void BuildRecordKeepers(SceneRefs& refs) {
     refs.scene->CreateObject("Save Manager").AddComponent<SaveGameManager>();
-    refs.scene->CreateObject("Hiscores").AddComponent<HiscoresManager>();
-    refs.scene->CreateObject("Achievements").AddComponent<AchivementsManager>();
 }
 
 // The game service: sign-in, the cloud copy of the player record, then the online achievements
