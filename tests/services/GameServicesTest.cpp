@@ -6,6 +6,7 @@
 
 #include "content/GameServiceIds.h"
 #include "core/GameEvents.h"
+#include "persistence/SaveGameManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputActions.h"
 #include "platform/ui/Text.h"
@@ -108,6 +109,7 @@ TEST_F(GameServicesTest, AWorkInProgressBuildMakesNoServiceCallAtAll) {
     EXPECT_EQ(online.service.PendingCount(), 0);
     EXPECT_FALSE(GooglePlayAuthentication::_gpAuthentication->awaitingResponse);
     EXPECT_TRUE(online.folder.Entries().empty());
+    EXPECT_FALSE(SaveGameManager::_saveGameManger->firstLoadEnded());  // no record loaded
 }
 
 // Both views over the menu, each row from the service's records; Escape (or back) closes them.
