@@ -70,7 +70,7 @@ class Console {
   }
 }
 
-// The game's report line, parsed: {play: [x,y,w,h], fire: [...], aim: [...], value, balance}.
+// The game's report line, parsed: {play: [x,y,w,h], resume, fire, aim: [...], value, balance, best}.
 async function report(page, log) {
   const from = log.mark();
   await page.evaluate(() => Module._containment_report());
@@ -79,7 +79,7 @@ async function report(page, log) {
   const words = line.slice("report:".length).trim().split(/\s+/);
   for (let i = 0; i < words.length;) {
     const key = words[i++];
-    if (key === "value" || key === "balance") out[key] = Number(words[i++]);
+    if (key === "value" || key === "balance" || key === "best") out[key] = Number(words[i++]);
     else { out[key] = words.slice(i, i + 4).map(Number); i += 4; }
   }
   return out;
@@ -184,6 +184,8 @@ async function main() {
     await log.waitFor(/"event":"OnStartGame"/, 5000, mark).then(
       () => check("a tap on PLAY starts a game", true), (e) => check("a tap on PLAY starts a game", false, e.message));
     const audioAfter = await page.evaluate(() => Module.audioContexts.map((c) => c.state));
+    const full = await page.evaluate(() => new Promise((r) => setTimeout(() => r(!!document.fullscreenElement), 300)));
+    check("the first tap asks for the whole screen", full);
     check("sound waits for the first touch and starts with it",
       audioAfter.length > 0 && audioAfter.every((s) => s === "running") && audioBefore.every((s) => s !== "running"),
       `before ${audioBefore.join(",") || "none"}, after ${audioAfter.join(",")}`);
@@ -252,17 +254,50 @@ async function main() {
       delete document.hidden; delete document.visibilityState;
       document.dispatchEvent(new Event("visibilitychange"));
     });
+    await sleep(300);
+    const paused = await report(page, log);
+    mark = log.mark();
+    const resume = centre(paused.resume, scale);
+    await touch(cdp, "touchStart", [{ ...resume, id: 8 }]);
+    await sleep(60);
+    await touch(cdp, "touchEnd", []);
+    await log.waitFor(/"event":"OnPauseState","args":\[false\]/, 5000, mark);
 
+    // Hands off: the creatures end the game, and its results are saved.
+    mark = log.mark();
+    await log.waitFor(/"event":"OnGameOver"/, 180000, mark);
+    const syncedAtEnd = await page.evaluate(() => Module.containmentStorage.synced);
+    await page.waitForFunction((n) => Module.containmentStorage.synced > n && !Module.containmentStorage.busy,
+      { timeout: 20000 }, syncedAtEnd).catch(() => {});
+    await sleep(500);
     const before = await report(page, log);
-    await page.waitForFunction(() => Module.containmentStorage && !Module.containmentStorage.busy &&
-      Module.containmentStorage.synced > 0, { timeout: 10000 }).catch(() => {});
-    await page.reload({ waitUntil: "load" });
     const again = log.mark();
+    await page.reload({ waitUntil: "load" });
     await log.waitFor(/web: first frame drawn/, 20000, again);
-    await sleep(1500);  // the save manager reads the records in its first frames
-    const after = await report(page, log);
-    check("the saved balance is there after a reload", after.balance === before.balance && before.balance !== undefined,
-      `before ${before.balance}, after ${after.balance}`);
+    // The save manager reads the player record a moment after the start.
+    let after = await report(page, log);
+    for (let i = 0; i < 30 && after.best !== before.best; ++i) { await sleep(500); after = await report(page, log); }
+    check("the saved best score and balance are there after a reload",
+      before.best > 0 && after.best === before.best && after.balance === before.balance,
+      `best ${before.best} then ${after.best}, balance ${before.balance} then ${after.balance}`);
+
+    // Offline: the service worker has kept every file of the site.
+    const controlled = await page.evaluate(() => navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller));
+    await page.setOfflineMode(true);
+    const offline = log.mark();
+    await page.reload({ waitUntil: "load" }).catch(() => {});
+    await log.waitFor(/web: first frame drawn/, 20000, offline).then(
+      () => check("the game starts again without a network", controlled, controlled ? "" : "no service worker"),
+      (e) => check("the game starts again without a network", false, e.message));
+    await page.setOfflineMode(false);
+
+    // A phone held upright is told to turn (a page of its own: the first one is full screen).
+    const upright = await browser.newPage();
+    await upright.setViewport({ ...phone, width: phone.height, height: phone.width });
+    await upright.goto(url.replace("?trace", ""), { waitUntil: "domcontentloaded" });
+    const turn = await upright.evaluate(() => getComputedStyle(document.getElementById("turn")).display);
+    check("a phone held upright shows the turn notice", turn !== "none", `display ${turn}`);
+    await upright.close();
   } finally {
     await browser.close();
     server.close();

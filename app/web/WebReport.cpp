@@ -12,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "player/AimSlider.h"
 #include "player/FireButtonBehaviour.h"
+#include "services/HiscoresManager.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void WebReport::Print() {
     if (!g_refs) return;
     std::printf("report:");
     if (g_refs->playButton) PrintRect("play", g_refs->playButton->WorldRect());
+    if (g_refs->resumeButton) PrintRect("resume", g_refs->resumeButton->WorldRect());
     if (g_refs->fireButton && g_refs->fireButton->button)
         PrintRect("fire", g_refs->fireButton->button->WorldRect());
     const eng::Slider* aim = g_refs->aimSlider ? g_refs->aimSlider->aimSlider : nullptr;
@@ -46,6 +48,8 @@ void WebReport::Print() {
     if (CurrencyManager::_currencyManager)
         std::printf(" balance %d",
                     static_cast<int>(CurrencyManager::_currencyManager->playerCurrentCurrency));
+    if (HiscoresManager::_hiscoresManager)
+        std::printf(" best %.0f", HiscoresManager::_hiscoresManager->currentBestScore);
     std::printf("\n");
     std::fflush(stdout);
 }

@@ -9,13 +9,15 @@ namespace {
 
 // The page's stylesheet copies env(safe-area-inset-*) into the custom properties --safe-*
 // (web/index.html); side 0 top, 1 right, 2 bottom, 3 left.
+// A script, which the formatter would break.
+// clang-format off
 EM_JS(double, SafeInset, (int side), {
-    const names = [ "--safe-top", "--safe-right", "--safe-bottom", "--safe-left" ];
-    if (typeof document == = "undefined") return 0;
-    const value =
-        parseFloat(getComputedStyle(document.documentElement).getPropertyValue(names[side]));
+    const names = ["--safe-top", "--safe-right", "--safe-bottom", "--safe-left"];
+    if (typeof document === "undefined") return 0;
+    const value = parseFloat(getComputedStyle(document.documentElement).getPropertyValue(names[side]));
     return isFinite(value) && value > 0 ? value : 0;
 });
+// clang-format on
 
 }  // namespace
 
