@@ -1,6 +1,10 @@
+#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "content/SceneBuilder.h"
 #include "platform/audio/AudioSystem.h"
@@ -8,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/sdl/OpenAlOutput.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/storage/DataDirectory.h"
 #include "platform/ui/Canvas.h"
 #include "ui/PauseGame.h"
 #ifdef __EMSCRIPTEN__
@@ -28,9 +33,35 @@ void PauseOnFocusLoss(void*, bool focused) {
     pause->PauseTheGame();
 }
 
+// The folder for the saved games: the one given, made if missing, or the platform's own.
+bool ChooseDataFolder(const std::string& given) {
+    std::string folder = given;
+    if (folder.empty()) {
+        folder = eng::SdlBackend::UserDataFolder("containment");
+        if (folder.empty()) return true;  // played without saving (logged)
+    } else {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) {
+            std::fprintf(stderr, "containment: cannot make %s: %s\n", folder.c_str(),
+                         error.message().c_str());
+            return false;
+        }
+    }
+    eng::DataDirectory::SetCurrent(eng::DataDirectory(folder));
+    return true;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    CLI::App app{"Containment: hold the room against the creatures."};
+    std::string dataDir;
+    app.add_option("--data-dir", dataDir,
+                   "where the saved games are kept (default: the platform's per-user folder)");
+    CLI11_PARSE(app, argc, argv);
+    if (!ChooseDataFolder(dataDir)) return 1;
+
     eng::SdlBackend backend;
     if (!backend.Open("Containment", 1600, 900)) {
         std::fprintf(stderr, "containment: cannot open a window (%s)\n", backend.error().c_str());
