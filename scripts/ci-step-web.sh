@@ -7,13 +7,13 @@ start=$(date +%s)
 scripts/web-build.sh --tests
 built=$(date +%s)
 
-# Tests that need what a browser's file system has not: capturing stderr by file descriptor and
-# a file-size limit of the process.
-native_only='DurableFileTest.AMissingDirectoryFailsAndCreatesNothing'
-native_only+=':DurableFileTest.ATargetThatIsADirectoryFailsAndLeavesNoTemporaryFile'
-native_only+=':DurableFileTest.AFullDiskFailsAndKeepsTheOldFile'
-native_only+=':DurableFileTest.ADirectoryThatTakesNoFilesFailsAndLeavesNothing'
+# Tests that need what the browser's file system in memory has not: FIFOs, permission bits and
+# a limit on the size of a file.
+native_only='DurableFileTest.ATargetThatIsNotARegularFileIsLeftAlone'
 native_only+=':DurableFileTest.ReadRefusesMissingOversizedAndNonRegularFiles'
+native_only+=':DurableFileTest.ADirectoryThatTakesNoFilesFailsAndLeavesNothing'
+native_only+=':DurableFileTest.AFullDiskFailsAndKeepsTheOldFile'
+native_only+=':SaveGameManagerTest.AnUnreadableFileIsKeptAsideAndTheBackupRestored'
 echo "web: unit tests under node (leaving out $(tr ':' '\n' <<<"$native_only" | wc -l) that need a native file system)"
 (cd build/web/game/tests && NODE_PATH=/usr/share/nodejs node --no-experimental-fetch containment_tests.js \
   --gtest_filter="-$native_only" --gtest_brief=1)

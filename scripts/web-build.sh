@@ -2,7 +2,7 @@
 # Builds the game for browsers into build/web/site/.
 #
 # Installs what it needs (Debian's emscripten and chromium, the libraries' Debian source
-# packages, puppeteer-core for the browser test), builds SDL2, FreeType, SDL2_ttf and
+# packages, puppeteer-core for the browser test), builds SDL2, FreeType, SDL2_ttf, CLI11 and
 # GoogleTest once into build/web/prefix, then the game (and with --tests the unit tests,
 # run under node) with the compatibility headers in web/compat.
 set -euo pipefail
@@ -55,11 +55,10 @@ if [ ${#missing[@]} -gt 0 ] || [ $need_update -eq 1 ]; then
 fi
 if [ ${#missing[@]} -gt 0 ]; then
   log "installing ${missing[*]}"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+    --no-install-recommends "${missing[@]}" >"$web/apt.log" 2>&1 || { tail -n 30 "$web/apt.log"; exit 1; }
 fi
 export NODE_PATH=/usr/share/nodejs
-export EM_CACHE=${EM_CACHE:-}
-[ -n "$EM_CACHE" ] || unset EM_CACHE
 
 # puppeteer-core drives the browser test; Debian's chromium is the browser.
 if [ ! -d "$web/node/node_modules/puppeteer-core" ]; then
@@ -104,10 +103,16 @@ build_library() {  # name package [cmake options...]
   touch "$prefix/.built-$name"
   log "$name built in $(($(stamp_time) - start)) s"
 }
-build_library sdl2 libsdl2 -DSDL_TEST=OFF -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_PTHREADS=OFF
+# SDL2's 159 configure checks take minutes on two cores; their results for this version and
+# toolchain are recorded in web/sdl2-checks.cmake.
+sdl_checks=()
+[[ "$(basename "$(fetch_source libsdl2)")" == libsdl2-2.26.5* ]] && sdl_checks=(-C "$root/web/sdl2-checks.cmake")
+build_library sdl2 libsdl2 "${sdl_checks[@]}" -DSDL_TEST=OFF -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_PTHREADS=OFF
 build_library freetype freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 build_library sdl2-ttf libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+build_library cli11 cli11 -DCLI11_BUILD_TESTS=OFF -DCLI11_BUILD_EXAMPLES=OFF -DCLI11_BUILD_DOCS=OFF \
+  -DCLI11_PRECOMPILED=OFF
 if [ $with_tests -eq 1 ]; then
   build_library googletest googletest -Dgtest_disable_pthreads=ON
 fi

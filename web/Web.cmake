@@ -29,8 +29,9 @@ target_link_options(containment PRIVATE
   ${WEB_PRELOAD})
 set_target_properties(containment PROPERTIES LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js)
 
-# The unit tests run under node on the real file system (their temporary folders and files).
+# The unit tests run under node, in emscripten's file system in memory (their temporary folders
+# and files; the log they capture).
 if(TARGET containment_tests)
-  target_link_options(containment_tests PRIVATE -sALLOW_MEMORY_GROWTH=1 -sNODERAWFS=1
-    -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+  target_link_options(containment_tests PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node
+    -sEXIT_RUNTIME=1)
 endif()
