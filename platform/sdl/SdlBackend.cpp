@@ -187,7 +187,8 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
-void SdlBackend::PollInput() {
+void SdlBackend::PollInput(Scene& scene) {
+    input_->SetScene(&scene);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -225,8 +226,9 @@ void SdlBackend::Attach(Scene& scene) {
     scene_ = &scene;
     scene.SetInputSource(this);
     interface_->Forget();
-    interface_->Prepare();
-    textures_->UploadAll();
+    interface_->Prepare(scene);
+    textures_->UploadAll(scene);
+    input_->SetScene(&scene);
 }
 
 void SdlBackend::Draw(Scene& scene) {
@@ -251,9 +253,9 @@ void SdlBackend::Draw(Scene& scene) {
             h = lh;
         }
     }
-    world_->Draw(target, w, h);
+    world_->Draw(scene, target, w, h);
     SDL_SetRenderTarget(renderer_, target);
-    interface_->Draw(h);
+    interface_->Draw(scene, h);
     if (target) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
