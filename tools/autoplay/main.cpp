@@ -2,6 +2,7 @@
 //
 //     autoplay [--games N] [--seed S] [--policy bot|random|idle] [--dt SECONDS]
 //              [--max-seconds SECONDS] [--trace FILE] [--data-dir DIR]
+//              [--service MODE] [--service-latency MS] [--service-dir DIR]
 //
 // Standard output: one JSON line per game, then a summary line. Standard error: progress.
 // Exit status 1 when a game broke one of the rules of play (the message says which).
@@ -87,7 +88,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--trace", options.traceFile, "write every hub raise to FILE as JSON lines");
     app.add_option("--data-dir", options.dataDir, "where the game keeps its saved records");
+    options.service.AddTo(app);
     CLI11_PARSE(app, argc, argv);
+    if (!options.service.ChosenMode()) return kCannotStart;
 
     if (!options.dataDir.empty()) {
         std::error_code error;

@@ -5,8 +5,9 @@
 // launch). Once gameplay begins the scripted player holds fire, sweeps the aim
 // up and down over the lanes and reloads every few seconds (--idle: hands off). --pause-at
 // presses the pause button at that moment of a game; --page opens a page of the main menu
-// (settings, colours or credits) or one of the game service's views (achievements or
-// leaderboards, with --service-dir) as soon as the menu shows. The offscreen video
+// (settings, colours, credits, hiscores or badges) or one of the game service's views
+// (achievements or leaderboards, with --service-dir) as soon as the menu shows; --data-dir loads
+// the saved records of a folder. The offscreen video
 // driver gives GL through EGL with no display; without it the dummy driver and the software
 // renderer are used.
 #include <SDL.h>
@@ -31,6 +32,7 @@
 #include "platform/render/Image.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/LocalServiceOptions.h"
+#include "platform/storage/DataDirectory.h"
 #include "platform/ui/InputActions.h"
 #include "platform/ui/Slider.h"
 #include "player/AimSlider.h"
@@ -129,16 +131,20 @@ int main(int argc, char** argv) {
     std::string page;
     app.add_option("--pause-at", pauseAt, "press pause at this moment of the game, in seconds");
     app.add_option("--page", page,
-                   "open a page of the main menu: settings, colours, credits, or a view of the "
-                   "game service: achievements-view, leaderboards-view")
-        ->check(CLI::IsMember(
-            {"settings", "colours", "credits", "achievements-view", "leaderboards-view"}));
+                   "open a page of the main menu: settings, colours, credits, hiscores, badges, "
+                   "or a view of the game service: achievements-view, leaderboards-view")
+        ->check(CLI::IsMember({"settings", "colours", "credits", "hiscores", "badges",
+                               "achievements-view", "leaderboards-view"}));
+    std::string dataDir;
+    app.add_option("--data-dir", dataDir,
+                   "load the saved records of this folder (and save into it); none by default");
     // The game service only with a folder of its own: a snapshot keeps nothing elsewhere.
     eng::LocalServiceOptions serviceOptions;
     serviceOptions.AddTo(app);
     CLI11_PARSE(app, argc, argv);
     const std::optional<eng::LocalGameService::Mode> serviceMode = serviceOptions.ChosenMode();
     if (!serviceMode) return 2;
+    if (!dataDir.empty()) eng::DataDirectory::SetCurrent(eng::DataDirectory(dataDir));
 
     int width = 0, height = 0;
     if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 16 || height < 16 ||
@@ -204,6 +210,8 @@ int main(int argc, char** argv) {
                 if (page == "settings") home->OpenSettings();
                 if (page == "colours") home->OpenCharacterSettings();
                 if (page == "credits") home->ShowCredits();
+                if (page == "hiscores") home->ViewLeaderboards();
+                if (page == "badges") home->OpenAchievements();
                 if (page == "achievements-view" && GooglePlayAchievements::_gpAchievements)
                     GooglePlayAchievements::_gpAchievements->DisplayGpAchievements();
                 if (page == "leaderboards-view" && GooglePlayLeaderboards::_gpLeaderboards)
