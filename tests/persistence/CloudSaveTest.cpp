@@ -22,6 +22,7 @@
 #include "platform/services/LocalGameService.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/Text.h"
+#include "services/AchivementsManager.h"
 #include "services/GooglePlayAuthentication.h"
 #include "services/HiscoresManager.h"
 #include "tests/platform/storage/TempDirectory.h"
@@ -306,8 +307,8 @@ TEST_F(CloudSaveTest, TwoDataFoldersSharingOneServiceFolderAreTwoDevicesOfOnePla
     EXPECT_EQ(Local(tablet)->playerCurrentCurrency, 650);
 }
 
-// Offline the whole game plays and saves locally: the results and bests reach the local file,
-// and nothing (no unlock, no report) reaches the service's folder.
+// Offline the whole game plays and saves locally: the results, bests and badges reach the local
+// file, and nothing (no unlock, no report) reaches the service's folder.
 TEST_F(CloudSaveTest, OfflineAGamePlaysAndSavesLocally) {
     ASSERT_NO_FATAL_FAILURE(Launch(phone, Mode::Offline));
     GameManager& game = *GameManager::_gameManager;
@@ -323,6 +324,8 @@ TEST_F(CloudSaveTest, OfflineAGamePlaysAndSavesLocally) {
     const auto saved = Local(phone);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->userBestKills, 12.0f);
+    EXPECT_TRUE(saved->killsBadgeUnlocked);
+    EXPECT_TRUE(AchivementsManager::_achievementsManager->IsUnlocked(1));
     EXPECT_TRUE(serviceFolder.Entries().empty());
 }
 
