@@ -22,7 +22,9 @@ OpenAlOutput::~OpenAlOutput() {
     if (!context_) return;
     alSourceStopv(kVoices, voices_);
     alDeleteSources(kVoices, voices_);
-    if (!buffers_.empty()) alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
+    for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.buffer);
+    if (!staleBuffers_.empty())
+        alDeleteBuffers(static_cast<ALsizei>(staleBuffers_.size()), staleBuffers_.data());
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(static_cast<ALCcontext*>(context_));
     alcCloseDevice(static_cast<ALCdevice*>(device_));
@@ -48,16 +50,18 @@ bool OpenAlOutput::Open() {
     device_ = device;
     context_ = context;
     alGenSources(kVoices, voices_);
-    buffers_.reserve(128);
-    envelopes_.reserve(128);
+    buffers_.reserve(256);
+    sources_.reserve(256);
     deferred_ = alIsExtensionPresent("AL_SOFT_deferred_updates") == AL_TRUE;
     if (!limiter) Log::Warning("the audio device has no output limiter; loud moments may clip");
     return true;
 }
 
 unsigned OpenAlOutput::BufferFor(const AudioClip& clip) {
-    auto& slot = const_cast<AudioClip&>(clip).bufferSlot;
-    if (slot >= 0 && slot < static_cast<int>(buffers_.size())) return buffers_[slot];
+    Buffer& known = buffers_[&clip];
+    if (known.buffer != 0 && known.serial == clip.serial()) return known.buffer;
+    // A clip made again in place: its old buffer may still be sounding, so it goes later.
+    if (known.buffer != 0) staleBuffers_.push_back(known.buffer);
     const auto& samples = clip.samples();
     std::vector<std::int16_t> pcm(samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -68,26 +72,30 @@ unsigned OpenAlOutput::BufferFor(const AudioClip& clip) {
     alGenBuffers(1, &buffer);
     alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * 2),
                  clip.sampleRate());
-    slot = static_cast<int>(buffers_.size());
-    buffers_.push_back(buffer);
+    known.serial = clip.serial();
+    known.buffer = buffer;
     // The clip's loudness as it plays: its peak in each block, for the limiter to look ahead.
-    std::vector<float>& envelope = envelopes_.emplace_back();
+    known.envelope.clear();
     for (std::size_t at = 0; at < samples.size(); at += kBlock) {
         float peak = 0.0f;
         for (std::size_t i = at; i < std::min(samples.size(), at + kBlock); ++i)
             peak = std::max(peak, std::fabs(samples[i]));
-        envelope.push_back(peak);
+        known.envelope.push_back(peak);
     }
     return buffer;
 }
 
 float OpenAlOutput::PeakAhead(const AudioClip& clip, float seconds, float pitch, bool loop) {
     BufferFor(clip);
-    const std::vector<float>& envelope = envelopes_[clip.bufferSlot];
+    const std::vector<float>& envelope = buffers_[&clip].envelope;
     if (envelope.empty()) return 0.0f;
     const auto blocks = static_cast<long>(envelope.size());
-    const long first = static_cast<long>(seconds * clip.sampleRate()) / kBlock;
-    const long count = static_cast<long>(kLookAheadSeconds * std::max(pitch, 1.0f) * clip.sampleRate()) / kBlock + 1;
+    const long first = static_cast<long>(seconds * static_cast<float>(clip.sampleRate())) /
+                       static_cast<long>(kBlock);
+    const long count = static_cast<long>(kLookAheadSeconds * std::max(pitch, 1.0f) *
+                                         static_cast<float>(clip.sampleRate())) /
+                           static_cast<long>(kBlock) +
+                       1;
     float peak = 0.0f;
     for (long b = first; b <= first + count; ++b) {
         if (b >= blocks && !loop) break;
@@ -96,33 +104,48 @@ float OpenAlOutput::PeakAhead(const AudioClip& clip, float seconds, float pitch,
     return peak;
 }
 
-float OpenAlOutput::LoudestAhead(Scene& scene) {
+float OpenAlOutput::LoudestAhead(const std::vector<AudioSource*>& sources) {
     // The sum of every sounding voice's coming peak: what the mix could reach if they met in
     // phase. An upper bound, so the limiter errs on the side of quiet.
     float sum = 0.0f;
-    for (AudioSource* source : Registry<AudioSource>::Of(scene).all()) {
+    for (const AudioSource* source : sources) {
         if (source->mute || !source->isActiveAndEnabled() || source->isPaused()) continue;
         const float gain = groupGain_[static_cast<int>(source->output)] * source->volume;
         if (gain <= 0.0f) continue;
         if (source->isPlaying() && source->clip)
             sum += gain * PeakAhead(*source->clip, source->time(), source->pitch, source->loop);
         for (const auto& shot : source->oneShots())
-            if (shot.clip) sum += gain * shot.volume * PeakAhead(*shot.clip, shot.position, source->pitch, false);
+            if (shot.clip)
+                sum += gain * shot.volume * PeakAhead(*shot.clip, shot.position, source->pitch, false);
     }
     return sum;
 }
 
-void OpenAlOutput::Limit(Scene& scene) {
+void OpenAlOutput::Limit(const std::vector<AudioSource*>& sources) {
     const float headroom = std::pow(10.0f, kHeadroomDb / 20.0f);
     const float ceiling = std::pow(10.0f, kCeilingDb / 20.0f);
-    const float loudest = LoudestAhead(scene) * kPanGain * headroom;
+    const float loudest = LoudestAhead(sources) * kPanGain * headroom;
     const float target = loudest > ceiling ? ceiling / loudest : 1.0f;
     // Down at once (the voices that would pass the ceiling start in this same batch of
     // updates); back up gently.
     const float dt = std::clamp(Time::unscaledDeltaTime(), 0.0f, 0.1f);
-    if (target < limiterGain_) limiterGain_ = target;
-    else limiterGain_ += (target - limiterGain_) * std::min(1.0f, dt / kReleaseSeconds);
+    if (target < limiterGain_)
+        limiterGain_ = target;
+    else
+        limiterGain_ += (target - limiterGain_) * std::min(1.0f, dt / kReleaseSeconds);
     alListenerf(AL_GAIN, headroom * limiterGain_);
+}
+
+void OpenAlOutput::RampGroups() {
+    // A channel switched on or off glides there: a step in gain on a sounding voice clicks.
+    const float dt = std::clamp(Time::unscaledDeltaTime(), 0.0f, 0.1f);
+    const float most = dt / kRampSeconds;
+    for (int g = 0; g < kGroups; ++g) {
+        const float target = AudioMixer::Gain(static_cast<MixerGroup>(g));
+        float& gain = groupGain_[g];
+        if (gain < 0.0f) gain = target;
+        gain += std::clamp(target - gain, -most, most);
+    }
 }
 
 int OpenAlOutput::TakeVoice() {
@@ -142,22 +165,46 @@ void OpenAlOutput::ReleaseVoice(int& voice) {
     voice = -1;
 }
 
-void OpenAlOutput::SyncMain(AudioSource& source, float gain) {
-    auto& state = source.backend;
+void OpenAlOutput::Match(const std::vector<AudioSource*>& sources) {
+    // Another scene's sources are none of the last scene's, whatever their addresses.
+    const bool sameScene = &sources == sourceList_;
+    sourceList_ = &sources;
+    bool same = sameScene && sources.size() == sources_.size();
+    for (std::size_t i = 0; same && i < sources.size(); ++i)
+        same = sources_[i].source == sources[i];
+    if (same) return;
+    std::vector<Voices> matched(sources.size());
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        matched[i].source = sources[i];
+        for (Voices& old : sources_)
+            if (sameScene && old.source == sources[i]) {
+                matched[i] = old;
+                old = Voices{};  // carried over: nothing of it to let go below
+                break;
+            }
+    }
+    for (Voices& gone : sources_) {
+        ReleaseVoice(gone.main);
+        for (int& shot : gone.shots) ReleaseVoice(shot);
+    }
+    sources_ = std::move(matched);
+}
+
+void OpenAlOutput::SyncMain(const AudioSource& source, Voices& voices, float gain) {
     const bool wanted = source.isActiveAndEnabled() && source.clip &&
                         (source.isPlaying() || source.isPaused());
     if (!wanted) {
-        ReleaseVoice(state.voice);
+        ReleaseVoice(voices.main);
         return;
     }
-    if (state.voice < 0) {
-        state.voice = TakeVoice();
-        if (state.voice < 0) return;
-        state.serial = 0;
+    if (voices.main < 0) {
+        voices.main = TakeVoice();
+        if (voices.main < 0) return;
+        voices.serial = 0;
     }
-    const ALuint v = voices_[state.voice];
-    if (state.serial != source.playSerial()) {
-        state.serial = source.playSerial();
+    const ALuint v = voices_[voices.main];
+    if (voices.serial != source.playSerial()) {
+        voices.serial = source.playSerial();
         alSourceStop(v);
         alSourcei(v, AL_BUFFER, static_cast<ALint>(BufferFor(*source.clip)));
         alSourcef(v, AL_SEC_OFFSET, source.time());
@@ -172,11 +219,10 @@ void OpenAlOutput::SyncMain(AudioSource& source, float gain) {
     if (!source.isPaused() && playing == AL_PAUSED) alSourcePlay(v);
 }
 
-void OpenAlOutput::SyncOneShots(AudioSource& source, float gain) {
-    auto& state = source.backend;
+void OpenAlOutput::SyncOneShots(const AudioSource& source, Voices& voices, float gain) {
     const auto& shots = source.oneShots();
     for (int i = 0; i < AudioSource::kMaxOneShots; ++i) {
-        int& voice = state.shotVoices[i];
+        int& voice = voices.shots[static_cast<std::size_t>(i)];
         const auto& shot = shots[i];
         if (!shot.clip) {
             if (voice >= 0) {
@@ -186,8 +232,9 @@ void OpenAlOutput::SyncOneShots(AudioSource& source, float gain) {
             }
             continue;
         }
-        if (state.shotSerials[i] != shot.serial) {
-            state.shotSerials[i] = shot.serial;
+        std::uint32_t& started = voices.shotSerials[static_cast<std::size_t>(i)];
+        if (started != shot.serial) {
+            started = shot.serial;
             if (voice < 0) voice = TakeVoice();
             if (voice < 0) continue;
             const ALuint v = voices_[voice];
@@ -203,28 +250,19 @@ void OpenAlOutput::SyncOneShots(AudioSource& source, float gain) {
     }
 }
 
-void OpenAlOutput::RampGroups() {
-    // A channel switched on or off glides there: a step in gain on a sounding voice clicks.
-    const float dt = std::clamp(Time::unscaledDeltaTime(), 0.0f, 0.1f);
-    const float most = dt / kRampSeconds;
-    for (int g = 0; g < kGroups; ++g) {
-        const float target = AudioMixer::Gain(static_cast<MixerGroup>(g));
-        float& gain = groupGain_[g];
-        if (gain < 0.0f) gain = target;
-        gain += std::clamp(target - gain, -most, most);
-    }
-}
-
 void OpenAlOutput::Sync(Scene& scene) {
     if (!context_) return;
+    const std::vector<AudioSource*>& sources = Registry<AudioSource>::Of(scene).all();
+    Match(sources);
     // One batch: the limiter's gain and the voices it allows for take effect together.
     if (deferred_) alDeferUpdatesSOFT();
     RampGroups();
-    Limit(scene);
-    for (AudioSource* source : Registry<AudioSource>::Of(scene).all()) {
-        const float gain = source->mute ? 0.0f : groupGain_[static_cast<int>(source->output)];
-        SyncMain(*source, gain);
-        SyncOneShots(*source, gain);
+    Limit(sources);
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const AudioSource& source = *sources[i];
+        const float gain = source.mute ? 0.0f : groupGain_[static_cast<int>(source.output)];
+        SyncMain(source, sources_[i], gain);
+        SyncOneShots(source, sources_[i], gain);
     }
     if (deferred_) alProcessUpdatesSOFT();
 }

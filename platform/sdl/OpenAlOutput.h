@@ -1,18 +1,23 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 
 namespace eng {
 
 class AudioClip;
-class AudioSource;
 
 // Plays the audio model through OpenAL Soft: a buffer per clip (uploaded on first use) and a
-// fixed pool of voices handed to sources and one-shots while they sound. When no device opens,
-// Open says so in one log line and the game runs silently.
+// fixed pool of voices handed to sources and one-shots while they sound. What it keeps about
+// clips and sources is its own, so two outputs (one after the other, or a test's beside the
+// game's) never read each other's buffers or voices. When no device opens, Open says so in one
+// log line and the game runs silently.
 // The master: kHeadroomDb of headroom under full scale, and a limiter that looks at what every
 // sounding voice is about to play (each clip's peak envelope) and pulls the master down before
 // the sum could pass kCeilingDb; the device's own limiter stays on behind it. Mixer channels
@@ -38,23 +43,43 @@ public:
     static constexpr float kPanGain = 0.71f;
 
 private:
+    // This output's buffer of a clip, as uploaded when the clip had this serial.
+    struct Buffer {
+        std::uint32_t serial = 0;
+        unsigned buffer = 0;
+        std::vector<float> envelope;  // the clip's peak in each kBlock samples
+    };
+    // The voices this output gives one source, and the serials they have started.
+    struct Voices {
+        const AudioSource* source = nullptr;
+        int main = -1;
+        std::uint32_t serial = 0;
+        std::array<int, AudioSource::kMaxOneShots> shots{-1, -1, -1, -1, -1, -1};
+        std::array<std::uint32_t, AudioSource::kMaxOneShots> shotSerials{};
+    };
+
     unsigned BufferFor(const AudioClip& clip);
     int TakeVoice();
     void ReleaseVoice(int& voice);
+    // Lines the voices up with the scene's sources again when they have changed (a new scene,
+    // a source made or gone); voices of sources that are gone fall silent.
+    void Match(const std::vector<AudioSource*>& sources);
     void RampGroups();
     float PeakAhead(const AudioClip& clip, float seconds, float pitch, bool loop);
-    float LoudestAhead(Scene& scene);
-    void Limit(Scene& scene);
-    void SyncMain(AudioSource& source, float gain);
-    void SyncOneShots(AudioSource& source, float gain);
+    float LoudestAhead(const std::vector<AudioSource*>& sources);
+    void Limit(const std::vector<AudioSource*>& sources);
+    void SyncMain(const AudioSource& source, Voices& voices, float gain);
+    void SyncOneShots(const AudioSource& source, Voices& voices, float gain);
 
     void* device_ = nullptr;
     void* context_ = nullptr;
     unsigned voices_[kVoices] = {};
     bool voiceBusy_[kVoices] = {};
-    std::vector<unsigned> buffers_;  // by AudioClip::bufferSlot
+    std::unordered_map<const AudioClip*, Buffer> buffers_;
+    std::vector<unsigned> staleBuffers_;  // of clips made again; deleted with the output
+    std::vector<Voices> sources_;         // in the order of the scene's sources
+    const std::vector<AudioSource*>* sourceList_ = nullptr;  // the scene's list they follow
     static constexpr std::size_t kBlock = 441;  // samples per envelope block
-    std::vector<std::vector<float>> envelopes_;  // by AudioClip::bufferSlot
     float limiterGain_ = 1.0f;
     bool deferred_ = false;
     static constexpr int kGroups = 4;  // one gain per MixerGroup

@@ -11,6 +11,9 @@
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/TextureCache.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPage.h"
+#endif
 
 namespace eng {
 namespace {
@@ -76,6 +79,12 @@ bool SdlBackend::CreateRenderer() {
     return true;
 }
 
+bool SdlBackend::VideoDriverChosen() {
+    // SDL itself takes an empty value as no choice and picks a driver of its own.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && *driver;
+}
+
 bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
     // Each physical input arrives once: no mouse events made from touches and no touches made
     // from the mouse.
@@ -92,7 +101,7 @@ bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
     // With no display SDL falls back to its offscreen driver: a game window nobody can see.
     // Only tools and tests (hidden windows) or an explicit SDL_VIDEODRIVER may draw there.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!hidden && !std::getenv("SDL_VIDEODRIVER") && driver &&
+    if (!hidden && !VideoDriverChosen() && driver &&
         (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
         error_ = "no display to open a window on";
         return false;
@@ -140,6 +149,13 @@ void SdlBackend::UpdateScreenSize() {
     // The display's dots per window unit, in drawable pixels.
     if (windowW > 0) dpi *= static_cast<float>(w) / static_cast<float>(windowW);
     Screen::SetWindow(w, h, dpi);
+#ifdef __EMSCRIPTEN__
+    // A notched phone's browser tells the page the insets of its safe area.
+    if (windowW > 0) {
+        const float pixelsPerCssPixel = static_cast<float>(w) / static_cast<float>(windowW);
+        Screen::SetSafeArea(WebPage::SafeArea(w, h, pixelsPerCssPixel));
+    }
+#endif
 }
 
 void SdlBackend::ToggleFullscreen() {
@@ -166,6 +182,15 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             Focus(true);
             break;
+#ifdef __EMSCRIPTEN__
+        // A page that is hidden (another tab, the phone's home screen) may keep its focus.
+        case SDL_WINDOWEVENT_HIDDEN:
+            Focus(false);
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            Focus(true);
+            break;
+#endif
         default:
             break;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,85 +22,179 @@
 
 namespace {
 
-// OpenAL Soft's wave driver writes the mix to a file. It reads its configuration once per
-// process, so every test here records the same way: `voices` copies of a 440 Hz tone of
-// `amplitude` in 32-bit float; `frame(i)` is called before each of `frames` steps of 1/60 s
-// paced in real time. Returns the recorded left channel; empty when the driver cannot open.
-std::vector<float> Record(int voices, float amplitude, int frames, const std::function<void(int)>& frame) {
-    const std::string dir = testing::TempDir();
-    const std::string wav = dir + "/containment-mix-float.wav";
-    const std::string conf = dir + "/containment-alsoft-float.conf";
-    std::remove(wav.c_str());
-    {
-        std::ofstream out(conf);
-        out << "drivers=wave\nsample-type=float32\nchannels=stereo\n[wave]\nfile=" << wav << "\n";
+// OpenAL Soft's wave driver writes each output's mix to one file, made anew when an output
+// opens; the tests read what was heard from it.
+class OpenAlOutputTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const std::string dir = testing::TempDir();
+        wav_ = dir + "/containment-mix.wav";
+        conf_ = dir + "/containment-alsoft.conf";
+        std::ofstream out(conf_);
+        // Floats are not clamped, so a mix over full scale would show as it is.
+        out << "drivers=wave\nsample-type=float32\nchannels=stereo\n[wave]\nfile=" << wav_ << "\n";
+        out.close();
+        setenv("ALSOFT_CONF", conf_.c_str(), 1);
     }
-    setenv("ALSOFT_CONF", conf.c_str(), 1);
-    std::vector<float> tone(44100 * 2);
-    for (std::size_t i = 0; i < tone.size(); ++i)
-        tone[i] = amplitude * std::sin(2.0 * 3.14159265358979 * 440.0 * i / 44100.0);
-    eng::AudioClip clip("tone", 44100, tone);
-    eng::AudioMixer::Reset();
-    {
-        eng::Scene scene;
-        auto& system = scene.CreateObject("audio").AddComponent<eng::AudioSystem>();
-        std::vector<eng::AudioSource*> sources;
-        for (int v = 0; v < voices; ++v) {
-            sources.push_back(&scene.CreateObject("speaker").AddComponent<eng::AudioSource>());
-            sources.back()->clip = &clip;
-            sources.back()->loop = true;
-            sources.back()->output = eng::MixerGroup::GameplaySounds;
-        }
-        scene.Wake();
-        eng::OpenAlOutput output;
-        if (!output.Open()) {
-            unsetenv("ALSOFT_CONF");
-            return {};
-        }
-        system.SetOutput(&output);
-        for (auto* source : sources) source->Play();
-        auto next = std::chrono::steady_clock::now();
-        for (int i = 0; i < frames; ++i) {
-            frame(i);
-            scene.Step(1.0f / 60.0f);
-            next += std::chrono::microseconds(16667);
-            std::this_thread::sleep_until(next);
-        }
-        system.SetOutput(nullptr);
-    }
-    eng::AudioMixer::Reset();
-    unsetenv("ALSOFT_CONF");
-    std::ifstream in(wav, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<float> left;
+    void TearDown() override { unsetenv("ALSOFT_CONF"); }
 
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        std::uint32_t size = 0;
-        std::memcpy(&size, &bytes[at + 4], 4);
-        if (std::string(&bytes[at], 4) == "data") {
-            for (std::size_t i = at + 8; i + 8 <= bytes.size() && i < at + 8 + size; i += 8) {
-                float v = 0.0f;
-                std::memcpy(&v, &bytes[i], 4);
-                left.push_back(v);
+    // Plays the clips one after the other, a quarter of a second each, through a new output on
+    // a new scene; returns the loudest sample of the mix (0 to 1), or -1 with no output.
+    float PlayThroughNewOutput(const std::vector<const eng::AudioClip*>& clips) {
+        std::remove(wav_.c_str());
+        {
+            eng::Scene scene;
+            auto& system = scene.CreateObject("audio").AddComponent<eng::AudioSystem>();
+            auto& source = scene.CreateObject("speaker").AddComponent<eng::AudioSource>();
+            scene.Wake();
+            eng::OpenAlOutput output;
+            if (!output.Open()) return -1.0f;
+            system.SetOutput(&output);
+            for (const eng::AudioClip* clip : clips) {
+                source.clip = clip;
+                source.Play();
+                for (int i = 0; i < 15; ++i) {
+                    scene.Step(1.0f / 60.0f);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+                }
             }
-            break;
+            system.SetOutput(nullptr);
         }
-        at += 8 + size;
+        return Loudest(wav_);
     }
-    return left;
+
+    // The loudest sample of a wave file (0 to 1): the driver writes 16-bit integers or 32-bit
+    // floats, after a header of its choosing.
+    static float Loudest(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
+                                      std::istreambuf_iterator<char>());
+        auto u32 = [&bytes](std::size_t at) {
+            std::uint32_t v = 0;
+            std::memcpy(&v, &bytes[at], 4);
+            return v;
+        };
+        int bits = 0;
+        float loudest = 0.0f;
+        for (std::size_t at = 12; at + 8 <= bytes.size();) {
+            const std::string id(&bytes[at], 4);
+            const std::size_t size = u32(at + 4), body = at + 8;
+            if (id == "fmt " && body + 16 <= bytes.size())
+                bits = static_cast<unsigned char>(bytes[body + 14]);
+            if (id == "data") {
+                const std::size_t end = std::min(bytes.size(), body + size);
+                for (std::size_t i = body; bits == 32 && i + 4 <= end; i += 4) {
+                    float f;
+                    std::memcpy(&f, &bytes[i], 4);
+                    loudest = std::max(loudest, std::fabs(f));
+                }
+                for (std::size_t i = body; bits == 16 && i + 2 <= end; i += 2) {
+                    std::int16_t v;
+                    std::memcpy(&v, &bytes[i], 2);
+                    loudest = std::max(loudest, std::abs(v) / 32767.0f);
+                }
+            }
+            at = body + size + (size & 1);
+        }
+        return loudest;
+    }
+
+    // Plays `voices` copies of a looping 440 Hz tone of `amplitude` on the gameplay channel,
+    // calls `frame(i)` before each of `frames` steps of 1/60 s paced in real time, and returns
+    // the left channel of the mix; empty with no output.
+    std::vector<float> Record(int voices, float amplitude, int frames,
+                              const std::function<void(int)>& frame) {
+        std::remove(wav_.c_str());
+        std::vector<float> tone(44100 * 2);
+        for (std::size_t i = 0; i < tone.size(); ++i)
+            tone[i] = amplitude * std::sin(2.0 * 3.14159265358979 * 440.0 * i / 44100.0);
+        const eng::AudioClip clip("tone", 44100, tone);
+        eng::AudioMixer::Reset();
+        {
+            eng::Scene scene;
+            auto& system = scene.CreateObject("audio").AddComponent<eng::AudioSystem>();
+            std::vector<eng::AudioSource*> sources;
+            for (int v = 0; v < voices; ++v) {
+                sources.push_back(&scene.CreateObject("speaker").AddComponent<eng::AudioSource>());
+                sources.back()->clip = &clip;
+                sources.back()->loop = true;
+                sources.back()->output = eng::MixerGroup::GameplaySounds;
+            }
+            scene.Wake();
+            eng::OpenAlOutput output;
+            if (!output.Open()) return {};
+            system.SetOutput(&output);
+            for (auto* source : sources) source->Play();
+            auto next = std::chrono::steady_clock::now();
+            for (int i = 0; i < frames; ++i) {
+                frame(i);
+                scene.Step(1.0f / 60.0f);
+                next += std::chrono::microseconds(16667);
+                std::this_thread::sleep_until(next);
+            }
+            system.SetOutput(nullptr);
+        }
+        eng::AudioMixer::Reset();
+        std::ifstream in(wav_, std::ios::binary);
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
+                                      std::istreambuf_iterator<char>());
+        std::vector<float> left;
+        for (std::size_t at = 12; at + 8 <= bytes.size();) {
+            std::uint32_t size = 0;
+            std::memcpy(&size, &bytes[at + 4], 4);
+            if (std::string(&bytes[at], 4) == "data") {
+                for (std::size_t i = at + 8; i + 8 <= bytes.size() && i < at + 8 + size; i += 8) {
+                    float v = 0.0f;
+                    std::memcpy(&v, &bytes[i], 4);
+                    left.push_back(v);
+                }
+                break;
+            }
+            at += 8 + size + (size & 1);
+        }
+        return left;
+    }
+
+    std::string wav_;
+    std::string conf_;
+};
+
+std::vector<float> Tone(float amplitude) {
+    std::vector<float> tone(22050);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = amplitude * std::sin(static_cast<float>(i) * 0.1f);
+    return tone;
 }
 
-TEST(OpenAlOutputTest, PlayedClipReachesTheMix) {
-    const std::vector<float> mix = Record(1, 0.5f, 30, [](int) {});
-    if (mix.empty()) GTEST_SKIP() << "OpenAL Soft could not open its wave driver here";
-    float peak = 0.0f;
-    for (float v : mix) peak = std::max(peak, std::fabs(v));
-    EXPECT_GT(peak, 0.1f);
+// Outputs made one after another each keep their own copy of every clip: a clip that one
+// output uploaded first must not be mistaken by the next for the clip it uploaded first.
+TEST_F(OpenAlOutputTest, EachOutputPlaysTheClipItIsGiven) {
+    const eng::AudioClip loud("loud", 44100, Tone(0.5f));
+    const eng::AudioClip silent("silent", 44100, std::vector<float>(22050, 0.0f));
+    struct Run {
+        const char* what;
+        std::vector<const eng::AudioClip*> clips;
+        bool heard;
+    };
+    const Run runs[] = {
+        {"the loud clip through the first output", {&loud}, true},
+        {"the silent clip, then the loud one, through a second", {&silent, &loud}, true},
+        {"the silent clip alone through a third", {&silent}, false},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.what);
+        const float loudest = PlayThroughNewOutput(run.clips);
+        if (loudest < 0.0f) GTEST_SKIP() << "OpenAL Soft could not open its wave driver here";
+        if (run.heard)
+            EXPECT_GT(loudest, 0.1f);
+        else
+            EXPECT_LT(loudest, 0.003f);
+    }
 }
 
 // Eight loud voices at once would sum far past full scale: the master's headroom and limiter
-// keep every recorded sample under it.
-TEST(OpenAlOutputTest, LoudMomentsNeverReachFullScale) {
+// keep every recorded sample under the ceiling of -1 dBFS.
+TEST_F(OpenAlOutputTest, LoudMomentsNeverReachFullScale) {
     const std::vector<float> mix = Record(8, 0.9f, 40, [](int) {});
     if (mix.empty()) GTEST_SKIP() << "OpenAL Soft could not open its wave driver here";
     float peak = 0.0f;
@@ -110,12 +205,12 @@ TEST(OpenAlOutputTest, LoudMomentsNeverReachFullScale) {
 
 // Switching the gameplay channel off lets the sound glide out over a few tens of ms: no
 // click, and not a slow fade either.
-TEST(OpenAlOutputTest, AChannelSwitchedOffRampsDown) {
+TEST_F(OpenAlOutputTest, AChannelSwitchedOffRampsDown) {
     const std::vector<float> mix = Record(1, 0.5f, 45, [](int i) {
         if (i == 30) eng::AudioMixer::SetFloat("gameplaySoundsVol", eng::AudioMixer::kSilentDb);
     });
     if (mix.empty()) GTEST_SKIP() << "OpenAL Soft could not open its wave driver here";
-    // Peak level per millisecond (44 samples, the tone's period is 100).
+    // Peak level over 2 ms windows, a millisecond apart (the tone's period is 100 samples).
     const std::size_t ms = 44100 / 1000;
     std::vector<float> peaks;
     for (std::size_t at = 0; at + 2 * ms < mix.size(); at += ms) {
@@ -123,6 +218,7 @@ TEST(OpenAlOutputTest, AChannelSwitchedOffRampsDown) {
         for (std::size_t i = at; i < at + 2 * ms; ++i) p = std::max(p, std::fabs(mix[i]));
         peaks.push_back(p);
     }
+    ASSERT_FALSE(peaks.empty());
     const float full = *std::max_element(peaks.begin(), peaks.end());
     ASSERT_GT(full, 0.05f);
     std::size_t last90 = 0, first10 = 0;
