@@ -14,6 +14,9 @@
 #include <ctime>
 
 #include "platform/core/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebStorage.h"
+#endif
 
 namespace eng {
 namespace {
@@ -139,6 +142,10 @@ bool DurableFile::Write(const std::string& path, std::span<const std::uint8_t> b
                      std::strerror(errno));
     }
     ::close(dirFd);
+#ifdef __EMSCRIPTEN__
+    // In a browser the folder is in memory: its lasting copy is the page's IndexedDB storage.
+    WebStorage::Written();
+#endif
     return true;
 }
 
