@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -21,14 +24,50 @@ void PauseOnFocusLoss(void*, bool focused) {
     pause->PauseTheGame();
 }
 
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// After a run cut short by --frames: when each stage of the start was done, counted from the
+// start of main, and the most memory the process held.
+void PrintStartupTimings(Clock::time_point start, Clock::time_point windowOpen,
+                         Clock::time_point sceneBuilt, const eng::SdlBackend& backend,
+                         int frames) {
+    const double firstFrame =
+        static_cast<double>(backend.firstPresentTicks()) * 1000.0 /
+        static_cast<double>(SDL_GetPerformanceFrequency());
+    const double startTicks = static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+                                  static_cast<double>(SDL_GetPerformanceFrequency()) -
+                              MillisecondsSince(start, Clock::now());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf(
+        "startup: window %.1f ms, scene %.1f ms, first frame %.1f ms (painting %.1f ms); "
+        "%d frames; peak RSS %.1f MiB\n",
+        MillisecondsSince(start, windowOpen), MillisecondsSince(start, sceneBuilt),
+        firstFrame - startTicks, backend.paintSeconds() * 1000.0, frames,
+        static_cast<double>(usage.ru_maxrss) / 1024.0);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const Clock::time_point start = Clock::now();
+    int frames = 0;
+    CLI::App app{"Containment"};
+    app.add_option("--frames", frames,
+                   "quit after this many frames and print the start-up timings")
+        ->check(CLI::PositiveNumber);
+    CLI11_PARSE(app, argc, argv);
+
     eng::SdlBackend backend;
     if (!backend.Open("Containment", 1600, 900)) {
         std::fprintf(stderr, "containment: cannot open a window (%s)\n", backend.error().c_str());
         return 1;
     }
+    const Clock::time_point windowOpen = Clock::now();
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     eng::Random::InitState(static_cast<std::uint32_t>(
         std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
@@ -37,8 +76,10 @@ int main() {
     audio.Open();
     eng::Scene scene;
     content::BuildScene(scene);
+    const Clock::time_point sceneBuilt = Clock::now();
     if (audio.open() && eng::AudioSystem::current()) eng::AudioSystem::current()->SetOutput(&audio);
     backend.SetFocusCallback(&PauseOnFocusLoss, nullptr);
-    backend.Run(scene);
+    backend.Run(scene, frames);
+    if (frames > 0) PrintStartupTimings(start, windowOpen, sceneBuilt, backend, frames);
     return 0;
 }
