@@ -1,12 +1,49 @@
 #include "platform/audio/AudioSource.h"
 
+#include <algorithm>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Registry.h"
 
 namespace eng {
 
-AudioSource::AudioSource() { Registry<AudioSource>::Add(this); }
-AudioSource::~AudioSource() { Registry<AudioSource>::Remove(this); }
+AudioSource::AudioSource() {
+    Registry<AudioSource>::Add(this);
+    // Room for every source, so that starting a sound during play never grows the list.
+    sounding_.reserve(Registry<AudioSource>::all().size());
+}
+
+AudioSource::~AudioSource() {
+    Registry<AudioSource>::Remove(this);
+    if (listed_) sounding_.erase(std::find(sounding_.begin(), sounding_.end(), this));
+}
+
+void AudioSource::MarkSounding() {
+    if (listed_) return;
+    listed_ = true;
+    sounding_.push_back(this);
+}
+
+bool AudioSource::silent() const {
+    if (playing_ || paused_) return false;
+    for (const auto& shot : oneShots_)
+        if (shot.clip) return false;
+    return true;
+}
+
+void AudioSource::AdvanceSounding(float realDelta) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < sounding_.size(); ++i) {
+        AudioSource* source = sounding_[i];
+        if (source->isActiveAndEnabled()) source->Advance(realDelta);
+        if (source->silent()) {
+            source->listed_ = false;
+            continue;
+        }
+        sounding_[kept++] = source;
+    }
+    sounding_.resize(kept);
+}
 
 void AudioSource::Awake() {
     if (playOnAwake && clip) Play();
@@ -25,6 +62,7 @@ void AudioSource::Play() {
     paused_ = false;
     position_ = 0.0f;
     ++playSerial_;
+    MarkSounding();
 }
 
 void AudioSource::Stop() {
@@ -53,6 +91,7 @@ void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
     slot->volume = volumeScale;
     slot->position = 0.0f;
     slot->serial = ++oneShotSerial_;
+    MarkSounding();
 }
 
 void AudioSource::Advance(float realDelta) {

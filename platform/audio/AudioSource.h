@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Behaviour.h"
@@ -49,8 +50,9 @@ public:
     // Changes each time Play restarts the main clip, so a backend can restart its voice.
     std::uint32_t playSerial() const { return playSerial_; }
 
-    // Called once per frame by the audio system.
-    void Advance(float realDelta);
+    // Called once per frame by the audio system: advances the sources that are sounding
+    // (their clip or a one-shot playing, or paused); silent ones cost nothing.
+    static void AdvanceSounding(float realDelta);
 
     // What an audio backend keeps per source (its voices and the serials it has started).
     struct BackendState {
@@ -66,6 +68,13 @@ protected:
     void OnDisable() override;
 
 private:
+    void Advance(float realDelta);
+    void MarkSounding();
+    bool silent() const;
+
+    // The sources that may be sounding, each once; reserved for every source there is.
+    static inline std::vector<AudioSource*> sounding_;
+    bool listed_ = false;  // in sounding_
     bool playing_ = false;
     bool paused_ = false;
     float position_ = 0.0f;

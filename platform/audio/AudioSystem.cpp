@@ -2,7 +2,6 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
-#include "platform/render/Registry.h"
 
 namespace eng {
 
@@ -18,8 +17,7 @@ void AudioSystem::OnDisable() {
 
 void AudioSystem::AdvanceFrame() {
     const float dt = Time::unscaledDeltaTime();
-    for (AudioSource* source : Registry<AudioSource>::all())
-        if (source->isActiveAndEnabled()) source->Advance(dt);
+    AudioSource::AdvanceSounding(dt);
     if (output_) output_->Sync();
 }
 

@@ -18,9 +18,18 @@ public:
     Transform& transform() const;
     Scene& scene() const;
 
+    // Bits naming the kinds of component that walks over the scene look for every frame (the
+    // interface's widgets and canvases): a class with a `kKind` bit sets it when it is made, so
+    // GameObject::FindKind finds it without a dynamic_cast.
+    unsigned kinds() const { return kinds_; }
+
+protected:
+    void AddKind(unsigned kind) { kinds_ |= kind; }
+
 private:
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
+    unsigned kinds_ = 0;
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 namespace eng {
 
 Canvas::Canvas() {
+    AddKind(kKind);
     Registry<Canvas>::Add(this);
 }
 Canvas::~Canvas() {
@@ -21,7 +22,7 @@ bool Canvas::IsShown() const {
 
 Canvas* Canvas::parentCanvas() const {
     for (GameObject* go = gameObject().parent(); go; go = go->parent())
-        if (Canvas* c = go->GetComponent<Canvas>()) return c;
+        if (Canvas* c = go->FindKind<Canvas>()) return c;
     return nullptr;
 }
 

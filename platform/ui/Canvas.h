@@ -14,6 +14,8 @@ namespace eng {
 // under it, disabling the root hides the nested ones too.
 class Canvas : public Behaviour {
   public:
+    static constexpr unsigned kKind = 1u << 1;
+
     Canvas();
     ~Canvas() override;
 
