@@ -1,15 +1,26 @@
 // autoplay: plays whole games on the headless backend with the real scene and reports them.
 //
 //     autoplay [--games N] [--seed S] [--policy bot|random|idle] [--dt SECONDS]
-//              [--max-seconds SECONDS] [--trace FILE] [--data-dir DIR]
+//              [--max-seconds SECONDS] [--trace FILE] [--data-dir DIR] [--jobs N]
 //
 // Standard output: one JSON line per game, then a summary line. Standard error: progress.
 // Exit status 1 when a game broke one of the rules of play (the message says which).
+//
+// With --jobs N the games are dealt in N blocks of consecutive seeds, each played by its own
+// process in its own scene, exactly as `--seed (first seed of the block) --games (its size)`
+// would play it; the lines come out in seed order. A game plays on from the state the games
+// before it left in its scene, so the lines depend on the blocks: the same options and the same
+// --jobs give the same lines, and the first block's lines are those of --jobs 1.
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
@@ -69,6 +80,141 @@ double Seconds(Clock::duration d) {
 
 }  // namespace
 
+// What the summary line needs from the games.
+struct Totals {
+    int deaths = 0, escapes = 0, cuts = 0;
+    double scoreSum = 0.0, timeSum = 0.0;
+    std::int64_t frames = 0;
+
+    void Add(const Json& line) {
+        scoreSum += line["score"].get<double>();
+        timeSum += line["timeSurvived"].get<double>();
+        const std::string ending = line["ending"].get<std::string>();
+        deaths += ending == "death";
+        escapes += ending == "escape";
+        cuts += ending == "cut";
+    }
+};
+
+// Plays `options.games` games in one scene; each game's line goes to `emit`. Returns the exit
+// status; `frames` gets every frame stepped.
+int PlayBlock(const AutoplayOptions& options, const std::function<void(const Json&)>& emit,
+              std::int64_t& frames) {
+    Autoplayer player(options);
+    GameReport report;
+    for (int i = 0; i < options.games; ++i) {
+        if (!player.PlayGame(i, report)) {
+            frames = player.framesStepped();
+            std::fflush(stdout);
+            std::fprintf(stderr, "autoplay: %s\n", player.failure());
+            return kRuleBroken;
+        }
+        emit(ReportJson(report, player.policyName()));
+    }
+    frames = player.framesStepped();
+    return 0;
+}
+
+// One worker process of a --jobs run and what it has sent so far.
+struct Worker {
+    pid_t pid = -1;
+    int fd = -1;
+    std::string received;
+};
+
+// Plays the games in `jobs` processes, blocks of consecutive seeds, and hands their lines to
+// `emit` in seed order. Each worker ends its output with a line giving its frames stepped.
+int PlayInWorkers(const AutoplayOptions& options, int jobs,
+                  const std::function<void(const Json&)>& emit, std::int64_t& frames) {
+    std::vector<Worker> workers(static_cast<std::size_t>(jobs));
+    int first = 0;
+    for (int k = 0; k < jobs; ++k) {
+        const int count = options.games / jobs + (k < options.games % jobs ? 1 : 0);
+        AutoplayOptions block = options;
+        block.seed = options.seed + static_cast<std::uint32_t>(first);
+        block.games = count;
+        if (!options.dataDir.empty()) block.dataDir += "/job-" + std::to_string(k);
+        first += count;
+        int fds[2];
+        if (pipe(fds) != 0) {
+            std::perror("autoplay: pipe");
+            return kCannotStart;
+        }
+        std::fflush(stdout);
+        const pid_t pid = fork();
+        if (pid < 0) {
+            std::perror("autoplay: fork");
+            return kCannotStart;
+        }
+        if (pid == 0) {
+            close(fds[0]);
+            if (!block.dataDir.empty()) {
+                std::error_code error;
+                std::filesystem::create_directories(block.dataDir, error);
+            }
+            std::FILE* out = fdopen(fds[1], "w");
+            std::int64_t stepped = 0;
+            const int status = count > 0 ? PlayBlock(
+                                               block,
+                                               [out](const Json& line) {
+                                                   std::fprintf(out, "%s\n", line.dump().c_str());
+                                               },
+                                               stepped)
+                                         : 0;
+            Json end = Json::object();
+            end["framesStepped"] = stepped;
+            std::fprintf(out, "%s\n", end.dump().c_str());
+            std::fclose(out);
+            _exit(status);
+        }
+        close(fds[1]);
+        workers[static_cast<std::size_t>(k)].pid = pid;
+        workers[static_cast<std::size_t>(k)].fd = fds[0];
+    }
+    // Read every pipe as it fills, so that no worker waits on a full one.
+    std::vector<pollfd> open;
+    for (;;) {
+        open.clear();
+        for (const Worker& w : workers)
+            if (w.fd >= 0) open.push_back({w.fd, POLLIN, 0});
+        if (open.empty()) break;
+        if (poll(open.data(), open.size(), -1) < 0) continue;
+        for (const pollfd& p : open) {
+            if (!(p.revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            for (Worker& w : workers) {
+                if (w.fd != p.fd) continue;
+                char buffer[65536];
+                const ssize_t n = read(w.fd, buffer, sizeof buffer);
+                if (n > 0) {
+                    w.received.append(buffer, static_cast<std::size_t>(n));
+                } else {
+                    close(w.fd);
+                    w.fd = -1;
+                }
+            }
+        }
+    }
+    int status = 0;
+    for (Worker& w : workers) {
+        int code = 0;
+        waitpid(w.pid, &code, 0);
+        const int exit = WIFEXITED(code) ? WEXITSTATUS(code) : kRuleBroken;
+        std::size_t at = 0;
+        while (status == 0 && at < w.received.size()) {
+            const std::size_t end = w.received.find('\n', at);
+            if (end == std::string::npos) break;
+            const Json line = Json::parse(w.received.substr(at, end - at));
+            at = end + 1;
+            if (line.contains("framesStepped"))
+                frames += line["framesStepped"].get<std::int64_t>();
+            else
+                emit(line);
+        }
+        if (status == 0) status = exit;
+    }
+    return status;
+}
+
 int main(int argc, char** argv) {
     AutoplayOptions options;
     CLI::App app{"Plays whole games headless with the real scene and reports each one as JSON."};
@@ -86,7 +232,15 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--trace", options.traceFile, "write every hub raise to FILE as JSON lines");
     app.add_option("--data-dir", options.dataDir, "where the game keeps its saved records");
+    int jobs = 1;
+    app.add_option("--jobs", jobs, "play in this many processes, blocks of consecutive seeds")
+        ->check(CLI::Range(1, 256))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    if (jobs > 1 && !options.traceFile.empty()) {
+        std::fprintf(stderr, "autoplay: --trace needs --jobs 1 (one trace, one process)\n");
+        return kCannotStart;
+    }
 
     if (!options.dataDir.empty()) {
         std::error_code error;
@@ -107,35 +261,24 @@ int main(int argc, char** argv) {
         eng::EventTracer::Enable(trace);
     }
 
-    Autoplayer player(options);
-
     const auto start = Clock::now();
     auto lastProgress = start;
-    int deaths = 0, escapes = 0, cuts = 0;
-    double scoreSum = 0.0, timeSum = 0.0;
-    GameReport report;
-    int status = 0;
-    for (int i = 0; i < options.games; ++i) {
-        if (!player.PlayGame(i, report)) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "autoplay: %s\n", player.failure());
-            status = kRuleBroken;
-            break;
-        }
-        std::printf("%s\n", ReportJson(report, player.policyName()).dump().c_str());
+    int played = 0;
+    Totals totals;
+    const auto emit = [&](const Json& line) {
+        std::printf("%s\n", line.dump().c_str());
         std::fflush(stdout);
-        scoreSum += report.score;
-        timeSum += report.timeSurvived;
-        deaths += report.ending == GameReport::Ending::Death;
-        escapes += report.ending == GameReport::Ending::Escape;
-        cuts += report.ending == GameReport::Ending::Cut;
+        totals.Add(line);
+        ++played;
         const auto now = Clock::now();
         if (Seconds(now - lastProgress) >= kProgressInterval) {
-            std::fprintf(stderr, "autoplay: %d/%d games, %.1f games/s\n", i + 1, options.games,
-                         (i + 1) / Seconds(now - start));
+            std::fprintf(stderr, "autoplay: %d/%d games, %.1f games/s\n", played, options.games,
+                         played / Seconds(now - start));
             lastProgress = now;
         }
-    }
+    };
+    const int status = jobs > 1 ? PlayInWorkers(options, jobs, emit, totals.frames)
+                                : PlayBlock(options, emit, totals.frames);
     if (trace) {
         eng::EventTracer::Disable();
         std::fclose(trace);
@@ -145,18 +288,19 @@ int main(int argc, char** argv) {
     const double wall = Seconds(Clock::now() - start);
     Json summary = Json::object();
     summary["summary"] = true;
-    summary["policy"] = player.policyName();
+    summary["policy"] = options.policy;
     summary["seed"] = options.seed;
     summary["games"] = options.games;
-    summary["deaths"] = deaths;
-    summary["escapes"] = escapes;
-    summary["cut"] = cuts;
-    summary["meanScore"] = static_cast<float>(scoreSum / options.games);
-    summary["meanTimeSurvived"] = static_cast<float>(timeSum / options.games);
-    summary["frames"] = player.framesStepped();
+    summary["jobs"] = jobs;
+    summary["deaths"] = totals.deaths;
+    summary["escapes"] = totals.escapes;
+    summary["cut"] = totals.cuts;
+    summary["meanScore"] = static_cast<float>(totals.scoreSum / options.games);
+    summary["meanTimeSurvived"] = static_cast<float>(totals.timeSum / options.games);
+    summary["frames"] = totals.frames;
     summary["wallSeconds"] = static_cast<float>(wall);
     summary["gamesPerSecond"] = static_cast<float>(options.games / wall);
-    summary["framesPerSecond"] = static_cast<float>(player.framesStepped() / wall);
+    summary["framesPerSecond"] = static_cast<float>(totals.frames / wall);
     std::printf("%s\n", summary.dump().c_str());
     return 0;
 }
