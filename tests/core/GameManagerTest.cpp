@@ -94,6 +94,16 @@ TEST_F(GameLoopTest, SpawnTimesAndScorePerSecondFollowTheStepsAndComeBackOnReset
     EXPECT_FALSE(refs.mainCamCm->enabled());
 }
 
+TEST_F(GameLoopTest, TenSecondsOfPlayWithNoKillsScoreExactlyTenTicks) {
+    ASSERT_NO_FATAL_FAILURE(StartPlaying());
+    backend.RunSeconds(0.5);  // away from a tick; the first step (13 s) is still ahead
+    const std::size_t before = hub.scores.size();
+    backend.RunSeconds(10.0);
+    const std::vector<int> ticks(hub.scores.begin() + static_cast<std::ptrdiff_t>(before),
+                                 hub.scores.end());
+    EXPECT_EQ(ticks, std::vector<int>(10, data->scorePerSecond));
+}
+
 struct ClockCase {
     float seconds;
     const char* mins;

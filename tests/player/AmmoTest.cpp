@@ -52,6 +52,24 @@ TEST_F(AmmoTest, SpareClipsGoDownAtThePressAndTheClipFillsAtTheEndOfTheAnimation
     EXPECT_EQ(Clips(), "1");
 }
 
+TEST_F(AmmoTest, PressesDuringAReloadNeitherRestartItNorSpendAnotherClip) {
+    ASSERT_NO_FATAL_FAILURE(Give(kShotgun));
+    int reloadAnims = 0;
+    testing_game::Hook<GameEvents::Text> listen(
+        GameEvents::OnWeaponReloadAnim, &reloadAnims,
+        [](void* count, GameEvents::Text) { ++*static_cast<int*>(count); });
+    EmptyClip();
+    PressReload();
+    backend.RunFrames(2);
+    PressReload();
+    backend.RunFrames(2);
+    PressReload();
+    ASSERT_TRUE(backend.RunUntil([this] { return !weapon(kShotgun).isReloading; }, 3 * 60));
+    EXPECT_EQ(reloadAnims, 1);
+    EXPECT_EQ(Rounds(), std::to_string(weapon(kShotgun).roundsPerClip));
+    EXPECT_EQ(Clips(), "1");
+}
+
 TEST_F(AmmoTest, TheReloadLastsAsLongAsItsAnimationAtTheReloadSpeed) {
     EmptyClip();
     const double pressed = eng::Time::time();

@@ -54,15 +54,29 @@ TEST_F(MainMenuTest, PlayStartsOneGameHowEverOftenItIsPressed) {
     ASSERT_TRUE(RunUntil([this] { return game->gameBeingPlayed; }, 10.0));
 }
 
+struct MoodStep {
+    int from;
+    bool next;  // the next arrow, else the previous one
+    int to;
+    const char* name;
+};
+
 TEST_F(MainMenuTest, MoodArrowsStepThroughTheMoodNamesAndWrapAround) {
     const eng::Text& mood = *menu().musicMoodText;
     EXPECT_EQ(mood.text(), "Regular");
-    Tap(*refs.moodNextButton);
-    EXPECT_EQ(mood.text(), "Angry");
-    Tap(*refs.moodPreviousButton);
-    Tap(*refs.moodPreviousButton);
-    EXPECT_EQ(mood.text(), "Kickin It");
-    EXPECT_EQ(game->musicMoodChoice, 13);
+    const MoodStep steps[] = {
+        {0, true, 1, "Angry"},        {1, false, 0, "Regular"},
+        {0, false, 13, "Kickin It"},  // below the first mood comes the last
+        {12, true, 13, "Kickin It"},  // up to the last mood, not past it
+        {13, true, 0, "Regular"},     {13, false, 12, "Frantic"},
+    };
+    for (const MoodStep& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.from << (s.next ? " next" : " previous"));
+        game->musicMoodChoice = s.from;
+        Tap(s.next ? *refs.moodNextButton : *refs.moodPreviousButton);
+        EXPECT_EQ(game->musicMoodChoice, s.to);
+        EXPECT_EQ(mood.text(), s.name);
+    }
 }
 
 TEST_F(MainMenuTest, PageButtonsWithoutTheirPagesLeaveTheHomeScreenAsItIs) {
