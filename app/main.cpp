@@ -4,6 +4,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "content/SceneBuilder.h"
 #include "platform/audio/AudioSystem.h"
@@ -11,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/sdl/OpenAlOutput.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/storage/DataDirectory.h"
 #include "platform/ui/Canvas.h"
 #include "ui/PauseGame.h"
 
@@ -35,9 +39,8 @@ double MillisecondsSince(Clock::time_point from, Clock::time_point to) {
 void PrintStartupTimings(Clock::time_point start, Clock::time_point windowOpen,
                          Clock::time_point sceneBuilt, const eng::SdlBackend& backend,
                          int frames) {
-    const double firstFrame =
-        static_cast<double>(backend.firstPresentTicks()) * 1000.0 /
-        static_cast<double>(SDL_GetPerformanceFrequency());
+    const double firstFrame = static_cast<double>(backend.firstPresentTicks()) * 1000.0 /
+                              static_cast<double>(SDL_GetPerformanceFrequency());
     const double startTicks = static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
                                   static_cast<double>(SDL_GetPerformanceFrequency()) -
                               MillisecondsSince(start, Clock::now());
@@ -51,16 +54,38 @@ void PrintStartupTimings(Clock::time_point start, Clock::time_point windowOpen,
         static_cast<double>(usage.ru_maxrss) / 1024.0);
 }
 
+// The folder for the saved games: the one given, made if missing, or the platform's own.
+bool ChooseDataFolder(const std::string& given) {
+    std::string folder = given;
+    if (folder.empty()) {
+        folder = eng::SdlBackend::UserDataFolder("containment");
+        if (folder.empty()) return true;  // played without saving (logged)
+    } else {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) {
+            std::fprintf(stderr, "containment: cannot make %s: %s\n", folder.c_str(),
+                         error.message().c_str());
+            return false;
+        }
+    }
+    eng::DataDirectory::SetCurrent(eng::DataDirectory(folder));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const Clock::time_point start = Clock::now();
+    CLI::App app{"Containment: hold the room against the creatures."};
+    std::string dataDir;
+    app.add_option("--data-dir", dataDir,
+                   "where the saved games are kept (default: the platform's per-user folder)");
     int frames = 0;
-    CLI::App app{"Containment"};
-    app.add_option("--frames", frames,
-                   "quit after this many frames and print the start-up timings")
+    app.add_option("--frames", frames, "quit after this many frames and print the start-up timings")
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
+    if (!ChooseDataFolder(dataDir)) return 1;
 
     eng::SdlBackend backend;
     if (!backend.Open("Containment", 1600, 900)) {

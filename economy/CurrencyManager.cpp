@@ -1,6 +1,8 @@
 #include "economy/CurrencyManager.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "core/GameEvents.h"
 #include "economy/AdsManager.h"
@@ -84,9 +86,13 @@ eng::Routine CurrencyManager::AwardCurrency(int amount, bool showGoToShop) {
     if (MainMenuOptions::_mainMenuOptions)
         MainMenuOptions::_mainMenuOptions->EnablePlayerCurrencyHUD();
 
-    float target = static_cast<float>(playerCurrentCurrency) + static_cast<float>(amount);
-    playerCurrentCurrency = static_cast<std::int32_t>(target);
+    // Whole-number arithmetic, held within the balance's range: a float beyond it would not
+    // convert back.
+    const std::int64_t balance = std::clamp<std::int64_t>(
+        std::int64_t{playerCurrentCurrency} + amount, 0, std::numeric_limits<std::int32_t>::max());
+    playerCurrentCurrency = static_cast<std::int32_t>(balance);
     if (SaveGameManager::_saveGameManger) SaveGameManager::_saveGameManger->SaveGame();
+    float target = static_cast<float>(balance);
     if (target > static_cast<float>(maxPlayerCurrency))
         target = static_cast<float>(maxPlayerCurrency);
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/core/EventTracer.h"
+#include "platform/storage/DataDirectory.h"
 #include "tools/autoplay/AutoplayOptions.h"
 #include "tools/autoplay/Autoplayer.h"
 #include "tools/autoplay/GameReport.h"
@@ -250,6 +251,7 @@ int main(int argc, char** argv) {
                          error.message().c_str());
             return kCannotStart;
         }
+        eng::DataDirectory::SetCurrent(eng::DataDirectory(options.dataDir));
     }
     std::FILE* trace = nullptr;
     if (!options.traceFile.empty()) {
