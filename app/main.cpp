@@ -37,8 +37,7 @@ double MillisecondsSince(Clock::time_point from, Clock::time_point to) {
 // After a run cut short by --frames: when each stage of the start was done, counted from the
 // start of main, and the most memory the process held.
 void PrintStartupTimings(Clock::time_point start, Clock::time_point windowOpen,
-                         Clock::time_point sceneBuilt, const eng::SdlBackend& backend,
-                         int frames) {
+                         Clock::time_point sceneBuilt, const eng::SdlBackend& backend, int frames) {
     const double firstFrame = static_cast<double>(backend.firstPresentTicks()) * 1000.0 /
                               static_cast<double>(SDL_GetPerformanceFrequency());
     const double startTicks = static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
