@@ -77,9 +77,10 @@ struct SceneRefs {
     eng::Button* playAgainButton = nullptr;
     eng::Button* exitButton = nullptr;
     eng::Button* rewardBackButton = nullptr;
-    eng::Button* pauseButton = nullptr;     // on the HUD
-    eng::Button* resumeButton = nullptr;    // the pause menu's resume
-    eng::Button* quitGameButton = nullptr;  // the pause menu's quit game
+    eng::Button* pauseButton = nullptr;            // on the HUD
+    eng::Button* resumeButton = nullptr;           // the pause menu's resume
+    eng::Button* quitGameButton = nullptr;         // the pause menu's quit game
+    eng::Button* serviceViewBackButton = nullptr;  // closes the game service's views
 
     // Player
     eng::GameObject* mainCharacter = nullptr;

@@ -5,7 +5,8 @@
 // launch). Once gameplay begins the scripted player holds fire, sweeps the aim
 // up and down over the lanes and reloads every few seconds (--idle: hands off). --pause-at
 // presses the pause button at that moment of a game; --page opens a page of the main menu
-// (settings, colours or credits) as soon as the menu shows. The offscreen video
+// (settings, colours or credits) or one of the game service's views (achievements or
+// leaderboards, with --service-dir) as soon as the menu shows. The offscreen video
 // driver gives GL through EGL with no display; without it the dummy driver and the software
 // renderer are used.
 #include <SDL.h>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,9 +30,12 @@
 #include "platform/core/Time.h"
 #include "platform/render/Image.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/services/LocalServiceOptions.h"
 #include "platform/ui/InputActions.h"
 #include "platform/ui/Slider.h"
 #include "player/AimSlider.h"
+#include "services/GooglePlayAchievements.h"
+#include "services/GooglePlayLeaderboards.h"
 #include "ui/MainMenuOptions.h"
 #include "ui/PauseGame.h"
 
@@ -123,9 +128,17 @@ int main(int argc, char** argv) {
     double pauseAt = -1.0;
     std::string page;
     app.add_option("--pause-at", pauseAt, "press pause at this moment of the game, in seconds");
-    app.add_option("--page", page, "open a page of the main menu: settings, colours or credits")
-        ->check(CLI::IsMember({"settings", "colours", "credits"}));
+    app.add_option("--page", page,
+                   "open a page of the main menu: settings, colours, credits, or a view of the "
+                   "game service: achievements-view, leaderboards-view")
+        ->check(CLI::IsMember(
+            {"settings", "colours", "credits", "achievements-view", "leaderboards-view"}));
+    // The game service only with a folder of its own: a snapshot keeps nothing elsewhere.
+    eng::LocalServiceOptions serviceOptions;
+    serviceOptions.AddTo(app);
     CLI11_PARSE(app, argc, argv);
+    const std::optional<eng::LocalGameService::Mode> serviceMode = serviceOptions.ChosenMode();
+    if (!serviceMode) return 2;
 
     int width = 0, height = 0;
     if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 16 || height < 16 ||
@@ -152,6 +165,12 @@ int main(int argc, char** argv) {
     eng::Random::InitState(seed);
     eng::Scene scene;
     const content::SceneRefs refs = content::BuildScene(scene);
+    std::unique_ptr<eng::LocalGameService> service;
+    if (!serviceOptions.folder.empty()) {
+        service = std::make_unique<eng::LocalGameService>(serviceOptions.folder, *serviceMode,
+                                                          serviceOptions.latencyMs);
+        service->Connect(scene);
+    }
     if (!menu) {
         // Play is pressed once the home screen is up, as a player would; without a menu the
         // game is started directly.
@@ -185,6 +204,10 @@ int main(int argc, char** argv) {
                 if (page == "settings") home->OpenSettings();
                 if (page == "colours") home->OpenCharacterSettings();
                 if (page == "credits") home->ShowCredits();
+                if (page == "achievements-view" && GooglePlayAchievements::_gpAchievements)
+                    GooglePlayAchievements::_gpAchievements->DisplayGpAchievements();
+                if (page == "leaderboards-view" && GooglePlayLeaderboards::_gpLeaderboards)
+                    GooglePlayLeaderboards::_gpLeaderboards->DisplayLeaderboards();
                 page.clear();
             }
             scene.Step(kStep);
