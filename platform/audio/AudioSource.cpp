@@ -3,18 +3,19 @@
 #include <algorithm>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/render/Registry.h"
+#include "platform/core/Registry.h"
 
 namespace eng {
 
-AudioSource::AudioSource() {
-    Registry<AudioSource>::Add(this);
+void AudioSource::Attached() {
+    auto& all = Registry<AudioSource>::Of(scene());
+    all.Add(this);
     // Room for every source, so that starting a sound during play never grows the list.
-    sounding_.reserve(Registry<AudioSource>::all().size());
+    sounding_.reserve(sounding_.size() + all.all().size());
 }
 
 AudioSource::~AudioSource() {
-    Registry<AudioSource>::Remove(this);
+    Registry<AudioSource>::Of(scene()).Remove(this);
     if (listed_) sounding_.erase(std::find(sounding_.begin(), sounding_.end(), this));
 }
 
@@ -31,14 +32,16 @@ bool AudioSource::silent() const {
     return true;
 }
 
-void AudioSource::AdvanceSounding(float realDelta) {
+void AudioSource::AdvanceSounding(const Scene& scene, float realDelta) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < sounding_.size(); ++i) {
         AudioSource* source = sounding_[i];
-        if (source->isActiveAndEnabled()) source->Advance(realDelta);
-        if (source->silent()) {
-            source->listed_ = false;
-            continue;
+        if (&source->scene() == &scene) {
+            if (source->isActiveAndEnabled()) source->Advance(realDelta);
+            if (source->silent()) {
+                source->listed_ = false;
+                continue;
+            }
         }
         sounding_[kept++] = source;
     }

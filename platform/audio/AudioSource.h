@@ -18,7 +18,6 @@ class AudioSource : public Behaviour {
 public:
     static constexpr int kMaxOneShots = 6;
 
-    AudioSource();
     ~AudioSource() override;
 
     const AudioClip* clip = nullptr;
@@ -52,7 +51,7 @@ public:
 
     // Called once per frame by the audio system: advances the sources that are sounding
     // (their clip or a one-shot playing, or paused); silent ones cost nothing.
-    static void AdvanceSounding(float realDelta);
+    static void AdvanceSounding(const Scene& scene, float realDelta);
 
     // What an audio backend keeps per source (its voices and the serials it has started).
     struct BackendState {
@@ -68,11 +67,13 @@ protected:
     void OnDisable() override;
 
 private:
+    void Attached() override;
     void Advance(float realDelta);
     void MarkSounding();
     bool silent() const;
 
-    // The sources that may be sounding, each once; reserved for every source there is.
+    // The sources that may be sounding (of every scene), each once; reserved for every source
+    // there is.
     static inline std::vector<AudioSource*> sounding_;
     bool listed_ = false;  // in sounding_
     bool playing_ = false;

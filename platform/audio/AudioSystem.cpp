@@ -17,8 +17,8 @@ void AudioSystem::OnDisable() {
 
 void AudioSystem::AdvanceFrame() {
     const float dt = Time::unscaledDeltaTime();
-    AudioSource::AdvanceSounding(dt);
-    if (output_) output_->Sync();
+    AudioSource::AdvanceSounding(scene(), dt);
+    if (output_) output_->Sync(scene());
 }
 
 }  // namespace eng

@@ -23,10 +23,13 @@ public:
     // GameObject::FindKind finds it without a dynamic_cast.
     unsigned kinds() const { return kinds_; }
 
-protected:
+  protected:
+    // Called once the component is on its object (scene() works from here on), before any
+    // lifecycle call: components that the scene's systems look up join their registry here.
+    virtual void Attached() {}
     void AddKind(unsigned kind) { kinds_ |= kind; }
 
-private:
+  private:
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
     unsigned kinds_ = 0;

@@ -168,7 +168,8 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
-void SdlBackend::PollInput() {
+void SdlBackend::PollInput(Scene& scene) {
+    input_->SetScene(&scene);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -206,11 +207,12 @@ void SdlBackend::Attach(Scene& scene) {
     scene_ = &scene;
     scene.SetInputSource(this);
     interface_->Forget();
-    interface_->Prepare();
+    interface_->Prepare(scene);
     const std::uint64_t start = SDL_GetPerformanceCounter();
-    textures_->UploadAll();
+    textures_->UploadAll(scene);
     paintSeconds_ = static_cast<double>(SDL_GetPerformanceCounter() - start) /
                     static_cast<double>(SDL_GetPerformanceFrequency());
+    input_->SetScene(&scene);
 }
 
 void SdlBackend::Draw(Scene& scene) {
@@ -235,9 +237,9 @@ void SdlBackend::Draw(Scene& scene) {
             h = lh;
         }
     }
-    world_->Draw(target, w, h);
+    world_->Draw(scene, target, w, h);
     SDL_SetRenderTarget(renderer_, target);
-    interface_->Draw(h);
+    interface_->Draw(scene, h);
     if (target) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);

@@ -74,7 +74,7 @@ class SdlBackend : private InputSource {
     CanvasDrawer& interface() { return *interface_; }
 
   private:
-    void PollInput() override;
+    void PollInput(Scene& scene) override;
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdateScreenSize();
     void Focus(bool focused);

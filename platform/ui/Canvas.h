@@ -44,6 +44,7 @@ class Canvas : public Behaviour {
     void OnDisable() override;
 
   private:
+    void Attached() override;
     static void LetGoBelow(GameObject& go);
 };
 
