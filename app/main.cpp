@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -14,6 +15,7 @@
 #include "platform/core/Scene.h"
 #include "platform/sdl/OpenAlOutput.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/services/LocalServiceOptions.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/Canvas.h"
 #include "ui/PauseGame.h"
@@ -83,7 +85,11 @@ int main(int argc, char** argv) {
     int frames = 0;
     app.add_option("--frames", frames, "quit after this many frames and print the start-up timings")
         ->check(CLI::PositiveNumber);
+    eng::LocalServiceOptions serviceOptions;
+    serviceOptions.AddTo(app);
     CLI11_PARSE(app, argc, argv);
+    const std::optional<eng::LocalGameService::Mode> serviceMode = serviceOptions.ChosenMode();
+    if (!serviceMode) return 2;
     if (!ChooseDataFolder(dataDir)) return 1;
 
     eng::SdlBackend backend;
@@ -100,6 +106,15 @@ int main(int argc, char** argv) {
     audio.Open();
     eng::Scene scene;
     content::BuildScene(scene);
+    // The game service keeps its folder inside the data folder unless told otherwise; with
+    // neither, the game plays without one (as if signed out).
+    const eng::DataDirectory* data = eng::DataDirectory::current();
+    std::optional<eng::LocalGameService> service;
+    if (data || !serviceOptions.folder.empty()) {
+        service.emplace(serviceOptions.ChosenFolder(data ? data->path() : std::string()),
+                        *serviceMode, serviceOptions.latencyMs);
+        service->Connect(scene);
+    }
     const Clock::time_point sceneBuilt = Clock::now();
     if (audio.open() && eng::AudioSystem::current()) eng::AudioSystem::current()->SetOutput(&audio);
     backend.SetFocusCallback(&PauseOnFocusLoss, nullptr);

@@ -30,6 +30,7 @@ SceneRefs BuildScene(eng::Scene& scene) {
     BuildInterface(refs);
     BuildMenus(refs);
     BuildSettings(refs);
+    BuildRecordPages(refs);
     BuildServiceViews(refs);
     BuildPlayer(refs);
     BuildEnemies(refs);

@@ -17,6 +17,7 @@ void BuildCameras(SceneRefs& refs);      // the camera, its brain, the menu and 
 void BuildInterface(SceneRefs& refs);    // canvases: HUD, controls, menus
 void BuildMenus(SceneRefs& refs);        // launch, fader, title, home, currency, results
 void BuildSettings(SceneRefs& refs);     // pause and settings, colours, credits, display set-up
+void BuildRecordPages(SceneRefs& refs);  // the hiscores and badges pages
 void BuildServiceViews(SceneRefs& refs); // the game service's achievements and leaderboards
 void BuildPlayer(SceneRefs& refs);       // the character, its weapons and controls
 void BuildControls(SceneRefs& refs);     // the HUD's thumb controls, ammunition, hearts, shouts

@@ -76,6 +76,12 @@ bool SdlBackend::CreateRenderer() {
     return true;
 }
 
+bool SdlBackend::VideoDriverChosen() {
+    // SDL itself takes an empty value as no choice and picks a driver of its own.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && *driver;
+}
+
 bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
     // Each physical input arrives once: no mouse events made from touches and no touches made
     // from the mouse.
@@ -92,7 +98,7 @@ bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
     // With no display SDL falls back to its offscreen driver: a game window nobody can see.
     // Only tools and tests (hidden windows) or an explicit SDL_VIDEODRIVER may draw there.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!hidden && !std::getenv("SDL_VIDEODRIVER") && driver &&
+    if (!hidden && !VideoDriverChosen() && driver &&
         (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
         error_ = "no display to open a window on";
         return false;

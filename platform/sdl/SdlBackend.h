@@ -37,6 +37,8 @@ class SdlBackend : private InputSource {
     // the offscreen or dummy driver.
     bool Open(const char* title, int width, int height, bool hidden = false);
     const std::string& error() const { return error_; }
+    // SDL_VIDEODRIVER names a driver (set and not empty).
+    static bool VideoDriverChosen();
 
     // Runs paced frames until the window is closed, or after `maxFrames` frames when above 0.
     void Run(Scene& scene, int maxFrames = 0);

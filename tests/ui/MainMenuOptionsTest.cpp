@@ -79,8 +79,8 @@ TEST_F(MainMenuTest, MoodArrowsStepThroughTheMoodNamesAndWrapAround) {
     }
 }
 
-TEST_F(MainMenuTest, PageButtonsWithoutTheirPagesLeaveTheHomeScreenAsItIs) {
-    for (const char* name : {"Shop Button", "Hiscores Button", "Badges Button"}) {
+TEST_F(MainMenuTest, APageButtonWithoutItsPageLeavesTheHomeScreenAsItIs) {
+    for (const char* name : {"Shop Button"}) {
         SCOPED_TRACE(name);
         const eng::Button& button = Find(name);
         EXPECT_TRUE(button.IsInteractable());

@@ -15,4 +15,6 @@ class InvariantChecker {
     bool Fail(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     char message_[256] = {};
+    // Shots counted when a frame first found no game being played; -1 during play.
+    int shotsAfterEnd_ = -1;
 };

@@ -1,29 +1,37 @@
 // autoplay: plays whole games on the headless backend with the real scene and reports them.
 //
 //     autoplay [--games N] [--seed S] [--policy bot|random|idle] [--dt SECONDS]
-//              [--max-seconds SECONDS] [--trace FILE] [--data-dir DIR] [--jobs N]
+//              [--max-seconds SECONDS] [--trace FILE] [--data-dir DIR]
+//              [--service MODE] [--service-latency MS] [--service-dir DIR]
 //
 // Standard output: one JSON line per game, then a summary line. Standard error: progress.
-// Exit status 1 when a game broke one of the rules of play (the message says which).
+// Exit status 1 when a game broke one of the rules of play (the message says which), 3 when it
+// cannot start, 4 when a report or the trace could not be written (a half-written trace is
+// removed).
 //
 // With --jobs N the games are dealt in N blocks of consecutive seeds, each played by its own
 // process in its own scene, exactly as `--seed (first seed of the block) --games (its size)`
-// would play it; the lines come out in seed order. A game plays on from the state the games
-// before it left in its scene, so the lines depend on the blocks: the same options and the same
-// --jobs give the same lines, and the first block's lines are those of --jobs 1.
+// would play it (with a data or service folder of its own, job-K inside the one given); the
+// lines come out in seed order. A game plays on from the state the games before it left in
+// its scene, so the lines depend on the blocks: the same options and the same --jobs give the
+// same lines, and the first block's lines are those of --jobs 1.
 
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/core/EventTracer.h"
@@ -31,6 +39,7 @@
 #include "tools/autoplay/AutoplayOptions.h"
 #include "tools/autoplay/Autoplayer.h"
 #include "tools/autoplay/GameReport.h"
+#include "tools/common/FiniteNumber.h"
 
 namespace {
 
@@ -41,6 +50,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRuleBroken = 1;
 constexpr int kCannotStart = 3;
+constexpr int kCannotWrite = 4;
 // Progress lines on standard error no more often than this (wall seconds).
 constexpr double kProgressInterval = 2.0;
 
@@ -79,7 +89,47 @@ double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-}  // namespace
+// The hub trace: every write is checked, and a trace that could not be written whole is
+// removed (when it is a file of its own: never a device such as /dev/full).
+class TraceFile {
+  public:
+    explicit TraceFile(std::string path) : path_(std::move(path)) {}
+    TraceFile(const TraceFile&) = delete;
+    TraceFile& operator=(const TraceFile&) = delete;
+    ~TraceFile() { Close(); }
+
+    bool Open() {
+        file_ = std::fopen(path_.c_str(), "w");
+        if (file_) eng::EventTracer::Enable(file_);
+        return file_ != nullptr;
+    }
+    // False once a write has failed.
+    bool Healthy() const { return file_ && std::ferror(file_) == 0; }
+    // Flushes and closes; false when anything written was lost.
+    bool Close() {
+        if (!file_) return closedOk_;
+        eng::EventTracer::Disable();
+        const bool flushed = std::fflush(file_) == 0 && std::ferror(file_) == 0;
+        closedOk_ = std::fclose(file_) == 0 && flushed;
+        file_ = nullptr;
+        return closedOk_;
+    }
+    void RemoveHalfWritten() const {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path_, error)) std::filesystem::remove(path_, error);
+    }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+    std::FILE* file_ = nullptr;
+    bool closedOk_ = false;
+};
+
+// Standard output takes the reports: a lost line is a failed run.
+bool StdoutHealthy() {
+    return std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+}
 
 // What the summary line needs from the games.
 struct Totals {
@@ -97,10 +147,12 @@ struct Totals {
     }
 };
 
-// Plays `options.games` games in one scene; each game's line goes to `emit`. Returns the exit
-// status; `frames` gets every frame stepped.
-int PlayBlock(const AutoplayOptions& options, const std::function<void(const Json&)>& emit,
-              std::int64_t& frames) {
+using Emit = std::function<bool(const Json&)>;
+
+// Plays `options.games` games in one scene; each game's line goes to `emit`, which returns
+// false when it could not be written. Returns the exit status; `frames` gets every frame
+// stepped.
+int PlayBlock(const AutoplayOptions& options, const Emit& emit, std::int64_t& frames) {
     Autoplayer player(options);
     GameReport report;
     for (int i = 0; i < options.games; ++i) {
@@ -110,7 +162,7 @@ int PlayBlock(const AutoplayOptions& options, const std::function<void(const Jso
             std::fprintf(stderr, "autoplay: %s\n", player.failure());
             return kRuleBroken;
         }
-        emit(ReportJson(report, player.policyName()));
+        if (!emit(ReportJson(report, player.policyName()))) return kCannotWrite;
     }
     frames = player.framesStepped();
     return 0;
@@ -123,18 +175,51 @@ struct Worker {
     std::string received;
 };
 
+// The options of block `k`: its seeds, and its own folders inside the ones given.
+AutoplayOptions BlockOptions(const AutoplayOptions& options, int k, int first, int count) {
+    AutoplayOptions block = options;
+    block.seed = options.seed + static_cast<std::uint32_t>(first);
+    block.games = count;
+    const std::string own = "/job-" + std::to_string(k);
+    if (!block.dataDir.empty()) block.dataDir += own;
+    if (!block.service.folder.empty()) block.service.folder += own;
+    return block;
+}
+
+// In a worker: plays its block and writes its lines, then one giving its frames stepped.
+[[noreturn]] void RunWorker(const AutoplayOptions& block, int fd) {
+    std::FILE* out = fdopen(fd, "w");
+    int status = kCannotStart;
+    std::error_code error;
+    if (!block.dataDir.empty()) std::filesystem::create_directories(block.dataDir, error);
+    if (out && !error) {
+        if (!block.dataDir.empty())
+            eng::DataDirectory::SetCurrent(eng::DataDirectory(block.dataDir));
+        std::int64_t stepped = 0;
+        status = PlayBlock(
+            block,
+            [out](const Json& line) { return std::fprintf(out, "%s\n", line.dump().c_str()) > 0; },
+            stepped);
+        Json end = Json::object();
+        end["framesStepped"] = stepped;
+        std::fprintf(out, "%s\n", end.dump().c_str());
+        if (std::fclose(out) != 0 && status == 0) status = kCannotWrite;
+    } else {
+        std::fprintf(stderr, "autoplay: cannot create %s\n", block.dataDir.c_str());
+    }
+    _exit(status);
+}
+
 // Plays the games in `jobs` processes, blocks of consecutive seeds, and hands their lines to
-// `emit` in seed order. Each worker ends its output with a line giving its frames stepped.
-int PlayInWorkers(const AutoplayOptions& options, int jobs,
-                  const std::function<void(const Json&)>& emit, std::int64_t& frames) {
-    std::vector<Worker> workers(static_cast<std::size_t>(jobs));
+// `emit` in seed order.
+int PlayInWorkers(const AutoplayOptions& options, int jobs, const Emit& emit,
+                  std::int64_t& frames) {
+    std::vector<Worker> workers;
     int first = 0;
     for (int k = 0; k < jobs; ++k) {
         const int count = options.games / jobs + (k < options.games % jobs ? 1 : 0);
-        AutoplayOptions block = options;
-        block.seed = options.seed + static_cast<std::uint32_t>(first);
-        block.games = count;
-        if (!options.dataDir.empty()) block.dataDir += "/job-" + std::to_string(k);
+        if (count == 0) break;
+        const AutoplayOptions block = BlockOptions(options, k, first, count);
         first += count;
         int fds[2];
         if (pipe(fds) != 0) {
@@ -142,6 +227,7 @@ int PlayInWorkers(const AutoplayOptions& options, int jobs,
             return kCannotStart;
         }
         std::fflush(stdout);
+        std::fflush(stderr);
         const pid_t pid = fork();
         if (pid < 0) {
             std::perror("autoplay: fork");
@@ -149,28 +235,11 @@ int PlayInWorkers(const AutoplayOptions& options, int jobs,
         }
         if (pid == 0) {
             close(fds[0]);
-            if (!block.dataDir.empty()) {
-                std::error_code error;
-                std::filesystem::create_directories(block.dataDir, error);
-            }
-            std::FILE* out = fdopen(fds[1], "w");
-            std::int64_t stepped = 0;
-            const int status = count > 0 ? PlayBlock(
-                                               block,
-                                               [out](const Json& line) {
-                                                   std::fprintf(out, "%s\n", line.dump().c_str());
-                                               },
-                                               stepped)
-                                         : 0;
-            Json end = Json::object();
-            end["framesStepped"] = stepped;
-            std::fprintf(out, "%s\n", end.dump().c_str());
-            std::fclose(out);
-            _exit(status);
+            for (const Worker& w : workers) close(w.fd);
+            RunWorker(block, fds[1]);
         }
         close(fds[1]);
-        workers[static_cast<std::size_t>(k)].pid = pid;
-        workers[static_cast<std::size_t>(k)].fd = fds[0];
+        workers.push_back({pid, fds[0], {}});
     }
     // Read every pipe as it fills, so that no worker waits on a full one.
     std::vector<pollfd> open;
@@ -208,36 +277,43 @@ int PlayInWorkers(const AutoplayOptions& options, int jobs,
             at = end + 1;
             if (line.contains("framesStepped"))
                 frames += line["framesStepped"].get<std::int64_t>();
-            else
-                emit(line);
+            else if (!emit(line))
+                status = kCannotWrite;
         }
+        // Nothing after a failed block is reported, so the lines stay in seed order.
         if (status == 0) status = exit;
     }
     return status;
 }
 
+}  // namespace
+
 int main(int argc, char** argv) {
     AutoplayOptions options;
     CLI::App app{"Plays whole games headless with the real scene and reports each one as JSON."};
-    app.add_option("--games", options.games, "games to play")->check(CLI::PositiveNumber);
-    app.add_option("--seed", options.seed, "seed of the first game; game i uses seed + i");
+    app.add_option("--games", options.games, "games to play")
+        ->check(FiniteNumber::Of<int>() & CLI::PositiveNumber);
+    app.add_option("--seed", options.seed, "seed of the first game; game i uses seed + i")
+        ->check(FiniteNumber::Of<std::uint32_t>());
     app.add_option("--policy", options.policy, "how to play")
         ->check(CLI::IsMember(Autoplayer::PolicyNames()))
         ->capture_default_str();
     app.add_option("--dt", options.dt, "fixed frame step in seconds")
-        ->check(CLI::Range(0.001f, 0.1f))
+        ->check(FiniteNumber::Of<float>() & CLI::Range(0.001f, 0.1f))
         ->capture_default_str();
     app.add_option("--max-seconds", options.maxSeconds,
                    "cut a game after this much play (time survived)")
-        ->check(CLI::PositiveNumber)
+        ->check(FiniteNumber::Of<double>() & CLI::PositiveNumber)
         ->capture_default_str();
     app.add_option("--trace", options.traceFile, "write every hub raise to FILE as JSON lines");
     app.add_option("--data-dir", options.dataDir, "where the game keeps its saved records");
+    options.service.AddTo(app);
     int jobs = 1;
     app.add_option("--jobs", jobs, "play in this many processes, blocks of consecutive seeds")
-        ->check(CLI::Range(1, 256))
+        ->check(FiniteNumber::Of<int>() & CLI::Range(1, 256))
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    if (!options.service.ChosenMode()) return kCannotStart;
     if (jobs > 1 && !options.traceFile.empty()) {
         std::fprintf(stderr, "autoplay: --trace needs --jobs 1 (one trace, one process)\n");
         return kCannotStart;
@@ -251,25 +327,34 @@ int main(int argc, char** argv) {
                          error.message().c_str());
             return kCannotStart;
         }
-        eng::DataDirectory::SetCurrent(eng::DataDirectory(options.dataDir));
+        if (jobs == 1) eng::DataDirectory::SetCurrent(eng::DataDirectory(options.dataDir));
     }
-    std::FILE* trace = nullptr;
+    std::unique_ptr<TraceFile> trace;
     if (!options.traceFile.empty()) {
-        trace = std::fopen(options.traceFile.c_str(), "w");
-        if (!trace) {
-            std::fprintf(stderr, "autoplay: cannot write %s\n", options.traceFile.c_str());
+        trace = std::make_unique<TraceFile>(options.traceFile);
+        if (!trace->Open()) {
+            std::fprintf(stderr, "autoplay: cannot write %s: %s\n", options.traceFile.c_str(),
+                         std::strerror(errno));
             return kCannotStart;
         }
-        eng::EventTracer::Enable(trace);
     }
+    // A write that failed: the message, the half-written trace removed, a failed run.
+    const auto cannotWrite = [&](const char* what) {
+        std::fprintf(stderr, "autoplay: cannot write %s: %s\n", what, std::strerror(errno));
+        if (trace) {
+            trace->Close();
+            trace->RemoveHalfWritten();
+        }
+        return kCannotWrite;
+    };
 
     const auto start = Clock::now();
     auto lastProgress = start;
     int played = 0;
     Totals totals;
-    const auto emit = [&](const Json& line) {
+    const auto report = [&](const Json& line) {
         std::printf("%s\n", line.dump().c_str());
-        std::fflush(stdout);
+        if (!StdoutHealthy() || (trace && !trace->Healthy())) return false;
         totals.Add(line);
         ++played;
         const auto now = Clock::now();
@@ -278,13 +363,14 @@ int main(int argc, char** argv) {
                          played / Seconds(now - start));
             lastProgress = now;
         }
+        return true;
     };
-    const int status = jobs > 1 ? PlayInWorkers(options, jobs, emit, totals.frames)
-                                : PlayBlock(options, emit, totals.frames);
-    if (trace) {
-        eng::EventTracer::Disable();
-        std::fclose(trace);
-    }
+    const int status = jobs > 1 ? PlayInWorkers(options, jobs, report, totals.frames)
+                                : PlayBlock(options, report, totals.frames);
+    if (status == kCannotWrite)
+        return cannotWrite(trace && !trace->Healthy() ? trace->path().c_str()
+                                                      : "the reports to standard output");
+    if (trace && !trace->Close()) return cannotWrite(trace->path().c_str());
     if (status != 0) return status;
 
     const double wall = Seconds(Clock::now() - start);
@@ -304,5 +390,6 @@ int main(int argc, char** argv) {
     summary["gamesPerSecond"] = static_cast<float>(options.games / wall);
     summary["framesPerSecond"] = static_cast<float>(totals.frames / wall);
     std::printf("%s\n", summary.dump().c_str());
+    if (!StdoutHealthy()) return cannotWrite("the summary to standard output");
     return 0;
 }
