@@ -12,6 +12,9 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebStorage.h"
+#endif
 
 namespace eng {
 namespace {
@@ -137,6 +140,10 @@ bool DurableFile::Write(const std::string& path, std::span<const std::uint8_t> b
                      std::strerror(errno));
     }
     ::close(dirFd);
+#ifdef __EMSCRIPTEN__
+    // In a browser the folder is in memory: its lasting copy is the page's IndexedDB storage.
+    WebStorage::Written();
+#endif
     return true;
 }
 

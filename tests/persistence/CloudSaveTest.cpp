@@ -232,7 +232,9 @@ TEST_F(CloudSaveTest, AFailedOpenWhileSavingWritesTheLocalFileAgainAndClearsBoth
     EXPECT_EQ(Local(phone)->playerCurrentCurrency, 60);
 }
 
-TEST_F(CloudSaveTest, ASaveWhileACommitIsUnansweredWritesNothingAndTheNextSavesNormally) {
+// A save refused while a commit is unanswered (an award just after the results' save, say)
+// is made once the answer comes, so a player who quits then keeps it.
+TEST_F(CloudSaveTest, ASaveWhileACommitIsUnansweredIsMadeOnceItIsAnswered) {
     ASSERT_NO_FATAL_FAILURE(Launch(phone, Mode::Ok, 200));
     Balance() = 10;
     manager().SaveGame();
@@ -241,13 +243,15 @@ TEST_F(CloudSaveTest, ASaveWhileACommitIsUnansweredWritesNothingAndTheNextSavesN
     Balance() = 20;
     manager().SaveGame();
     EXPECT_FALSE(manager().saveDataChangeInProgress);  // refused, and its flag released
-    ASSERT_TRUE(RunUntilSettled());
     EXPECT_EQ(Local(phone)->playerCurrentCurrency, 10);
-    EXPECT_EQ(CloudRecord()->playerCurrentCurrency, 10);
-
-    ASSERT_NO_FATAL_FAILURE(SaveAndWait());
+    ASSERT_TRUE(RunUntilSettled());
     EXPECT_EQ(Local(phone)->playerCurrentCurrency, 20);
     EXPECT_EQ(CloudRecord()->playerCurrentCurrency, 20);
+
+    Balance() = 30;
+    ASSERT_NO_FATAL_FAILURE(SaveAndWait());
+    EXPECT_EQ(Local(phone)->playerCurrentCurrency, 30);
+    EXPECT_EQ(CloudRecord()->playerCurrentCurrency, 30);
 }
 
 // A failed commit leaves nothing more to do for the save it carried (the local file has it),

@@ -14,7 +14,8 @@
 // would play it (with a data or service folder of its own, job-K inside the one given); the
 // lines come out in seed order. A game plays on from the state the games before it left in
 // its scene, so the lines depend on the blocks: the same options and the same --jobs give the
-// same lines, and the first block's lines are those of --jobs 1.
+// same lines, and the first block's lines are those of --jobs 1. The summary's balance is
+// then the last block's.
 
 #include <poll.h>
 #include <sys/wait.h>
@@ -78,6 +79,7 @@ Json ReportJson(const GameReport& report, const char* policy) {
     line["accuracy"] = report.accuracy;
     line["killstreaks"] = report.killstreaks;
     line["reward"] = report.reward;
+    line["balanceAtStart"] = report.balanceAtStart;
     line["failReason"] = report.failReason;
     line["ending"] = EndingName(report.ending);
     line["frames"] = report.frames;
@@ -136,6 +138,9 @@ struct Totals {
     int deaths = 0, escapes = 0, cuts = 0;
     double scoreSum = 0.0, timeSum = 0.0;
     std::int64_t frames = 0;
+    // The currency: what the games paid and cost, and the balance the last one left.
+    std::int64_t awarded = 0, spent = 0;
+    int balance = 0;
 
     void Add(const Json& line) {
         scoreSum += line["score"].get<double>();
@@ -150,22 +155,30 @@ struct Totals {
 using Emit = std::function<bool(const Json&)>;
 
 // Plays `options.games` games in one scene; each game's line goes to `emit`, which returns
-// false when it could not be written. Returns the exit status; `frames` gets every frame
-// stepped.
-int PlayBlock(const AutoplayOptions& options, const Emit& emit, std::int64_t& frames) {
+// false when it could not be written. Returns the exit status; `totals` gets the frames
+// stepped and the currency.
+int PlayBlock(const AutoplayOptions& options, const Emit& emit, Totals& totals) {
     Autoplayer player(options);
     GameReport report;
-    for (int i = 0; i < options.games; ++i) {
+    int status = 0;
+    for (int i = 0; i < options.games && status == 0; ++i) {
         if (!player.PlayGame(i, report)) {
-            frames = player.framesStepped();
             std::fflush(stdout);
             std::fprintf(stderr, "autoplay: %s\n", player.failure());
-            return kRuleBroken;
+            status = kRuleBroken;
+        } else if (!emit(ReportJson(report, player.policyName()))) {
+            status = kCannotWrite;
         }
-        if (!emit(ReportJson(report, player.policyName()))) return kCannotWrite;
     }
-    frames = player.framesStepped();
-    return 0;
+    if (status == 0 && !player.Finish(options.games - 1)) {
+        std::fprintf(stderr, "autoplay: %s\n", player.failure());
+        status = kRuleBroken;
+    }
+    totals.frames += player.framesStepped();
+    totals.awarded += player.awarded();
+    totals.spent += player.spent();
+    totals.balance = player.balance();
+    return status;
 }
 
 // One worker process of a --jobs run and what it has sent so far.
@@ -195,13 +208,16 @@ AutoplayOptions BlockOptions(const AutoplayOptions& options, int k, int first, i
     if (out && !error) {
         if (!block.dataDir.empty())
             eng::DataDirectory::SetCurrent(eng::DataDirectory(block.dataDir));
-        std::int64_t stepped = 0;
+        Totals totals;
         status = PlayBlock(
             block,
             [out](const Json& line) { return std::fprintf(out, "%s\n", line.dump().c_str()) > 0; },
-            stepped);
+            totals);
         Json end = Json::object();
-        end["framesStepped"] = stepped;
+        end["framesStepped"] = totals.frames;
+        end["awarded"] = totals.awarded;
+        end["spent"] = totals.spent;
+        end["balance"] = totals.balance;
         std::fprintf(out, "%s\n", end.dump().c_str());
         if (std::fclose(out) != 0 && status == 0) status = kCannotWrite;
     } else {
@@ -212,8 +228,7 @@ AutoplayOptions BlockOptions(const AutoplayOptions& options, int k, int first, i
 
 // Plays the games in `jobs` processes, blocks of consecutive seeds, and hands their lines to
 // `emit` in seed order.
-int PlayInWorkers(const AutoplayOptions& options, int jobs, const Emit& emit,
-                  std::int64_t& frames) {
+int PlayInWorkers(const AutoplayOptions& options, int jobs, const Emit& emit, Totals& totals) {
     std::vector<Worker> workers;
     int first = 0;
     for (int k = 0; k < jobs; ++k) {
@@ -275,9 +290,12 @@ int PlayInWorkers(const AutoplayOptions& options, int jobs, const Emit& emit,
             if (end == std::string::npos) break;
             const Json line = Json::parse(w.received.substr(at, end - at));
             at = end + 1;
-            if (line.contains("framesStepped"))
-                frames += line["framesStepped"].get<std::int64_t>();
-            else if (!emit(line))
+            if (line.contains("framesStepped")) {
+                totals.frames += line["framesStepped"].get<std::int64_t>();
+                totals.awarded += line["awarded"].get<std::int64_t>();
+                totals.spent += line["spent"].get<std::int64_t>();
+                totals.balance = line["balance"].get<int>();
+            } else if (!emit(line))
                 status = kCannotWrite;
         }
         // Nothing after a failed block is reported, so the lines stay in seed order.
@@ -365,8 +383,8 @@ int main(int argc, char** argv) {
         }
         return true;
     };
-    const int status = jobs > 1 ? PlayInWorkers(options, jobs, report, totals.frames)
-                                : PlayBlock(options, report, totals.frames);
+    const int status = jobs > 1 ? PlayInWorkers(options, jobs, report, totals)
+                                : PlayBlock(options, report, totals);
     if (status == kCannotWrite)
         return cannotWrite(trace && !trace->Healthy() ? trace->path().c_str()
                                                       : "the reports to standard output");
@@ -383,6 +401,9 @@ int main(int argc, char** argv) {
     summary["deaths"] = totals.deaths;
     summary["escapes"] = totals.escapes;
     summary["cut"] = totals.cuts;
+    summary["balance"] = totals.balance;
+    summary["awarded"] = totals.awarded;
+    summary["spent"] = totals.spent;
     summary["meanScore"] = static_cast<float>(totals.scoreSum / options.games);
     summary["meanTimeSurvived"] = static_cast<float>(totals.timeSum / options.games);
     summary["frames"] = totals.frames;
