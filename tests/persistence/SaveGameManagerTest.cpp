@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <limits>
 #include <string>
@@ -53,6 +54,11 @@ std::size_t LinesWith(const std::string& log, const std::string& a, const std::s
 class SaveGameManagerTest : public SaveFixture {};
 
 TEST_F(SaveGameManagerTest, AFirstStartWritesBothFilesWithTheFirstRunValues) {
+    // What a crash in an earlier run's write left behind goes too.
+    TempDirectory::Put(PathOf("gamesave.save.tmp-Ab12Cd"), {1, 2, 3});
+    const std::time_t old = std::time(nullptr) - 3600;
+    const timespec times[2] = {{old, 0}, {old, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, PathOf("gamesave.save.tmp-Ab12Cd").c_str(), times, 0), 0);
     ASSERT_NO_FATAL_FAILURE(Launch());
     const auto player = SavedPlayer();
     ASSERT_TRUE(player);
@@ -430,6 +436,21 @@ TEST_F(SaveGameManagerTest, AnAwardIsSavedBeforeItsCountStarts) {
     ASSERT_TRUE(currency.changingPlayerCurrency);
     EXPECT_EQ(currency.playerCurrencyText->text(), "0");
     EXPECT_EQ(SavedPlayer()->playerCurrentCurrency, 150);
+}
+
+// A balance loaded at the top of its range takes an award without overflowing: it stays at
+// the largest balance, and that is what is saved.
+TEST_F(SaveGameManagerTest, AnAwardAtTheLargestBalanceStaysThere) {
+    PlayerStoredData record;
+    record.playerCurrentCurrency = std::numeric_limits<std::int32_t>::max() - 10;
+    Put("gamesave.save", record);
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    CurrencyManager& currency = *CurrencyManager::_currencyManager;
+    currency.GiveCurrency(100, false, currency.earnedCurrencyString);
+    EXPECT_EQ(currency.playerCurrentCurrency, std::numeric_limits<std::int32_t>::max());
+    ASSERT_TRUE(session->backend.RunUntil([&] { return !currency.changingPlayerCurrency; }, 300));
+    ASSERT_TRUE(RunUntilSaved());
+    EXPECT_EQ(SavedPlayer()->playerCurrentCurrency, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(SaveGameManagerTest, CloudBytesAreAppliedOrFallBackToTheLocalFile) {
