@@ -1,9 +1,11 @@
 #include "economy/CurrencyManager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/GameEvents.h"
 #include "economy/AdsManager.h"
+#include "economy/StoreManager.h"
 #include "persistence/SaveGameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -84,11 +86,11 @@ eng::Routine CurrencyManager::AwardCurrency(int amount, bool showGoToShop) {
     if (MainMenuOptions::_mainMenuOptions)
         MainMenuOptions::_mainMenuOptions->EnablePlayerCurrencyHUD();
 
-    float target = static_cast<float>(playerCurrentCurrency) + static_cast<float>(amount);
+    const float balanceBefore = static_cast<float>(playerCurrentCurrency);
+    float target = balanceBefore + static_cast<float>(amount);
     playerCurrentCurrency = static_cast<std::int32_t>(target);
-    if (SaveGameManager::_saveGameManger) SaveGameManager::_saveGameManger->SaveGame();
-    if (target > static_cast<float>(maxPlayerCurrency))
-        target = static_cast<float>(maxPlayerCurrency);
+    SaveTheRecord();
+    target = std::min(target, static_cast<float>(maxPlayerCurrency));
 
     for (float wait = kCountDelay; wait > 0.0f;) {
         wait -= eng::Time::unscaledDeltaTime();
@@ -96,17 +98,7 @@ eng::Routine CurrencyManager::AwardCurrency(int amount, bool showGoToShop) {
     }
 
     if (countSource && countSound) countSource->PlayOneShot(countSound);
-    float shown = target - static_cast<float>(amount);
-    float elapsed = 0.0f;
-    float blend = 0.0f;
-    while (elapsed < kCountDuration) {
-        const float step = eng::Time::unscaledDeltaTime();
-        elapsed += step;
-        shown = static_cast<float>(static_cast<int>(eng::Lerp(shown, target, eng::Clamp01(blend))));
-        ShowNumber(playerCurrencyText, static_cast<int>(shown));
-        blend += lerpSpeed * step;
-        co_await eng::NextFrame{};
-    }
+    co_await eng::WaitForRoutine{StartRoutine(CountDisplay(balanceBefore, target))};
 
     SetPlayerCurrency(static_cast<int>(target));
     if (showGoToShop) {
@@ -117,6 +109,68 @@ eng::Routine CurrencyManager::AwardCurrency(int amount, bool showGoToShop) {
     }
     changingPlayerCurrency = false;
     co_await eng::NextFrame{};
+}
+
+void CurrencyManager::GiveCurrencyWhenFree(int reward, bool showGoToShop,
+                                           std::string_view reasonText) {
+    StartRoutine(GiveWhenFree(reward, showGoToShop, reasonText));
+}
+
+eng::Routine CurrencyManager::GiveWhenFree(int reward, bool showGoToShop,
+                                           std::string_view reasonText) {
+    // Checked again after every wait: two rewards waiting for the same count go one by one.
+    while (changingPlayerCurrency) co_await eng::NextFrame{};
+    GiveCurrency(reward, showGoToShop, reasonText);
+}
+
+bool CurrencyManager::SpendCurrency(int expenditure) {
+    if (changingPlayerCurrency) return false;
+    StartRoutine(SpendRoutine(expenditure));
+    return true;
+}
+
+eng::Routine CurrencyManager::SpendRoutine(int amount) {
+    changingPlayerCurrency = true;
+    const float balanceBefore = static_cast<float>(playerCurrentCurrency);
+    const float target = balanceBefore - static_cast<float>(amount);
+    playerCurrentCurrency = static_cast<std::int32_t>(target);
+    SaveTheRecord();
+    co_await eng::WaitForRoutine{StartRoutine(CountDisplay(balanceBefore, target))};
+    SetPlayerCurrency(static_cast<int>(std::min(target, static_cast<float>(maxPlayerCurrency))));
+    changingPlayerCurrency = false;
+    co_await eng::NextFrame{};
+}
+
+// The figure glides from the old balance to the new one and holds there until 1.5 s are up.
+// Both ends are held to the largest figure the display shows, so a balance beyond it neither
+// starts the count below the figure already shown nor counts past it.
+eng::Routine CurrencyManager::CountDisplay(float from, float to) {
+    const float largest = static_cast<float>(maxPlayerCurrency);
+    float shown = std::min(from, largest);
+    const float target = std::min(to, largest);
+    float elapsed = 0.0f;
+    float blend = 0.0f;
+    while (elapsed < kCountDuration) {
+        const float step = eng::Time::unscaledDeltaTime();
+        elapsed += step;
+        shown = static_cast<float>(static_cast<int>(eng::Lerp(shown, target, eng::Clamp01(blend))));
+        ShowNumber(playerCurrencyText, static_cast<int>(shown));
+        blend += lerpSpeed * step;
+        co_await eng::NextFrame{};
+    }
+}
+
+void CurrencyManager::SaveTheRecord() {
+    if (SaveGameManager::_saveGameManger) SaveGameManager::_saveGameManger->SaveGame();
+}
+
+void CurrencyManager::OpenShopPressed() {
+    if (StoreManager::IsOpen()) {
+        if (rewardPopupCanvas) rewardPopupCanvas->SetEnabled(false);
+        return;
+    }
+    DisablePopupAndReset();
+    if (StoreManager::_storeManager) StoreManager::_storeManager->OpenIapShop();
 }
 
 void CurrencyManager::SetPlayerCurrencyCanvasState(bool b) {

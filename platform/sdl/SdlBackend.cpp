@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/camera/Screen.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/render/Image.h"
 #include "platform/sdl/CanvasDrawer.h"
@@ -254,7 +255,7 @@ void SdlBackend::RunFrame(Scene& scene, float delta, bool present) {
 
 void SdlBackend::Run(Scene& scene) {
     Attach(scene);
-    while (!quit_) {
+    while (!quit_ && !Application::quitRequested()) {
         RunFrame(scene, pacer_->NextStep());
         pacer_->WaitForTarget();
     }
