@@ -1,9 +1,10 @@
 #include <array>
 #include <cstring>
-#include <memory>
 
+#include "content/ControllerLibrary.h"
 #include "content/InputBindings.h"
 #include "content/SceneParts.h"
+#include "content/WidgetKit.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSource.h"
@@ -33,15 +34,14 @@
 // controls come closer than that from 4:3 to 21:9.
 namespace content {
 
+using namespace kit;
+
 namespace {
 
 using eng::Color;
 using eng::Vec2;
 
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kTopCentre{0.5f, 1.0f};
-constexpr Vec2 kBottomLeft{0.0f, 0.0f};
-constexpr Vec2 kBottomRight{1.0f, 0.0f};
+constexpr Vec2 kTopCentre = kit::kTop;
 
 constexpr float kMargin = 48.0f;
 // 140 canvas units are 9 mm on a phone: the least room between two thumb controls.
@@ -59,33 +59,19 @@ constexpr float kGrenadeRoomRight = kReloadRight + kReloadSize.x + kThumbGap;
 constexpr float kHudFont = 52.0f;
 constexpr Vec2 kHeartSize{60.0f, 56.0f};
 
-const Color kLabWhite = Color::Hex(0xe8edf2);
-const Color kHazardYellow = Color::Hex(0xf2c14e);
-const Color kAlarmRed = Color::Hex(0xe63946);
-const Color kAmber = Color::Hex(0xf4a261);
+constexpr Color kHazardYellow = kit::kHazard;
+constexpr Color kAlarmRed = kit::kAlarm;
 
 // Keys and pad buttons press the same widgets as the thumbs. Held, they move the aim across
 // its whole range in a little under a second.
 constexpr float kAimKeySpeed = 1.2f;
 
-eng::UiImage& AddImage(eng::Scene& scene, eng::GameObject& parent, const char* name,
-                       const char* sprite, Vec2 anchor, Vec2 position, Vec2 size) {
-    eng::UiImage& image = scene.CreateObject(name, &parent).AddComponent<eng::UiImage>();
-    image.Anchor(anchor, position, size);
-    if (sprite) image.sprite = &eng::SpriteLibrary::Get(sprite);
-    return image;
-}
-
+// A label filling its parent's rect.
 eng::Text& AddLabel(eng::Scene& scene, eng::GameObject& parent, const char* name, const char* text,
                     float size, Color colour) {
-    eng::Text& label = scene.CreateObject(name, &parent).AddComponent<eng::Text>();
+    eng::Text& label = kit::AddText(scene.CreateObject(name, &parent), text,
+                                    {size, eng::Text::Face::Bold, colour});
     label.Stretch();
-    label.fontSize = size;
-    label.face = eng::Text::Face::Bold;
-    label.align = eng::Text::Align::Center;
-    label.color = colour;
-    label.SetText(text);
-    label.raycastTarget = false;
     return label;
 }
 
@@ -235,33 +221,25 @@ struct ShoutLook {
     Color colour;
 };
 
+// One controller per shout kind, shared by every scene.
 const eng::AnimatorController& ShoutController(const ShoutLook& look) {
-    // One controller per shout kind, made once for the run of the application.
-    static std::array<std::unique_ptr<eng::AnimatorController>,
-                      AnnouncementsController::kShoutKinds>
-        controllers;
-    static int made = 0;
-    for (int i = 0; i < made; ++i)
-        if (controllers[static_cast<std::size_t>(i)]->name() == look.name)
-            return *controllers[static_cast<std::size_t>(i)];
-    auto c = std::make_unique<eng::AnimatorController>(look.name);
-    c->AddTrigger(look.trigger);
-    eng::AnimationClip& idle = c->AddClip("idle", 1.0f, true);
-    idle.AddCurve(look.name, eng::AnimatedProperty::Scale, {{0.0f, 0.0f}});
-    eng::AnimationClip& shout = c->AddClip("shout", 1.5f, false);
-    shout.AddCurve(look.name, eng::AnimatedProperty::Scale,
-                   {{0.0f, 0.0f, eng::Interpolation::Smooth},
-                    {0.12f, 1.25f, eng::Interpolation::Smooth},
-                    {0.25f, 1.0f},
-                    {1.15f, 1.0f, eng::Interpolation::Smooth},
-                    {1.5f, 0.0f}});
-    c->AddState("idle", &idle);
-    c->AddState("shout", &shout);
-    c->AddTransition("idle", "shout").If(look.trigger);
-    c->AddTransition("shout", "shout").If(look.trigger);
-    c->AddTransition("shout", "idle").ExitTime(1.0f);
-    controllers[static_cast<std::size_t>(made)] = std::move(c);
-    return *controllers[static_cast<std::size_t>(made++)];
+    return ControllerLibrary::Shared(look.name, [&look](eng::AnimatorController& c) {
+        c.AddTrigger(look.trigger);
+        eng::AnimationClip& idle = c.AddClip("idle", 1.0f, true);
+        idle.AddCurve(look.name, eng::AnimatedProperty::Scale, {{0.0f, 0.0f}});
+        eng::AnimationClip& shout = c.AddClip("shout", 1.5f, false);
+        shout.AddCurve(look.name, eng::AnimatedProperty::Scale,
+                       {{0.0f, 0.0f, eng::Interpolation::Smooth},
+                        {0.12f, 1.25f, eng::Interpolation::Smooth},
+                        {0.25f, 1.0f},
+                        {1.15f, 1.0f, eng::Interpolation::Smooth},
+                        {1.5f, 0.0f}});
+        c.AddState("idle", &idle);
+        c.AddState("shout", &shout);
+        c.AddTransition("idle", "shout").If(look.trigger);
+        c.AddTransition("shout", "shout").If(look.trigger);
+        c.AddTransition("shout", "idle").ExitTime(1.0f);
+    });
 }
 
 void BuildShouts(eng::Scene& scene, eng::GameObject& hud) {

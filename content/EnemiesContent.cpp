@@ -2,6 +2,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content/ControllerLibrary.h"
+#include "content/SceneKit.h"
 #include "content/SceneParts.h"
 #include "content/WorldLayout.h"
 #include "content/art/Rig.h"
@@ -84,12 +86,8 @@ eng::GameObject& Child(eng::Scene& scene, eng::GameObject& parent, std::string n
 eng::SpriteRenderer& Part(eng::Scene& scene, eng::GameObject& parent, std::string name,
                           std::string_view spriteName, int order, eng::Vec2 at, eng::Color tint,
                           eng::MaskInteraction mask) {
-    eng::SpriteRenderer& renderer =
-        Child(scene, parent, std::move(name), at).AddComponent<eng::SpriteRenderer>();
-    renderer.sprite = &eng::SpriteLibrary::Get(spriteName);
-    renderer.color = tint;
-    renderer.sortingLayerID = eng::SortingLayers::NameToID("Enemies");
-    renderer.sortingOrder = order;
+    eng::SpriteRenderer& renderer = kit::AddSprite(Child(scene, parent, std::move(name), at),
+                                                   spriteName, "Enemies", order, tint);
     renderer.maskInteraction = mask;
     return renderer;
 }
@@ -258,9 +256,7 @@ void AddParameters(eng::AnimatorController& c) {
     c.AddBool("deathBwd");
 }
 
-const eng::AnimatorController& BasicController() {
-    static eng::AnimatorController c("Basic Enemy");
-    if (c.stateCount() > 0) return c;
+void BuildBasicController(eng::AnimatorController& c) {
     AddParameters(c);
     AddWalk(c, "Visual", 25.0f);
     // A bite: winds up leaning back, lunges at the player (the blow lands at the lunge's
@@ -286,12 +282,13 @@ const eng::AnimatorController& BasicController() {
     AddHitAndDaze(c, "Visual");
     AddDeaths(c, "Visual", false);
     AddCommonTransitions(c, "attack");
-    return c;
 }
 
-const eng::AnimatorController& UsdController() {
-    static eng::AnimatorController c("Wall Attacker");
-    if (c.stateCount() > 0) return c;
+const eng::AnimatorController& BasicController() {
+    return ControllerLibrary::Shared("Basic Enemy", BuildBasicController);
+}
+
+void BuildUsdController(eng::AnimatorController& c) {
     const std::string parts = "Visual/Normal";
     AddParameters(c);
     AddWalk(c, parts, 20.0f);
@@ -340,7 +337,10 @@ const eng::AnimatorController& UsdController() {
     c.AddTransition("walk", "escape").If("escape");
     c.AddTransition("dazed", "escape").If("escape");
     AddCommonTransitions(c, "wallAttack");
-    return c;
+}
+
+const eng::AnimatorController& UsdController() {
+    return ControllerLibrary::Shared("Wall Attacker", BuildUsdController);
 }
 
 // ---- templates ----------------------------------------------------------------------------

@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "audio/GlobalAudioManager.h"
+#include "content/ControllerLibrary.h"
 #include "content/InputBindings.h"
 #include "content/SceneParts.h"
+#include "content/WidgetKit.h"
 #include "core/GameManager.h"
 #include "core/LaunchSequenceManager.h"
 #include "core/ScreenFader.h"
@@ -41,20 +43,9 @@
 // the first fade in).
 namespace content {
 
+using namespace kit;
+
 namespace {
-
-constexpr eng::Color kLabWhite = eng::Color::Hex(0xe8edf2);
-constexpr eng::Color kSteelLight = eng::Color::Hex(0xaebbd0);
-constexpr eng::Color kSteel = eng::Color::Hex(0x3d4b63);
-constexpr eng::Color kNight = eng::Color::Hex(0x1b2330);
-constexpr eng::Color kHazard = eng::Color::Hex(0xf2c14e);
-constexpr eng::Color kAlarm = eng::Color::Hex(0xe63946);
-constexpr eng::Color kAmber = eng::Color::Hex(0xf4a261);
-
-constexpr eng::Vec2 kCentre{0.5f, 0.5f};
-constexpr eng::Vec2 kTop{0.5f, 1.0f};
-constexpr eng::Vec2 kBottom{0.5f, 0.0f};
-constexpr eng::Vec2 kTopRight{1.0f, 1.0f};
 
 constexpr int kTitleOrder = 20;
 constexpr int kHomeOrder = 25;
@@ -66,14 +57,6 @@ constexpr int kFaderOrder = 1000;
 constexpr int kHintOrder = 1001;
 constexpr int kLaunchOrder = 1002;
 
-struct TextStyle {
-    float size = 36.0f;
-    eng::Text::Face face = eng::Text::Face::Bold;
-    eng::Color colour = kLabWhite;
-    eng::Text::Align align = eng::Text::Align::Center;
-    bool shadow = true;
-};
-
 constexpr TextStyle kHeading{84.0f, eng::Text::Face::Bold, kAlarm};
 constexpr TextStyle kBody{36.0f, eng::Text::Face::Regular, kLabWhite};
 constexpr TextStyle kRowLabel{36.0f, eng::Text::Face::Regular, kSteelLight, eng::Text::Align::Left};
@@ -82,77 +65,21 @@ constexpr TextStyle kDarkLabel{44.0f, eng::Text::Face::Bold, kNight, eng::Text::
                                false};
 constexpr TextStyle kLightLabel{36.0f, eng::Text::Face::Bold, kLabWhite};
 
-eng::Canvas& AddCanvas(eng::GameObject& object, int sortOrder, bool enabled) {
-    eng::Canvas& canvas = object.AddComponent<eng::Canvas>();
-    canvas.sortOrder = sortOrder;
-    canvas.SetEnabled(enabled);
-    return canvas;
-}
-
-eng::Text& AddText(eng::GameObject& object, std::string_view text, const TextStyle& style) {
-    eng::Text& widget = object.AddComponent<eng::Text>();
-    widget.fontSize = style.size;
-    widget.face = style.face;
-    widget.color = style.colour;
-    widget.align = style.align;
-    widget.shadow = style.shadow;
-    widget.SetText(text);
-    return widget;
-}
-
-eng::Text& AddText(eng::Scene& scene, eng::GameObject& parent, const char* name,
-                   std::string_view text, const TextStyle& style, eng::Vec2 anchor,
-                   eng::Vec2 position, eng::Vec2 size) {
-    eng::Text& widget = AddText(scene.CreateObject(name, &parent), text, style);
-    widget.Anchor(anchor, position, size);
-    return widget;
-}
-
-eng::UiImage& AddImage(eng::Scene& scene, eng::GameObject& parent, const char* name,
-                       std::string_view sprite, eng::Vec2 anchor, eng::Vec2 position,
-                       eng::Vec2 size) {
-    eng::UiImage& image = scene.CreateObject(name, &parent).AddComponent<eng::UiImage>();
-    image.sprite = &eng::SpriteLibrary::Get(sprite);
-    image.Anchor(anchor, position, size);
-    return image;
-}
-
-// A full-screen dark veil under a centred panel; it also keeps taps off whatever is behind.
-void AddBackdrop(eng::Scene& scene, eng::GameObject& canvas, float alpha) {
-    eng::UiImage& veil = scene.CreateObject("Backdrop", &canvas).AddComponent<eng::UiImage>();
-    veil.Stretch();
-    veil.color = eng::Color{0.0f, 0.0f, 0.0f, alpha};
-}
-
-// A painted button with its label on the same object, so that the label's object is the
-// whole button.
-struct LabelledButton {
-    eng::Button* button;
-    eng::Text* label;
-};
-
-LabelledButton AddButton(eng::Scene& scene, eng::GameObject& parent, const char* name,
-                         std::string_view label, eng::Color tint, const TextStyle& labelStyle,
-                         eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size,
-                         std::function<void()> onClick) {
-    eng::GameObject& object = scene.CreateObject(name, &parent);
-    eng::UiImage& face = object.AddComponent<eng::UiImage>();
-    face.sprite = &eng::SpriteLibrary::Get("ui.button");
-    face.color = tint;
-    face.Anchor(anchor, position, size);
-    eng::Text& text = AddText(object, label, labelStyle);
-    eng::Button& button = object.AddComponent<eng::Button>();
-    button.highlightedColor = eng::Color{1.08f, 1.08f, 1.08f, 1.0f};
-    button.onClick = std::move(onClick);
-    return {&button, &text};
+// Menu buttons brighten a little under the pointer.
+LabelledButton AddMenuButton(eng::Scene& scene, eng::GameObject& parent, const char* name,
+                             std::string_view label, eng::Color tint, const TextStyle& labelStyle,
+                             eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size,
+                             std::function<void()> onClick) {
+    LabelledButton made = AddButton(scene, parent, name, label, tint, labelStyle, anchor, position,
+                                    size, std::move(onClick));
+    made.button->highlightedColor = eng::Color{1.08f, 1.08f, 1.08f, 1.0f};
+    return made;
 }
 
 // The launch animation: the logo pops in and out, then three status lines come up one after
 // the other. Each part ends with the event that moves the launch on. Built once; every scene
 // shares it.
-const eng::AnimatorController& LaunchAnimations() {
-    static eng::AnimatorController controller("Launch");
-    if (controller.stateCount() > 0) return controller;
+void BuildLaunchAnimations(eng::AnimatorController& controller) {
     using eng::Interpolation;
     controller.AddTrigger("triggerText");
     eng::AnimationClip& logo = controller.AddClip("Launch Logo", 1.8f, false);
@@ -172,7 +99,10 @@ const eng::AnimatorController& LaunchAnimations() {
     controller.AddState("logo", &logo);
     controller.AddState("text", &text);
     controller.AddTransition("logo", "text").If("triggerText");
-    return controller;
+}
+
+const eng::AnimatorController& LaunchAnimations() {
+    return ControllerLibrary::Shared("Launch", BuildLaunchAnimations);
 }
 
 void BuildFader(SceneRefs& refs) {
@@ -291,8 +221,9 @@ void BuildCurrency(SceneRefs& refs) {
     currency.rewardEndText = &AddText(scene, p, "Reward End", "Quib-Quibs added to your balance",
                                       kEnd, kBottom, {0, 150}, {700, 60});
     // The shop choice comes with the booster shop.
-    LabelledButton back = AddButton(scene, p, "Reward OK", "OK", kHazard, kDarkLabel, kBottom,
-                                    {0, 70}, {300, 100}, [&currency] { currency.BackPressed(); });
+    LabelledButton back =
+        AddMenuButton(scene, p, "Reward OK", "OK", kHazard, kDarkLabel, kBottom, {0, 70},
+                      {300, 100}, [&currency] { currency.BackPressed(); });
     currency.backText = back.label;
     refs.rewardBackButton = back.button;
 }
@@ -306,8 +237,8 @@ void BuildHomeMenu(SceneRefs& refs, LaunchSequenceManager& launch) {
 
     constexpr TextStyle kPlayLabel{76.0f, eng::Text::Face::Bold, kNight, eng::Text::Align::Center,
                                    false};
-    refs.playButton = AddButton(scene, object, "Play Button", "PLAY", kHazard, kPlayLabel, kCentre,
-                                {0, 40}, {520, 150}, [&menu] { menu.PlayGame(); })
+    refs.playButton = AddMenuButton(scene, object, "Play Button", "PLAY", kHazard, kPlayLabel,
+                                    kCentre, {0, 40}, {520, 150}, [&menu] { menu.PlayGame(); })
                           .button;
 
     // The music mood selector under PLAY: the mood's name between two arrows.
@@ -322,19 +253,20 @@ void BuildHomeMenu(SceneRefs& refs, LaunchSequenceManager& launch) {
         &AddText(scene, mood, "Mood Name", "", kMoodName, kCentre, {0, -22}, {400, 70});
     constexpr TextStyle kArrow{48.0f, eng::Text::Face::Bold, kLabWhite};
     refs.moodPreviousButton =
-        AddButton(scene, mood, "Mood Previous", "<", kSteel, kArrow, kCentre, {-250, -22},
-                  {100, 100},
-                  [] {
-                      if (GameManager::_gameManager)
-                          GameManager::_gameManager->DecreaseMusicMoodChoice();
-                  })
+        AddMenuButton(scene, mood, "Mood Previous", "<", kSteel, kArrow, kCentre, {-250, -22},
+                      {100, 100},
+                      [] {
+                          if (GameManager::_gameManager)
+                              GameManager::_gameManager->DecreaseMusicMoodChoice();
+                      })
             .button;
     refs.moodNextButton =
-        AddButton(scene, mood, "Mood Next", ">", kSteel, kArrow, kCentre, {250, -22}, {100, 100},
-                  [] {
-                      if (GameManager::_gameManager)
-                          GameManager::_gameManager->IncreaseMusicMoodChoice();
-                  })
+        AddMenuButton(scene, mood, "Mood Next", ">", kSteel, kArrow, kCentre, {250, -22},
+                      {100, 100},
+                      [] {
+                          if (GameManager::_gameManager)
+                              GameManager::_gameManager->IncreaseMusicMoodChoice();
+                      })
             .button;
 
     // The other pages, along the bottom.
@@ -353,8 +285,8 @@ void BuildHomeMenu(SceneRefs& refs, LaunchSequenceManager& launch) {
     for (int i = 0; i < kPages; ++i) {
         const float x = (i - (kPages - 1) * 0.5f) * (kPageWidth + kPageGap);
         auto open = pages[i].open;
-        AddButton(scene, object, pages[i].name, pages[i].label, kSteel, kLightLabel, kBottom,
-                  {x, 48}, {kPageWidth, 88}, [&menu, open] { (menu.*open)(); });
+        AddMenuButton(scene, object, pages[i].name, pages[i].label, kSteel, kLightLabel, kBottom,
+                      {x, 48}, {kPageWidth, 88}, [&menu, open] { (menu.*open)(); });
     }
 }
 
@@ -396,10 +328,10 @@ void BuildResults(SceneRefs& refs) {
     screen.timeText->color = kHazard;
 
     LabelledButton again =
-        AddButton(scene, p, "Play Again", "PLAY AGAIN", kHazard, kDarkLabel, kBottom, {-200, 48},
-                  {360, 110}, [&screen] { screen.PlayAgain(); });
-    LabelledButton exit = AddButton(scene, p, "Exit", "EXIT", kSteel, kLightLabel, kBottom,
-                                    {200, 48}, {360, 110}, [&screen] { screen.Exit(); });
+        AddMenuButton(scene, p, "Play Again", "PLAY AGAIN", kHazard, kDarkLabel, kBottom,
+                      {-200, 48}, {360, 110}, [&screen] { screen.PlayAgain(); });
+    LabelledButton exit = AddMenuButton(scene, p, "Exit", "EXIT", kSteel, kLightLabel, kBottom,
+                                        {200, 48}, {360, 110}, [&screen] { screen.Exit(); });
     exit.label->fontSize = 44.0f;
     screen.playAgainText = again.label;
     screen.exitText = exit.label;

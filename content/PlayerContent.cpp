@@ -2,6 +2,8 @@
 #include <cmath>
 #include <string>
 
+#include "content/ControllerLibrary.h"
+#include "content/SceneKit.h"
 #include "content/SceneParts.h"
 #include "content/WorldLayout.h"
 #include "content/art/Rig.h"
@@ -206,11 +208,7 @@ ArmPose Reach(float reach) {
 
 eng::SpriteRenderer& AddSprite(eng::GameObject& go, const char* sprite, int order,
                                const char* layer = "Player") {
-    eng::SpriteRenderer& r = go.AddComponent<eng::SpriteRenderer>();
-    r.sprite = &eng::SpriteLibrary::Get(sprite);
-    r.sortingLayerID = eng::SortingLayers::NameToID(layer);
-    r.sortingOrder = order;
-    return r;
+    return kit::AddSprite(go, sprite, layer, order);
 }
 
 eng::GameObject& AddPart(eng::Scene& scene, eng::GameObject& parent, const char* name, Vec2 at,
@@ -261,23 +259,18 @@ constexpr std::array<const char*, 11> kBlinkParts{
 
 // The aim layer: one pose that the aim value scrubs through, from low to high.
 const eng::AnimatorController& AimController() {
-    static eng::AnimatorController c("Player Aim");
-    static const bool built = [] {
+    return ControllerLibrary::Shared("Player Aim", [](eng::AnimatorController& c) {
         c.AddFloat("aimValue", kAimDefault);
         eng::AnimationClip& aim = c.AddClip("aim", 1.0f, false);
         aim.AddCurve(kAim, AnimatedProperty::Rotation,
                      {{0.0f, kAimLow}, {kAimDefault, kAimDefaultAngle}, {1.0f, kAimHigh}});
         c.AddState("aim", &aim).TimeParameter("aimValue");
-        return true;
-    }();
-    (void)built;
-    return c;
+    });
 }
 
 // The hurt layer: breathing, the flinch of a hit and the blinking while invincible.
 const eng::AnimatorController& HurtController() {
-    static eng::AnimatorController c("Player Hurt");
-    static const bool built = [] {
+    return ControllerLibrary::Shared("Player Hurt", [](eng::AnimatorController& c) {
         c.AddTrigger("playerHit");
         c.AddBool("tempInvincible");
         c.AddBool("playerDied");
@@ -308,10 +301,7 @@ const eng::AnimatorController& HurtController() {
         c.AddTransition("breathe", "hit").If("playerHit");
         c.AddTransition("hit", "invincible").ExitTime(1.0f);
         c.AddTransition("invincible", "breathe").IfNot("tempInvincible");
-        return true;
-    }();
-    (void)built;
-    return c;
+    });
 }
 
 // Constant arm angles of a weapon's pose, as curves on one clip.
@@ -326,8 +316,7 @@ void AddPoseCurves(eng::AnimationClip& clip, const WeaponTuning& w) {
 
 // The actions layer: a pose per weapon, its recoil and its reload, the throw and death.
 const eng::AnimatorController& ActionsController() {
-    static eng::AnimatorController c("Player Actions");
-    static const bool built = [] {
+    return ControllerLibrary::Shared("Player Actions", [](eng::AnimatorController& c) {
         for (const WeaponTuning& w : kWeapons) {
             c.AddBool(w.pose, &w == &kWeapons[kPistol]);
             c.AddTrigger(w.kick);
@@ -463,16 +452,12 @@ const eng::AnimatorController& ActionsController() {
             c.AddTransition(name + " reload", name).ExitTime(1.0f);
             c.AddTransition("throw", name).If(w.pose).ExitTime(1.0f);
         }
-        return true;
-    }();
-    (void)built;
-    return c;
+    });
 }
 
 // A ray weapon's muzzle flash: one quick flare of the sprite and its light.
 const eng::AnimatorController& MuzzleFlashController() {
-    static eng::AnimatorController c("Muzzle Flash");
-    static const bool built = [] {
+    return ControllerLibrary::Shared("Muzzle Flash", [](eng::AnimatorController& c) {
         c.AddTrigger("playFlair");
         c.AddBool("fadeInFlair");
         c.AddTrigger("instantEnd");
@@ -489,17 +474,13 @@ const eng::AnimatorController& MuzzleFlashController() {
         c.AddTransition("idle", "flash").If("playFlair");
         c.AddTransition("flash", "flash").If("playFlair");
         c.AddTransition("flash", "idle").ExitTime(1.0f);
-        return true;
-    }();
-    (void)built;
-    return c;
+    });
 }
 
 // The flamethrower's glow: fades in while the flame burns and out when it stops; the end of the
 // fade tells the flair, which switches the animation off if the weapon was put away.
 const eng::AnimatorController& FlameGlowController() {
-    static eng::AnimatorController c("Flame Glow");
-    static const bool built = [] {
+    return ControllerLibrary::Shared("Flame Glow", [](eng::AnimatorController& c) {
         c.AddTrigger("playFlair");
         c.AddBool("fadeInFlair");
         c.AddTrigger("instantEnd");
@@ -528,16 +509,12 @@ const eng::AnimatorController& FlameGlowController() {
         c.AddTransition("glow", "fade out").IfNot("fadeInFlair");
         c.AddTransition("fade out", "fade in").If("fadeInFlair");
         c.AddTransition("fade out", "idle").ExitTime(1.0f);
-        return true;
-    }();
-    (void)built;
-    return c;
+    });
 }
 
 // The pick-up popup: the picture springs up, rises and fades.
 const eng::AnimatorController& PopupController() {
-    static eng::AnimatorController c("Weapon Popup");
-    static const bool built = [] {
+    return ControllerLibrary::Shared("Weapon Popup", [](eng::AnimatorController& c) {
         c.AddTrigger("triggerPopup");
         eng::AnimationClip& idle = c.AddClip("idle", 1.0f, true);
         idle.AddCurve("Picture", AnimatedProperty::Scale, Hold(0.0f));
@@ -556,10 +533,7 @@ const eng::AnimatorController& PopupController() {
         c.AddTransition("idle", "popup").If("triggerPopup");
         c.AddTransition("popup", "popup").If("triggerPopup");
         c.AddTransition("popup", "idle").ExitTime(1.0f);
-        return true;
-    }();
-    (void)built;
-    return c;
+    });
 }
 
 int Layer(const char* name) {

@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/SceneKit.h"
 #include "content/SceneParts.h"
 #include "content/WorldLayout.h"
 #include "enemies/WallCrackSpriteController.h"
@@ -27,24 +28,14 @@ eng::SpriteRenderer& PlaceSprite(eng::Scene& scene, eng::GameObject* parent, std
                                  eng::Vec2 at) {
     eng::GameObject& go = scene.CreateObject(std::move(name), parent);
     go.transform().SetPosition(at);
-    eng::SpriteRenderer& renderer = go.AddComponent<eng::SpriteRenderer>();
-    renderer.sprite = &eng::SpriteLibrary::Get(spriteName);
-    renderer.sortingLayerID = eng::SortingLayers::NameToID(layer);
-    renderer.sortingOrder = order;
-    return renderer;
+    return kit::AddSprite(go, spriteName, layer, order);
 }
 
 eng::Light2D& PointLight(eng::Scene& scene, eng::GameObject& parent, std::string name, eng::Vec2 at,
                          eng::Color colour, float intensity, float inner, float outer) {
     eng::GameObject& go = scene.CreateObject(std::move(name), &parent);
     go.transform().SetPosition(at);
-    eng::Light2D& light = go.AddComponent<eng::Light2D>();
-    light.type = eng::Light2D::Type::Point;
-    light.color = colour;
-    light.intensity = intensity;
-    light.innerRadius = inner;
-    light.outerRadius = outer;
-    return light;
+    return kit::AddPointLight(go, colour, intensity, inner, outer);
 }
 
 void BuildBackdrop(SceneRefs& refs, eng::GameObject& room) {

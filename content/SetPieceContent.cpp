@@ -7,9 +7,12 @@
 
 #include "audio/DripAudioTrigger.h"
 #include "audio/LightsAudioController.h"
+#include "content/ControllerLibrary.h"
+#include "content/SceneKit.h"
 #include "content/SceneParts.h"
 #include "content/WorldLayout.h"
 #include "content/art/Canvas.h"
+#include "content/art/PaintedSprite.h"
 #include "content/art/Rng.h"
 #include "content/art/Shape.h"
 #include "platform/anim/AnimationClip.h"
@@ -44,6 +47,9 @@
 // origin, 5.7 units wide), found from the glass the room has placed, so they stay in the chamber
 // wherever the room puts it.
 namespace content {
+
+using namespace kit;
+
 namespace {
 
 using eng::AnimatedProperty;
@@ -100,35 +106,6 @@ ChamberFrame FrameOf(const eng::SpriteRenderer& glass) {
 }
 
 // ---- building helpers --------------------------------------------------------------------------
-
-eng::GameObject& Object(eng::Scene& scene, std::string name, eng::GameObject* parent,
-                        Vec2 localPosition, float localScale = 1.0f) {
-    eng::GameObject& go = scene.CreateObject(std::move(name), parent);
-    go.transform().SetLocalPosition(localPosition);
-    go.transform().SetLocalScale(localScale);
-    return go;
-}
-
-eng::SpriteRenderer& Sprite(eng::GameObject& go, std::string_view sprite, std::string_view layer,
-                            int order, Color tint = Color::White()) {
-    eng::SpriteRenderer& renderer = go.AddComponent<eng::SpriteRenderer>();
-    renderer.sprite = &eng::SpriteLibrary::Get(sprite);
-    renderer.sortingLayerID = eng::SortingLayers::NameToID(layer);
-    renderer.sortingOrder = order;
-    renderer.color = tint;
-    return renderer;
-}
-
-eng::Light2D& PointLight(eng::GameObject& go, Color colour, float intensity, float inner,
-                         float outer) {
-    eng::Light2D& light = go.AddComponent<eng::Light2D>();
-    light.type = eng::Light2D::Type::Point;
-    light.color = colour;
-    light.intensity = intensity;
-    light.innerRadius = inner;
-    light.outerRadius = outer;
-    return light;
-}
 
 eng::AudioSource& Source(eng::GameObject& go, const eng::AudioClip* clip, float volume, bool loop) {
     eng::AudioSource& source = go.AddComponent<eng::AudioSource>();
@@ -214,15 +191,7 @@ void PaintGlassCracks(art::Canvas& c, std::uint32_t seed, int spokes, float minR
 // Registers a sprite painted in chamber units around the point of the blow.
 void RegisterCrack(const char* name, Vec2 min, Vec2 max, void (*paint)(art::Canvas&)) {
     if (eng::SpriteLibrary::Find(name)) return;
-    const float ppu = layout::kPixelsPerUnit;
-    const Vec2 size = max - min;
-    const Vec2 pivot{-min.x / size.x, -min.y / size.y};
-    eng::SpriteLibrary::Register(name, static_cast<int>(std::lround(size.x * ppu)),
-                                 static_cast<int>(std::lround(size.y * ppu)), pivot, ppu,
-                                 [paint, ppu, pivot](eng::Image& image) {
-                                     art::Canvas canvas(image, ppu, pivot);
-                                     paint(canvas);
-                                 });
+    art::RegisterPainted(name, {min, max}, layout::kPixelsPerUnit, paint);
 }
 
 // The first crack is a small star round the blow; the second spreads across the whole pane.
@@ -241,9 +210,7 @@ void RegisterGlassCracks() {
 // The smasher waits, breathing, until "smashThrough": then it throws itself at the glass four
 // times (cracking it at the second and third blow, bursting it at the fourth), pushes through,
 // drops to the floor and runs off to the right, out of the room, before play begins.
-const eng::AnimatorController& SmasherController() {
-    static eng::AnimatorController c("Smasher");
-    if (c.stateCount() > 0) return c;
+void BuildSmasherController(eng::AnimatorController& c) {
     c.AddBool("isSmasher");
     c.AddBool("smashThrough");
     const float x0 = kSmasherFeet.x, y0 = kSmasherFeet.y;
@@ -303,7 +270,10 @@ const eng::AnimatorController& SmasherController() {
     c.AddState("SmashThrough", &smash);
     c.AddTransition("Idle", "SmashThrough").If("isSmasher").If("smashThrough");
     c.AddTransition("SmashThrough", "Idle").IfNot("smashThrough");
-    return c;
+}
+
+const eng::AnimatorController& SmasherController() {
+    return ControllerLibrary::Shared("Smasher", BuildSmasherController);
 }
 
 // A warning beacon: dark until its loop trigger, then flashing (a glow and its light) until its
@@ -332,35 +302,32 @@ void BuildBeacon(eng::AnimatorController& c, float period, bool doubleFlash) {
 
 // The chamber's amber beacon pulses; the wall beacons flash twice a beat.
 const eng::AnimatorController& AlarmBeaconController() {
-    static eng::AnimatorController c("Alarm Beacon");
-    if (c.stateCount() == 0) BuildBeacon(c, 1.0f, false);
-    return c;
+    return ControllerLibrary::Shared(
+        "Alarm Beacon", [](eng::AnimatorController& c) { BuildBeacon(c, 1.0f, false); });
 }
 
 const eng::AnimatorController& WallBeaconController() {
-    static eng::AnimatorController c("Wall Beacon");
-    if (c.stateCount() == 0) BuildBeacon(c, 0.7f, true);
-    return c;
+    return ControllerLibrary::Shared(
+        "Wall Beacon", [](eng::AnimatorController& c) { BuildBeacon(c, 0.7f, true); });
 }
 
 // The security camera's recording light blinks.
-const eng::AnimatorController& CameraController() {
-    static eng::AnimatorController c("Security Camera");
-    if (c.stateCount() > 0) return c;
+void BuildCameraController(eng::AnimatorController& c) {
     eng::AnimationClip& blink = c.AddClip("rec blink", 1.2f, true);
     blink.AddCurve("Head/Rec Light", AnimatedProperty::ColorA,
                    {Step(0.0f, 0.9f), Step(0.6f, 0.15f), Step(1.2f, 0.15f)});
     c.AddState("Recording", &blink);
-    return c;
+}
+
+const eng::AnimatorController& CameraController() {
+    return ControllerLibrary::Shared("Security Camera", BuildCameraController);
 }
 
 constexpr const char* kLampLight = "Lamp Light";
 
 // The lamp at rest, or in one of three swings chosen by "randAnim" and played at "randSpeed";
 // each swing ends by handing "randAnim" back to 0.
-const eng::AnimatorController& LampController() {
-    static eng::AnimatorController c("Hanging Lamp");
-    if (c.stateCount() > 0) return c;
+void BuildLampController(eng::AnimatorController& c) {
     c.AddInt("randAnim");
     c.AddFloat("randSpeed", 1.0f);
     c.AddState("Rest", nullptr);
@@ -388,13 +355,14 @@ const eng::AnimatorController& LampController() {
         c.AddTransition("Rest", name).Equals("randAnim", static_cast<float>(i + 1));
         c.AddTransition(name, "Rest").Equals("randAnim", 0.0f);
     }
-    return c;
+}
+
+const eng::AnimatorController& LampController() {
+    return ControllerLibrary::Shared("Hanging Lamp", BuildLampController);
 }
 
 // One drop: it swells under the catwalk, falls into the puddle and splashes.
-const eng::AnimatorController& DripController() {
-    static eng::AnimatorController c("Puddle Drip");
-    if (c.stateCount() > 0) return c;
+void BuildDripController(eng::AnimatorController& c) {
     c.AddTrigger("triggerFx");
     constexpr float kSwell = 0.25f;
     constexpr float kImpactTime = 0.72f;
@@ -423,14 +391,17 @@ const eng::AnimatorController& DripController() {
     c.AddState("Drip", &drip);
     c.AddTransition("Still", "Drip").If("triggerFx");
     c.AddTransition("Drip", "Still").ExitTime(1.0f);
-    return c;
+}
+
+const eng::AnimatorController& DripController() {
+    return ControllerLibrary::Shared("Puddle Drip", BuildDripController);
 }
 
 // ---- the intro ---------------------------------------------------------------------------------
 
 void BuildSmasher(eng::Scene& scene, eng::GameObject& root, const ChamberFrame& frame,
                   IntroManager& intro) {
-    eng::GameObject& rig = Object(scene, "Smasher Rig", &root, frame.foot, frame.scale);
+    eng::GameObject& rig = AddObject(scene, "Smasher Rig", &root, frame.foot, frame.scale);
     eng::Animator& animator = rig.AddComponent<eng::Animator>();
     animator.controller = &SmasherController();
     Source(rig, nullptr, 0.9f, false);
@@ -442,20 +413,20 @@ void BuildSmasher(eng::Scene& scene, eng::GameObject& root, const ChamberFrame& 
 
     // Behind the glass (order 2 in the chamber) while inside, in front of everything of the
     // chamber once out.
-    eng::GameObject& smasher = Object(scene, "Smasher", &rig, kSmasherFeet);
+    eng::GameObject& smasher = AddObject(scene, "Smasher", &rig, kSmasherFeet);
     eng::SpriteRenderer& inside =
-        Sprite(Object(scene, "Behind Glass", &smasher, {}), "room.smasher", "Chamber", 1);
+        AddSprite(AddObject(scene, "Behind Glass", &smasher, {}), "room.smasher", "Chamber", 1);
     eng::SpriteRenderer& out =
-        Sprite(Object(scene, "Out", &smasher, {}), "room.smasher", "Chamber", 6);
+        AddSprite(AddObject(scene, "Out", &smasher, {}), "room.smasher", "Chamber", 6);
     out.enabled = false;
 
     eng::SpriteRenderer& broken =
-        Sprite(Object(scene, "Broken Glass", &rig, {}), "room.glass.broken", "Chamber", 3);
+        AddSprite(AddObject(scene, "Broken Glass", &rig, {}), "room.glass.broken", "Chamber", 3);
     broken.enabled = false;
-    eng::SpriteRenderer& smallCrack =
-        Sprite(Object(scene, "Small Crack", &rig, kImpact), "room.glass.crack1", "Chamber", 4);
-    eng::SpriteRenderer& medCrack =
-        Sprite(Object(scene, "Medium Crack", &rig, kImpact), "room.glass.crack2", "Chamber", 5);
+    eng::SpriteRenderer& smallCrack = AddSprite(AddObject(scene, "Small Crack", &rig, kImpact),
+                                                "room.glass.crack1", "Chamber", 4);
+    eng::SpriteRenderer& medCrack = AddSprite(AddObject(scene, "Medium Crack", &rig, kImpact),
+                                              "room.glass.crack2", "Chamber", 5);
     smallCrack.enabled = false;
     medCrack.enabled = false;
 
@@ -469,7 +440,7 @@ void BuildSmasher(eng::Scene& scene, eng::GameObject& root, const ChamberFrame& 
 // Shards burst from where the last blow landed, tumble and fall to the floor.
 eng::ParticleSystem& BuildGlassShards(eng::Scene& scene, eng::GameObject& root,
                                       const ChamberFrame& frame) {
-    eng::GameObject& go = Object(scene, "Glass Shards", &root, frame.At(kImpact));
+    eng::GameObject& go = AddObject(scene, "Glass Shards", &root, frame.At(kImpact));
     eng::ParticleSystem& ps = go.AddComponent<eng::ParticleSystem>();
     ps.main.duration = 0.1f;
     ps.main.looping = false;
@@ -499,12 +470,12 @@ eng::ParticleSystem& BuildGlassShards(eng::Scene& scene, eng::GameObject& root,
 // and the light it casts are its children.
 eng::GameObject& Beacon(eng::Scene& scene, eng::GameObject& root, std::string name, Vec2 at,
                         const eng::AnimatorController& controller, Color colour) {
-    eng::GameObject& go = Object(scene, std::move(name), &root, at);
+    eng::GameObject& go = AddObject(scene, std::move(name), &root, at);
     go.AddComponent<eng::Animator>().controller = &controller;
     eng::SpriteRenderer& glow =
-        Sprite(Object(scene, "Glow", &go, {}, 0.45f), "fx.glow", "Effects", 2, colour);
+        AddSprite(AddObject(scene, "Glow", &go, {}, 0.45f), "fx.glow", "Effects", 2, colour);
     glow.color.a = 0.0f;
-    PointLight(Object(scene, "Light", &go, {}), colour, 0.0f, 0.2f, 2.6f);
+    AddPointLight(AddObject(scene, "Light", &go, {}), colour, 0.0f, 0.2f, 2.6f);
     return go;
 }
 
@@ -529,8 +500,8 @@ AlarmAudioTrigger& BuildAlarms(eng::Scene& scene, eng::GameObject& root,
             Beacon(scene, root, "Warning Light " + std::to_string(i + 1), kWallBeacons[i],
                    WallBeaconController(), Color::Hex(0xe63946));
         // Its lens shows dimly while it is off.
-        Sprite(Object(scene, "Lens", &beacon, {}, 0.14f), "fx.glow", "Wall", 6,
-               Color::Hex(0xe63946, 0.7f));
+        AddSprite(AddObject(scene, "Lens", &beacon, {}, 0.14f), "fx.glow", "Wall", 6,
+                  Color::Hex(0xe63946, 0.7f));
         AddLoopedAnim(beacon);
         beacon.AddComponent<SmashGlassListener>();
     }
@@ -539,15 +510,15 @@ AlarmAudioTrigger& BuildAlarms(eng::Scene& scene, eng::GameObject& root,
 
 SecurityCamMovement& BuildCamera(eng::Scene& scene, eng::GameObject& root, std::string name,
                                  Vec2 at, bool watchesGlass) {
-    eng::GameObject& mount = Object(scene, std::move(name), &root, at);
+    eng::GameObject& mount = AddObject(scene, std::move(name), &root, at);
     // The motor's whirr, when the sound set has one.
     Source(mount, eng::AudioLibrary::Find("sfx.camera.motor"), 0.35f, true);
     mount.AddComponent<eng::Animator>().controller = &CameraController();
-    eng::GameObject& head = Object(scene, "Head", &mount, {});
-    Sprite(head, "room.securitycam", "Wall", 5);
+    eng::GameObject& head = AddObject(scene, "Head", &mount, {});
+    AddSprite(head, "room.securitycam", "Wall", 5);
     // Over the recording lamp painted on the camera's side.
-    Sprite(Object(scene, "Rec Light", &head, {0.3f, 0.12f}, 0.09f), "fx.glow", "Effects", 1,
-           Color::Hex(0xe63946));
+    AddSprite(AddObject(scene, "Rec Light", &head, {0.3f, 0.12f}, 0.09f), "fx.glow", "Effects", 1,
+              Color::Hex(0xe63946));
     SecurityCamMovement& camera = mount.AddComponent<SecurityCamMovement>();
     camera.camRotationTransform = &head.transform();
     camera.disableAnimsOnPlay = watchesGlass;
@@ -571,16 +542,16 @@ HangingLightAnims* BuildLampSwing(eng::GameObject* lamp) {
 }
 
 LiveWireRandomSpark& BuildLiveWire(eng::Scene& scene, eng::GameObject& root) {
-    eng::GameObject& wire = Object(scene, "Live Wire", &root, kWireMount);
+    eng::GameObject& wire = AddObject(scene, "Live Wire", &root, kWireMount);
     Source(wire, nullptr, 1.0f, false);
-    Sprite(Object(scene, "Cable", &wire, {}), "room.wire", "Wall", 4);
-    eng::GameObject& tip = Object(scene, "Tip", &wire, kWireTip);
+    AddSprite(AddObject(scene, "Cable", &wire, {}), "room.wire", "Wall", 4);
+    eng::GameObject& tip = AddObject(scene, "Tip", &wire, kWireTip);
     LiveWireRandomSpark& spark = wire.AddComponent<LiveWireRandomSpark>();
     // The spark light's intensity sets the range of the sparks (half to twice this); the glow
     // on the room follows at three quarters of the spark.
-    spark.sparkLight = &PointLight(tip, Color::White(), 0.5f, 0.05f, 0.9f);
+    spark.sparkLight = &AddPointLight(tip, Color::White(), 0.5f, 0.05f, 0.9f);
     spark.ambientLight =
-        &PointLight(Object(scene, "Room Glow", &tip, {}), Color::White(), 1.0f, 0.3f, 2.6f);
+        &AddPointLight(AddObject(scene, "Room Glow", &tip, {}), Color::White(), 1.0f, 0.3f, 2.6f);
     // Electric blue, pale cyan, lab white and a hot yellow.
     spark.sparkRandColour = {Color::Hex(0x4cc9f0), Color::Hex(0x9fe8ff), Color::Hex(0xe8edf2),
                              Color::Hex(0xf2c14e)};
@@ -610,24 +581,25 @@ LiveWireRandomSpark& BuildLiveWire(eng::Scene& scene, eng::GameObject& root) {
 }
 
 PuddleDripController& BuildPuddle(eng::Scene& scene, eng::GameObject& root) {
-    eng::GameObject& puddle = Object(scene, "Puddle", &root, kPuddle);
+    eng::GameObject& puddle = AddObject(scene, "Puddle", &root, kPuddle);
     puddle.AddComponent<eng::Animator>().controller = &DripController();
     Source(puddle, nullptr, 0.8f, false);
     puddle.AddComponent<DripAudioTrigger>();
-    Sprite(Object(scene, "Pool", &puddle, {}), "room.puddle", "Room", 2);
+    AddSprite(AddObject(scene, "Pool", &puddle, {}), "room.puddle", "Room", 2);
     const Color water{0.75f, 0.88f, 1.0f, 1.0f};
-    Sprite(Object(scene, "Drop", &puddle, {0.0f, kDripFall}, 0.8f), "fx.droplet", "Room", 3, water)
+    AddSprite(AddObject(scene, "Drop", &puddle, {0.0f, kDripFall}, 0.8f), "fx.droplet", "Room", 3,
+              water)
         .enabled = false;
     for (const char* name : {"Splash A", "Splash B"})
-        Sprite(Object(scene, name, &puddle, {}, 0.45f), "fx.droplet", "Room", 3, water).enabled =
-            false;
+        AddSprite(AddObject(scene, name, &puddle, {}, 0.45f), "fx.droplet", "Room", 3, water)
+            .enabled = false;
     return puddle.AddComponent<PuddleDripController>();
 }
 
 GlobalLightSwitcher& BuildGlobalLights(eng::Scene& scene, eng::GameObject& root) {
-    eng::GameObject& lighting = Object(scene, "Room Lighting", &root, {});
+    eng::GameObject& lighting = AddObject(scene, "Room Lighting", &root, {});
     auto global = [&](const char* name, Color colour, float intensity, bool on) {
-        eng::Light2D& light = Object(scene, name, &lighting, {}).AddComponent<eng::Light2D>();
+        eng::Light2D& light = AddObject(scene, name, &lighting, {}).AddComponent<eng::Light2D>();
         light.type = eng::Light2D::Type::Global;
         light.color = colour;
         light.intensity = intensity;

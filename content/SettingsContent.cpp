@@ -7,6 +7,7 @@
 #include "audio/MusicStateSetter.h"
 #include "audio/SoundStateSetter.h"
 #include "content/SceneParts.h"
+#include "content/WidgetKit.h"
 #include "core/GlobalData.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Scene.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/ButtonHoverBehaviour.h"
 #include "ui/CreditsScroller.h"
 #include "ui/HairColourButton.h"
 #include "ui/HairColourChangeListener.h"
@@ -31,7 +31,6 @@
 #include "ui/SkinSelectorImage.h"
 #include "ui/SliderHoverBehaviour.h"
 #include "ui/TargetFramerate.h"
-#include "ui/TextHoverBehaviour.h"
 
 // The pause button of the HUD and the screens behind the main menu's other buttons: the
 // pause / settings screen, the character colours, the credits roll; the music, sounds and
@@ -47,23 +46,12 @@
 // (50) and the fader (1000).
 namespace content {
 
+using namespace kit;
+
 namespace {
 
 using eng::Color;
 using eng::Vec2;
-
-constexpr Color kLabWhite = Color::Hex(0xe8edf2);
-constexpr Color kSteelLight = Color::Hex(0xaebbd0);
-constexpr Color kSteel = Color::Hex(0x3d4b63);
-constexpr Color kNight = Color::Hex(0x1b2330);
-constexpr Color kHazard = Color::Hex(0xf2c14e);
-constexpr Color kAlarm = Color::Hex(0xe63946);
-
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kTopRight{1.0f, 1.0f};
-constexpr Vec2 kLeft{0.0f, 0.5f};
 
 constexpr int kPagesOrder = 45;
 
@@ -78,114 +66,21 @@ constexpr float kDefaultDpiScaling = 1.0f;
 constexpr float kMinDpi = 0.5f;
 constexpr int kTargetFps = 60;
 
-struct TextStyle {
-    float size = 40.0f;
-    Color colour = kLabWhite;
-    eng::Text::Align align = eng::Text::Align::Center;
-    bool shadow = true;
-};
+constexpr TextStyle kHeading{80.0f, eng::Text::Face::Bold, kHazard};
+constexpr TextStyle kLightLabel{40.0f, eng::Text::Face::Bold, kLabWhite};
+constexpr TextStyle kDarkLabel{44.0f, eng::Text::Face::Bold, kNight, eng::Text::Align::Center,
+                               false};
+constexpr TextStyle kRowLabel{38.0f, eng::Text::Face::Bold, kSteelLight, eng::Text::Align::Left};
+constexpr TextStyle kCaption{38.0f, eng::Text::Face::Bold, kSteelLight};
 
-constexpr TextStyle kHeading{80.0f, kHazard};
-constexpr TextStyle kLightLabel{40.0f, kLabWhite};
-constexpr TextStyle kDarkLabel{44.0f, kNight, eng::Text::Align::Center, false};
-constexpr TextStyle kRowLabel{38.0f, kSteelLight, eng::Text::Align::Left};
-constexpr TextStyle kCaption{38.0f, kSteelLight};
-
-eng::Text& AddText(eng::GameObject& object, std::string_view text, const TextStyle& style) {
-    eng::Text& widget = object.AddComponent<eng::Text>();
-    widget.fontSize = style.size;
-    widget.face = eng::Text::Face::Bold;
-    widget.color = style.colour;
-    widget.align = style.align;
-    widget.shadow = style.shadow;
-    widget.SetText(text);
-    return widget;
-}
-
-eng::Text& AddText(eng::Scene& scene, eng::GameObject& parent, const char* name,
-                   std::string_view text, const TextStyle& style, Vec2 anchor, Vec2 position,
-                   Vec2 size) {
-    eng::Text& widget = AddText(scene.CreateObject(name, &parent), text, style);
-    widget.Anchor(anchor, position, size);
-    widget.raycastTarget = false;
-    return widget;
-}
-
-eng::UiImage& AddImage(eng::Scene& scene, eng::GameObject& parent, const char* name,
-                       const char* sprite, Vec2 anchor, Vec2 position, Vec2 size) {
-    eng::UiImage& image = scene.CreateObject(name, &parent).AddComponent<eng::UiImage>();
-    if (sprite) image.sprite = &eng::SpriteLibrary::Get(sprite);
-    image.Anchor(anchor, position, size);
-    return image;
-}
-
-// A page: its own canvas, hidden, with a dark veil that also keeps taps off what is behind,
-// and a centred panel.
-struct Page {
-    eng::Canvas* canvas;
-    eng::GameObject* panel;
-};
-
-Page AddPage(eng::Scene& scene, const char* name, Vec2 panelSize) {
-    eng::GameObject& object = scene.CreateObject(name);
-    eng::Canvas& canvas = object.AddComponent<eng::Canvas>();
-    canvas.sortOrder = kPagesOrder;
-    canvas.SetEnabled(false);
-    eng::UiImage& veil = scene.CreateObject("Backdrop", &object).AddComponent<eng::UiImage>();
-    veil.Stretch();
-    veil.color = Color{0.0f, 0.0f, 0.0f, 0.55f};
-    eng::UiImage& panel = AddImage(scene, object, "Panel", "ui.panel", kCentre, {}, panelSize);
-    return {&canvas, &panel.gameObject()};
-}
-
-// Hover feedback: a light label lights up, a dark one (on a hazard-yellow button) keeps its
-// colour; both click. The button's own state tint stays for the press only.
-void AddTextHover(eng::Button& button) {
-    button.highlightedColor = Color::White();
-    eng::GameObject& object = button.gameObject();
-    const eng::Text* label = object.GetComponent<eng::Text>();
-    const bool light = label && label->color.r + label->color.g + label->color.b > 1.5f;
-    if (light) {
-        TextHoverBehaviour& hover = object.AddComponent<TextHoverBehaviour>();
-        button.onPointerEnter = [&hover] { hover.PointerOver(); };
-        button.onPointerExit = [&hover] { hover.PointerExit(); };
-        return;
-    }
-    ButtonHoverBehaviour& hover = object.AddComponent<ButtonHoverBehaviour>();
-    hover.dontUseGlobalColours = true;
-    button.onPointerEnter = [&hover] { hover.PointerOver(); };
-    button.onPointerExit = [&hover] { hover.PointerExit(); };
-}
-
-// An icon button takes the highlight colour itself (or, with keepColours, only clicks).
-void AddIconHover(eng::Button& button, bool keepColours) {
-    button.highlightedColor = Color::White();
-    ButtonHoverBehaviour& hover = button.gameObject().AddComponent<ButtonHoverBehaviour>();
-    hover.dontUseGlobalColours = keepColours;
-    button.onPointerEnter = [&hover] { hover.PointerOver(); };
-    button.onPointerExit = [&hover] { hover.PointerExit(); };
-}
-
-// A painted button with its label on the same object, so that hiding the label's object hides
-// the whole button.
-struct LabelledButton {
-    eng::Button* button;
-    eng::Text* label;
-};
-
-LabelledButton AddButton(eng::Scene& scene, eng::GameObject& parent, const char* name,
-                         std::string_view label, Color tint, const TextStyle& style, Vec2 anchor,
-                         Vec2 position, Vec2 size, std::function<void()> onClick) {
-    eng::GameObject& object = scene.CreateObject(name, &parent);
-    eng::UiImage& face = object.AddComponent<eng::UiImage>();
-    face.sprite = &eng::SpriteLibrary::Get("ui.button");
-    face.color = tint;
-    face.Anchor(anchor, position, size);
-    eng::Text& text = AddText(object, label, style);
-    eng::Button& button = object.AddComponent<eng::Button>();
-    button.onClick = std::move(onClick);
-    AddTextHover(button);
-    return {&button, &text};
+// Page buttons give hover feedback.
+LabelledButton AddPageButton(eng::Scene& scene, eng::GameObject& parent, const char* name,
+                             std::string_view label, Color tint, const TextStyle& style,
+                             Vec2 anchor, Vec2 position, Vec2 size, std::function<void()> onClick) {
+    LabelledButton made = AddButton(scene, parent, name, label, tint, style, anchor, position, size,
+                                    std::move(onClick));
+    AddTextHover(*made.button);
+    return made;
 }
 
 // A horizontal slider: a dark track, a hazard-yellow fill up to the value and a light handle,
@@ -264,17 +159,17 @@ void BuildDisplaySetup(SceneRefs& refs, eng::GameObject& panel, float y, float x
     gauge.disabledColor = Color::White();
     resolution.gfxSettingSlider = &gauge;
     const float stepX = size.x * 0.5f - kStep.x * 0.5f;
-    AddButton(scene, panel, "Resolution Down", "-", kSteel, kLightLabel, kTop, {x - stepX, y},
-              kStep, [&resolution] { resolution.DecreaseDpi(); });
-    AddButton(scene, panel, "Resolution Up", "+", kSteel, kLightLabel, kTop, {x + stepX, y}, kStep,
-              [&resolution] { resolution.IncreaseDpi(); });
+    AddPageButton(scene, panel, "Resolution Down", "-", kSteel, kLightLabel, kTop, {x - stepX, y},
+                  kStep, [&resolution] { resolution.DecreaseDpi(); });
+    AddPageButton(scene, panel, "Resolution Up", "+", kSteel, kLightLabel, kTop, {x + stepX, y},
+                  kStep, [&resolution] { resolution.IncreaseDpi(); });
 }
 
 // Pause in a game, settings from the main menu: the header, the two toggles, the shake, flash
 // and resolution rows, then resume and quit (in a game) or back (from the menu).
 void BuildPauseMenu(SceneRefs& refs, MainMenuOptions& menu) {
     eng::Scene& scene = *refs.scene;
-    const Page page = AddPage(scene, "Pause Menu", {920.0f, 860.0f});
+    const Page page = AddPage(scene, "Pause Menu", kPagesOrder, {920.0f, 860.0f});
     eng::GameObject& p = *page.panel;
     PauseGame& pause = page.canvas->gameObject().AddComponent<PauseGame>();
     pause.pauseMenuCanvas = page.canvas;
@@ -285,12 +180,14 @@ void BuildPauseMenu(SceneRefs& refs, MainMenuOptions& menu) {
         &AddText(scene, p, "Header", "Paused", kHeading, kTop, {0.0f, -50.0f}, {800.0f, 110.0f});
 
     constexpr Vec2 kToggle{380.0f, 100.0f};
-    pause.musicText = AddButton(scene, p, "Music Toggle", "Music: ON", kSteel, kLightLabel, kTop,
-                                {-205.0f, -190.0f}, kToggle, [&pause] { pause.AdjustMusic(); })
-                          .label;
-    pause.soundsText = AddButton(scene, p, "Sounds Toggle", "Sounds: ON", kSteel, kLightLabel, kTop,
-                                 {205.0f, -190.0f}, kToggle, [&pause] { pause.AdjustSounds(); })
-                           .label;
+    pause.musicText =
+        AddPageButton(scene, p, "Music Toggle", "Music: ON", kSteel, kLightLabel, kTop,
+                      {-205.0f, -190.0f}, kToggle, [&pause] { pause.AdjustMusic(); })
+            .label;
+    pause.soundsText =
+        AddPageButton(scene, p, "Sounds Toggle", "Sounds: ON", kSteel, kLightLabel, kTop,
+                      {205.0f, -190.0f}, kToggle, [&pause] { pause.AdjustSounds(); })
+            .label;
 
     // Rows: the caption on the left, the control on the right.
     constexpr Vec2 kCaptionSize{390.0f, 80.0f};
@@ -316,14 +213,14 @@ void BuildPauseMenu(SceneRefs& refs, MainMenuOptions& menu) {
     // In a game: resume (the main choice) and quit. From the menu: back, in the middle.
     constexpr Vec2 kChoice{380.0f, 110.0f};
     const LabelledButton resume =
-        AddButton(scene, p, "Resume", "RESUME", kHazard, kDarkLabel, kBottom, {-205.0f, 60.0f},
-                  kChoice, [&pause] { pause.ResumeOrBackPressed(); });
+        AddPageButton(scene, p, "Resume", "RESUME", kHazard, kDarkLabel, kBottom, {-205.0f, 60.0f},
+                      kChoice, [&pause] { pause.ResumeOrBackPressed(); });
     const LabelledButton quit =
-        AddButton(scene, p, "Quit Game", "QUIT GAME", kSteel, kLightLabel, kBottom, {205.0f, 60.0f},
-                  kChoice, [&pause] { pause.ExitGame(); });
+        AddPageButton(scene, p, "Quit Game", "QUIT GAME", kSteel, kLightLabel, kBottom,
+                      {205.0f, 60.0f}, kChoice, [&pause] { pause.ExitGame(); });
     const LabelledButton back =
-        AddButton(scene, p, "Settings Back", "BACK", kSteel, kLightLabel, kBottom, {0.0f, 60.0f},
-                  kChoice, [&pause] { pause.ResumeOrBackPressed(); });
+        AddPageButton(scene, p, "Settings Back", "BACK", kSteel, kLightLabel, kBottom,
+                      {0.0f, 60.0f}, kChoice, [&pause] { pause.ResumeOrBackPressed(); });
     back.label->gameObject().SetActive(false);
     pause.resumeHeader = resume.label;
     pause.quitGameText = quit.label;
@@ -408,7 +305,7 @@ void BuildPreview(eng::Scene& scene, eng::GameObject& panel, const GlobalData& d
 
 void BuildColoursPage(SceneRefs& refs, MainMenuOptions& menu) {
     eng::Scene& scene = *refs.scene;
-    const Page page = AddPage(scene, "Character Colours", {1240.0f, 900.0f});
+    const Page page = AddPage(scene, "Character Colours", kPagesOrder, {1240.0f, 900.0f});
     menu.characterSettingsCanvas = page.canvas;
     eng::GameObject& p = *page.panel;
     AddText(scene, p, "Header", "COLOURS", kHeading, kTop, {0.0f, -40.0f}, {800.0f, 100.0f});
@@ -419,15 +316,15 @@ void BuildColoursPage(SceneRefs& refs, MainMenuOptions& menu) {
     BuildPalette<SkinColourButton, SkinSelectorImage>(scene, p, "Skin Palette", "SKIN",
                                                       kSkinPalette, -640.0f, 2,
                                                       &SkinColourButton::AdjustSkinColour);
-    AddButton(scene, p, "Colours Back", "BACK", kSteel, kLightLabel, kBottom, {0.0f, 30.0f},
-              {360.0f, 100.0f}, [&menu] { menu.ReturnToMainMenu(); });
+    AddPageButton(scene, p, "Colours Back", "BACK", kSteel, kLightLabel, kBottom, {0.0f, 30.0f},
+                  {360.0f, 100.0f}, [&menu] { menu.ReturnToMainMenu(); });
 }
 
 // The credits rise inside the panel's window until the last line reaches the middle of the
 // screen.
 void BuildCreditsPage(SceneRefs& refs, MainMenuOptions& menu) {
     eng::Scene& scene = *refs.scene;
-    const Page page = AddPage(scene, "Credits", {1100.0f, 900.0f});
+    const Page page = AddPage(scene, "Credits", kPagesOrder, {1100.0f, 900.0f});
     menu.creditsCanvas = page.canvas;
     eng::GameObject& p = *page.panel;
     AddText(scene, p, "Header", "CREDITS", kHeading, kTop, {0.0f, -40.0f}, {800.0f, 100.0f});
@@ -476,8 +373,8 @@ void BuildCreditsPage(SceneRefs& refs, MainMenuOptions& menu) {
     scroller.endCreditsPos = &marker;
     menu._creditsScroller = &scroller;
 
-    AddButton(scene, p, "Credits Back", "BACK", kSteel, kLightLabel, kBottom, {0.0f, 50.0f},
-              {360.0f, 100.0f}, [&scroller] { scroller.BackPressed(); });
+    AddPageButton(scene, p, "Credits Back", "BACK", kSteel, kLightLabel, kBottom, {0.0f, 50.0f},
+                  {360.0f, 100.0f}, [&scroller] { scroller.BackPressed(); });
 }
 
 // Credits and the music and sounds toggles, down the left of the home screen; a red bar
@@ -487,14 +384,14 @@ void BuildHomeExtras(SceneRefs& refs, MainMenuOptions& menu) {
     eng::GameObject& home = menu.gameObject();
     constexpr Vec2 kSize{250.0f, 88.0f};
     constexpr float kX = 48.0f + kSize.x * 0.5f;
-    AddButton(scene, home, "Credits Button", "CREDITS", kSteel, kLightLabel, kLeft, {kX, 110.0f},
-              kSize, [&menu] { menu.ShowCredits(); });
+    AddPageButton(scene, home, "Credits Button", "CREDITS", kSteel, kLightLabel, kLeft,
+                  {kX, 110.0f}, kSize, [&menu] { menu.ShowCredits(); });
     const LabelledButton music =
-        AddButton(scene, home, "Music Button", "MUSIC", kSteel, kLightLabel, kLeft, {kX, 0.0f},
-                  kSize, [&menu] { menu.AdjustMusic(); });
+        AddPageButton(scene, home, "Music Button", "MUSIC", kSteel, kLightLabel, kLeft, {kX, 0.0f},
+                      kSize, [&menu] { menu.AdjustMusic(); });
     const LabelledButton sounds =
-        AddButton(scene, home, "Sounds Button", "SOUNDS", kSteel, kLightLabel, kLeft, {kX, -110.0f},
-                  kSize, [&menu] { menu.AdjustSounds(); });
+        AddPageButton(scene, home, "Sounds Button", "SOUNDS", kSteel, kLightLabel, kLeft,
+                      {kX, -110.0f}, kSize, [&menu] { menu.AdjustSounds(); });
     const auto strike = [&scene](eng::GameObject& toggle) -> eng::UiImage* {
         eng::UiImage& bar =
             AddImage(scene, toggle, "Strikethrough", nullptr, kCentre, {}, {180.0f, 8.0f});

@@ -1,9 +1,8 @@
-#include <cmath>
-
 #include "content/SceneParts.h"
 #include "content/WorldLayout.h"
 #include "content/art/Bounds.h"
 #include "content/art/Canvas.h"
+#include "content/art/PaintedSprite.h"
 #include "content/art/Painters.h"
 #include "platform/render/SpriteLibrary.h"
 
@@ -19,27 +18,13 @@ using TintedPainter = void (*)(art::Canvas&, eng::Color);
 // painter), painted at `pixelsPerUnit`.
 void World(const char* name, art::Bounds extent, Painter paint,
            float pixelsPerUnit = layout::kPixelsPerUnit) {
-    const Vec2 size = extent.size();
-    const Vec2 pivot{-extent.min.x / size.x, -extent.min.y / size.y};
-    eng::SpriteLibrary::Register(name, static_cast<int>(std::lround(size.x * pixelsPerUnit)),
-                                 static_cast<int>(std::lround(size.y * pixelsPerUnit)), pivot,
-                                 pixelsPerUnit, [paint, pixelsPerUnit, pivot](eng::Image& image) {
-                                     art::Canvas canvas(image, pixelsPerUnit, pivot);
-                                     paint(canvas);
-                                 });
+    art::RegisterPainted(name, extent, pixelsPerUnit, paint);
 }
 
 // A tinted part, painted light grey for the renderer's tint.
 void Tinted(const char* name, art::Bounds extent, TintedPainter paint) {
-    const Vec2 size = extent.size();
-    const Vec2 pivot{-extent.min.x / size.x, -extent.min.y / size.y};
-    const float ppu = layout::kPixelsPerUnit;
-    eng::SpriteLibrary::Register(name, static_cast<int>(std::lround(size.x * ppu)),
-                                 static_cast<int>(std::lround(size.y * ppu)), pivot, ppu,
-                                 [paint, ppu, pivot](eng::Image& image) {
-                                     art::Canvas canvas(image, ppu, pivot);
-                                     paint(canvas, eng::Color::White());
-                                 });
+    art::RegisterPainted(name, extent, layout::kPixelsPerUnit,
+                         [paint](art::Canvas& canvas) { paint(canvas, eng::Color::White()); });
 }
 
 // An interface sprite of `width` x `height` canvas pixels, painted in pixels about its centre.
