@@ -58,7 +58,8 @@ void AdsManager::AdAvailableGfx(bool state) {
     SetShown(watchAdRewardText, state);
     SetShown(watchAdRewardIcon, state);
     SetShown(watchButtonHeaderText, state);
-    if (watchAdOutline) watchAdOutline->color = state ? outlineColourDefault : outlineUnavailableColour;
+    if (watchAdOutline)
+        watchAdOutline->color = state ? outlineColourDefault : outlineUnavailableColour;
 }
 
 void AdsManager::WatchAdButtonPressed() {

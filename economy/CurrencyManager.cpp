@@ -98,7 +98,10 @@ eng::Routine CurrencyManager::AwardCurrency(int amount, bool showGoToShop) {
     }
 
     if (countSource && countSound) countSource->PlayOneShot(countSound);
-    co_await eng::WaitForRoutine{StartRoutine(CountDisplay(balanceBefore, target))};
+    for (Count count = StartCount(balanceBefore, target); count.elapsed < kCountDuration;) {
+        CountFrame(count);
+        co_await eng::NextFrame{};
+    }
 
     SetPlayerCurrency(static_cast<int>(target));
     if (showGoToShop) {
@@ -135,7 +138,10 @@ eng::Routine CurrencyManager::SpendRoutine(int amount) {
     const float target = balanceBefore - static_cast<float>(amount);
     playerCurrentCurrency = static_cast<std::int32_t>(target);
     SaveTheRecord();
-    co_await eng::WaitForRoutine{StartRoutine(CountDisplay(balanceBefore, target))};
+    for (Count count = StartCount(balanceBefore, target); count.elapsed < kCountDuration;) {
+        CountFrame(count);
+        co_await eng::NextFrame{};
+    }
     SetPlayerCurrency(static_cast<int>(std::min(target, static_cast<float>(maxPlayerCurrency))));
     changingPlayerCurrency = false;
     co_await eng::NextFrame{};
@@ -144,20 +150,18 @@ eng::Routine CurrencyManager::SpendRoutine(int amount) {
 // The figure glides from the old balance to the new one and holds there until 1.5 s are up.
 // Both ends are held to the largest figure the display shows, so a balance beyond it neither
 // starts the count below the figure already shown nor counts past it.
-eng::Routine CurrencyManager::CountDisplay(float from, float to) {
+CurrencyManager::Count CurrencyManager::StartCount(float from, float to) const {
     const float largest = static_cast<float>(maxPlayerCurrency);
-    float shown = std::min(from, largest);
-    const float target = std::min(to, largest);
-    float elapsed = 0.0f;
-    float blend = 0.0f;
-    while (elapsed < kCountDuration) {
-        const float step = eng::Time::unscaledDeltaTime();
-        elapsed += step;
-        shown = static_cast<float>(static_cast<int>(eng::Lerp(shown, target, eng::Clamp01(blend))));
-        ShowNumber(playerCurrencyText, static_cast<int>(shown));
-        blend += lerpSpeed * step;
-        co_await eng::NextFrame{};
-    }
+    return {std::min(from, largest), std::min(to, largest)};
+}
+
+void CurrencyManager::CountFrame(Count& count) {
+    const float step = eng::Time::unscaledDeltaTime();
+    count.elapsed += step;
+    count.shown = static_cast<float>(
+        static_cast<int>(eng::Lerp(count.shown, count.target, eng::Clamp01(count.blend))));
+    ShowNumber(playerCurrencyText, static_cast<int>(count.shown));
+    count.blend += lerpSpeed * step;
 }
 
 void CurrencyManager::SaveTheRecord() {

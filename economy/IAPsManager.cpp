@@ -96,16 +96,16 @@ bool IAPsManager::PurchaseMoreAmmo(int quantityPurchased) {
                     moreAmmoRemainingText);
 }
 bool IAPsManager::PurchaseFastReload(int quantityPurchased) {
-    return Purchase(fastReloadRemaining, CostOf(&StoreManager::fastReloadCost),
-                    quantityPurchased, fastReloadRemainingText);
+    return Purchase(fastReloadRemaining, CostOf(&StoreManager::fastReloadCost), quantityPurchased,
+                    fastReloadRemainingText);
 }
 bool IAPsManager::PurchaseBetterLuck(int quantityPurchased) {
-    return Purchase(betterLuckRemaining, CostOf(&StoreManager::betterLuckCost),
-                    quantityPurchased, betterLuckRemainingText);
+    return Purchase(betterLuckRemaining, CostOf(&StoreManager::betterLuckCost), quantityPurchased,
+                    betterLuckRemainingText);
 }
 bool IAPsManager::PurchaseLaserSight(int quantityPurchased) {
-    return Purchase(laserSightRemaining, CostOf(&StoreManager::laserSightCost),
-                    quantityPurchased, laserSightRemainingText);
+    return Purchase(laserSightRemaining, CostOf(&StoreManager::laserSightCost), quantityPurchased,
+                    laserSightRemainingText);
 }
 
 void IAPsManager::LoadInUserValues() {

@@ -29,9 +29,9 @@ class IAPsManager : public eng::Behaviour {
     eng::Text* laserSightRemainingText = nullptr;
 
     // The boosters' effects, read by the objects that carry them.
-    float ammoIncreaseFraction = 1.5f;      // clip size factor of "Ammo Up"
-    float reloadSpeedFraction = 1.3f;       // reload animation speed of "Reload Haste"
-    std::int32_t luckInreaseFraction = 2;   // weapon drop chance factor of "Lucky Duck"
+    float ammoIncreaseFraction = 1.5f;     // clip size factor of "Ammo Up"
+    float reloadSpeedFraction = 1.3f;      // reload animation speed of "Reload Haste"
+    std::int32_t luckInreaseFraction = 2;  // weapon drop chance factor of "Lucky Duck"
     std::int32_t gamesPerPurchase = 3;
 
     // OnBeginGameplay: applies every booster with games left, in shop order, then saves.

@@ -48,6 +48,7 @@ void StoreManager::Awake() {
     fastReloadCostString = std::to_string(fastReloadCost) + suffix;
     betterLuckCostString = std::to_string(betterLuckCost) + suffix;
     laserSightCostString = std::to_string(laserSightCost) + suffix;
+    for (int i = 0; i < kItemCount; ++i) SetText(costTexts[i], ViewOf(i).cost);
 }
 
 void StoreManager::OnDestroy() {
@@ -88,12 +89,18 @@ std::int32_t StoreManager::ItemIdOf(std::string_view item) {
 
 int StoreManager::CostOf(std::int32_t id) const {
     switch (id) {
-        case kExtraLife: return extraLifeCost;
-        case kMoreAmmo: return moreAmmoCost;
-        case kFastReload: return fastReloadCost;
-        case kBetterLuck: return betterLuckCost;
-        case kLaserSight: return laserSightCost;
-        default: return -1;
+        case kExtraLife:
+            return extraLifeCost;
+        case kMoreAmmo:
+            return moreAmmoCost;
+        case kFastReload:
+            return fastReloadCost;
+        case kBetterLuck:
+            return betterLuckCost;
+        case kLaserSight:
+            return laserSightCost;
+        default:
+            return -1;
     }
 }
 
@@ -104,14 +111,11 @@ StoreManager::ItemView StoreManager::ViewOf(std::int32_t id) const {
         case kMoreAmmo:
             return {moreAmmoItemName, moreAmmoItemDesc, moreAmmoCostString, moreAmmoImage};
         case kFastReload:
-            return {fastReloadItemName, fastReloadItemDesc, fastReloadCostString,
-                    fastReloadImage};
+            return {fastReloadItemName, fastReloadItemDesc, fastReloadCostString, fastReloadImage};
         case kBetterLuck:
-            return {betterLuckItemName, betterLuckItemDesc, betterLuckCostString,
-                    betterLuckImage};
+            return {betterLuckItemName, betterLuckItemDesc, betterLuckCostString, betterLuckImage};
         default:
-            return {laserSightItemName, laserSightItemDesc, laserSightCostString,
-                    laserSightImage};
+            return {laserSightItemName, laserSightItemDesc, laserSightCostString, laserSightImage};
     }
 }
 
@@ -165,12 +169,18 @@ bool StoreManager::BuyItem(std::int32_t id) {
     IAPsManager* boosters = IAPsManager::_iapsManager;
     if (!boosters) return false;
     switch (id) {
-        case kExtraLife: return boosters->PurchaseExtraLife(1);
-        case kMoreAmmo: return boosters->PurchaseMoreAmmo(1);
-        case kFastReload: return boosters->PurchaseFastReload(1);
-        case kBetterLuck: return boosters->PurchaseBetterLuck(1);
-        case kLaserSight: return boosters->PurchaseLaserSight(1);
-        default: return false;
+        case kExtraLife:
+            return boosters->PurchaseExtraLife(1);
+        case kMoreAmmo:
+            return boosters->PurchaseMoreAmmo(1);
+        case kFastReload:
+            return boosters->PurchaseFastReload(1);
+        case kBetterLuck:
+            return boosters->PurchaseBetterLuck(1);
+        case kLaserSight:
+            return boosters->PurchaseLaserSight(1);
+        default:
+            return false;
     }
 }
 

@@ -83,9 +83,11 @@ class StoreManager : public eng::Behaviour {
     int betterLuckCost = 100;
     int laserSightCost = 250;
     std::string_view itemCostSuffix = " Quib-Quibs";
+    // Scene: the buy controls' cost labels, given the cost texts when the shop wakes.
+    std::array<eng::Text*, kItemCount> costTexts{};
     // Made when the shop wakes: the cost in digits and the suffix.
-    std::string extraLifeCostString, moreAmmoCostString, fastReloadCostString,
-        betterLuckCostString, laserSightCostString;
+    std::string extraLifeCostString, moreAmmoCostString, fastReloadCostString, betterLuckCostString,
+        laserSightCostString;
 
     // The shop is closed when there is none.
     static bool IsOpen() { return _storeManager && _storeManager->storeIsOpen; }

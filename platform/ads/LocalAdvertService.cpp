@@ -38,7 +38,7 @@ void LocalAdvertService::Initialize(std::string_view gameId, bool testMode) {
 }
 
 bool LocalAdvertService::IsReady(std::string_view placement) const {
-    return ready_ && placement == placementId;
+    return ready_ && settings.mode != Mode::NeverReady && placement == placementId;
 }
 
 void LocalAdvertService::Show(std::string_view placement) {
@@ -67,8 +67,7 @@ void LocalAdvertService::Show(std::string_view placement) {
 
 void LocalAdvertService::CloseAdvert() {
     if (!showing_) return;
-    const AdvertResult result =
-        watchedToTheEnd() ? AdvertResult::Finished : AdvertResult::Skipped;
+    const AdvertResult result = watchedToTheEnd() ? AdvertResult::Finished : AdvertResult::Skipped;
     showing_ = false;
     if (advertCanvas) advertCanvas->SetEnabled(false);
     if (listener_) listener_->OnAdvertFinished(placementId, result);

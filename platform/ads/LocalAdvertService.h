@@ -13,6 +13,20 @@ class Canvas;
 class Text;
 class UiImage;
 
+// Failure injection for tests and tools:
+//   Ok          adverts as below;
+//   NeverReady  no advert ever gets ready (asked to show anyway: failed);
+//   Fail        ready as usual, but every advert fails to show;
+//   Error       ready as usual, but the service reports an error at start and whenever an
+//               advert is asked for, and the advert never shows or finishes.
+enum class AdvertMode { Ok, NeverReady, Fail, Error };
+
+struct LocalAdvertSettings {
+    AdvertMode mode = AdvertMode::Ok;
+    float readyDelay = 2.0f;     // real seconds until an advert is ready
+    float advertSeconds = 5.0f;  // real seconds of the advert before its reward
+};
+
 // An advertising service of our own that serves one placement with a test advert drawn by the
 // game: a full-screen canvas clearly marked as a test, a countdown with a progress bar, and a
 // close control that skips the advert before the end and collects the reward after it. The
@@ -20,20 +34,9 @@ class UiImage;
 // after each advert. Runs on the frame loop, so it is deterministic on the headless backend.
 class LocalAdvertService : public Behaviour, public AdvertClient {
   public:
-    // Failure injection for tests and tools:
-    //   Ok          adverts as above;
-    //   NeverReady  no advert ever gets ready (asked to show anyway: failed);
-    //   Fail        ready as usual, but every advert fails to show;
-    //   Error       ready as usual, but the service reports an error at start and whenever an
-    //               advert is asked for, and the advert never shows or finishes.
-    enum class Mode { Ok, NeverReady, Fail, Error };
-    struct Settings {
-        Mode mode = Mode::Ok;
-        float readyDelay = 2.0f;     // real seconds until an advert is ready
-        float advertSeconds = 5.0f;  // real seconds of the advert before its reward
-    };
+    using Mode = AdvertMode;
     // Set by the application or a tool before the scene is built.
-    static inline Settings settings;
+    static inline LocalAdvertSettings settings;
     // "ok", "never-ready", "fail", "error".
     static std::optional<Mode> ParseMode(std::string_view name);
 
@@ -42,7 +45,7 @@ class LocalAdvertService : public Behaviour, public AdvertClient {
     Canvas* advertCanvas = nullptr;
     Text* countdownText = nullptr;
     UiImage* progressBar = nullptr;  // filled as the advert plays
-    Text* closeLabel = nullptr;  // "SKIP" while the advert plays, "CLOSE" after
+    Text* closeLabel = nullptr;      // "SKIP" while the advert plays, "CLOSE" after
 
     // AdvertClient
     void SetListener(AdvertListener* listener) override { listener_ = listener; }

@@ -14,10 +14,16 @@ class Application {
         return true;
 #endif
     }
-    static void Quit() { quitRequested_ = true; }
-    static bool quitRequested() { return quitRequested_; }
+    static void Quit() {
+        quitRequested_ = true;
+    }
+    static bool quitRequested() {
+        return quitRequested_;
+    }
     // For tests and tools that run several scenes in one process.
-    static void ClearQuitRequest() { quitRequested_ = false; }
+    static void ClearQuitRequest() {
+        quitRequested_ = false;
+    }
 
   private:
     static inline bool quitRequested_ = false;

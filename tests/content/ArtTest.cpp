@@ -33,7 +33,9 @@ const char* const kCatalogue[] = {
     "fx.shard",         "ui.heart",         "ui.heart.empty",   "ui.grenade",
     "ui.ammo",          "ui.button.fire",   "ui.button.reload", "ui.button.use",
     "ui.slider.track",  "ui.slider.handle", "ui.panel",         "ui.button",
-    "ui.pause",         "ui.coin",          "ui.badge",         "ui.logo"};
+    "ui.pause",         "ui.coin",          "ui.badge",         "ui.logo",
+    "ui.booster.extraLife", "ui.booster.moreAmmo", "ui.booster.fastReload",
+    "ui.booster.betterLuck", "ui.booster.laserSight"};
 
 float Alpha(const eng::Image& image, int x, int y) {
     return image.Pixel(x, y)[3] / 255.0f;

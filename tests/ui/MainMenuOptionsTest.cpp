@@ -80,7 +80,7 @@ TEST_F(MainMenuTest, MoodArrowsStepThroughTheMoodNamesAndWrapAround) {
 }
 
 TEST_F(MainMenuTest, PageButtonsWithoutTheirPagesLeaveTheHomeScreenAsItIs) {
-    for (const char* name : {"Shop Button", "Hiscores Button", "Badges Button"}) {
+    for (const char* name : {"Hiscores Button", "Badges Button"}) {
         SCOPED_TRACE(name);
         const eng::Button& button = Find(name);
         EXPECT_TRUE(button.IsInteractable());

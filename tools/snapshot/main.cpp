@@ -5,7 +5,8 @@
 // launch). Once gameplay begins the scripted player holds fire, sweeps the aim
 // up and down over the lanes and reloads every few seconds (--idle: hands off). --pause-at
 // presses the pause button at that moment of a game; --page opens a page of the main menu
-// (settings, colours or credits) as soon as the menu shows. The offscreen video
+// (settings, colours, credits, how to play, the shop, the shop's confirmation, a test advert)
+// as soon as the menu shows. The offscreen video
 // driver gives GL through EGL with no display; without it the dummy driver and the software
 // renderer are used.
 #include <SDL.h>
@@ -23,6 +24,9 @@
 #include "content/SceneBuilder.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
+#include "economy/CurrencyManager.h"
+#include "economy/StoreManager.h"
+#include "platform/ads/LocalAdvertService.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -123,8 +127,11 @@ int main(int argc, char** argv) {
     double pauseAt = -1.0;
     std::string page;
     app.add_option("--pause-at", pauseAt, "press pause at this moment of the game, in seconds");
-    app.add_option("--page", page, "open a page of the main menu: settings, colours or credits")
-        ->check(CLI::IsMember({"settings", "colours", "credits"}));
+    app.add_option("--page", page,
+                   "open a page of the main menu: settings, colours, credits, howto, shop, "
+                   "confirm (the shop asking to confirm a purchase) or advert (a test advert)")
+        ->check(CLI::IsMember(
+            {"settings", "colours", "credits", "howto", "shop", "confirm", "advert"}));
     CLI11_PARSE(app, argc, argv);
 
     int width = 0, height = 0;
@@ -185,6 +192,17 @@ int main(int argc, char** argv) {
                 if (page == "settings") home->OpenSettings();
                 if (page == "colours") home->OpenCharacterSettings();
                 if (page == "credits") home->ShowCredits();
+                if (page == "howto") home->ShowHowToPlay();
+                if (page == "shop" || page == "confirm") {
+                    if (CurrencyManager* currency = CurrencyManager::_currencyManager) {
+                        currency->playerCurrentCurrency = 450;
+                        currency->SetPlayerCurrency(450);
+                    }
+                    home->OpenShop();
+                    if (page == "confirm" && refs.store) refs.store->PurchaseIapItem("extraLife");
+                }
+                if (page == "advert" && refs.advertService)
+                    refs.advertService->Show(refs.advertService->placementId);
                 page.clear();
             }
             scene.Step(kStep);
