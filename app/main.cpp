@@ -1,8 +1,11 @@
+#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "content/SceneBuilder.h"
+#include "platform/ads/LocalAdvertService.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -23,7 +26,20 @@ void PauseOnFocusLoss(void*, bool focused) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    CLI::App app{"Containment: hold the line."};
+    std::string adsMode = "ok";
+    float adsDelay = eng::LocalAdvertService::settings.readyDelay;
+    app.add_option("--ads", adsMode,
+                   "the test adverts: ok, never-ready (none is ever ready), fail (every advert "
+                   "fails) or error (the service reports errors and shows none)")
+        ->check(CLI::IsMember({"ok", "never-ready", "fail", "error"}));
+    app.add_option("--ads-delay", adsDelay, "seconds until a test advert is ready")
+        ->check(CLI::Range(0.0f, 3600.0f));
+    CLI11_PARSE(app, argc, argv);
+    eng::LocalAdvertService::settings.mode = *eng::LocalAdvertService::ParseMode(adsMode);
+    eng::LocalAdvertService::settings.readyDelay = adsDelay;
+
     eng::SdlBackend backend;
     if (!backend.Open("Containment", 1600, 900)) {
         std::fprintf(stderr, "containment: cannot open a window (%s)\n", backend.error().c_str());

@@ -8,6 +8,7 @@
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
+#include "platform/ads/LocalAdvertService.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/testing/CountingAllocator.h"
@@ -54,8 +55,12 @@ PlayerHands::Controls FindControls(const content::SceneRefs& refs) {
 Autoplayer::Autoplayer(const AutoplayOptions& options) : options_(options) {
     eng::Time::Reset();
     eng::Random::InitState(options.seed);
+    eng::LocalAdvertService::settings.mode =
+        eng::LocalAdvertService::ParseMode(options.adsMode).value_or(eng::AdvertMode::Ok);
+    eng::LocalAdvertService::settings.readyDelay = options.adsDelay;
     refs_ = content::BuildScene(scene_);
     hands_ = std::make_unique<PlayerHands>(FindControls(refs_));
+    economy_ = std::make_unique<EconomyPlayer>(refs_, *hands_, options.shop, options.adverts);
     scene_.SetInputSource(hands_.get());
     if (options.policy == "bot")
         policy_ = std::make_unique<BotPolicy>(*hands_, refs_.fireButton);
@@ -111,7 +116,9 @@ bool Autoplayer::ReachNewGame(int index, std::uint32_t seed) {
         if (eng::Time::realtimeSinceStartup() - from > kScreensLimit)
             return Fail(index, "no new game within %.0f s: play and play again never showed",
                         kScreensLimit);
-        if (PlayerHands::Usable(controls.rewardBack)) {
+        if (!tapped && economy_->Act()) {
+            // the shop or an advert first
+        } else if (PlayerHands::Usable(controls.rewardBack)) {
             hands_->Tap(controls.rewardBack);
         } else if (!tapped) {
             eng::Button* choice = PlayerHands::Usable(controls.playAgain) ? controls.playAgain

@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "tools/autoplay/AutoplayOptions.h"
 #include "tools/autoplay/GameOverRecorder.h"
+#include "tools/autoplay/EconomyPlayer.h"
 #include "tools/autoplay/GameReport.h"
 #include "tools/autoplay/InvariantChecker.h"
 #include "tools/autoplay/PlayPolicy.h"
@@ -32,6 +33,8 @@ class Autoplayer {
     // False when a rule was broken or the game got stuck; failure() then says why.
     bool PlayGame(int index, GameReport& report);
     const char* failure() const { return failure_; }
+    // The Quib-Quibs' books, kept beside the game.
+    const EconomyLedger& ledger() const { return checker_.ledger(); }
     // Every frame stepped so far, the screens between games included.
     std::int64_t framesStepped() const { return framesStepped_; }
 
@@ -54,6 +57,7 @@ class Autoplayer {
     content::SceneRefs refs_;
     std::unique_ptr<PlayerHands> hands_;
     std::unique_ptr<PlayPolicy> policy_;
+    std::unique_ptr<EconomyPlayer> economy_;
     GameOverRecorder recorder_;
     InvariantChecker checker_;
     std::int64_t frames_ = 0;  // frames of the current game

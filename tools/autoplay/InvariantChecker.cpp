@@ -62,6 +62,7 @@ bool InvariantChecker::Check(std::uint64_t frameAllocations, bool allocationsFor
         }
         if (active != 1) return Fail("%d weapons are active", active);
     }
+    if (!ledger_.Check(message_, sizeof message_)) return false;
     if (allocationsForbidden && frameAllocations > 0)
         return Fail("%llu heap allocations in a frame of play after the first game",
                     static_cast<unsigned long long>(frameAllocations));

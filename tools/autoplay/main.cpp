@@ -1,7 +1,8 @@
 // autoplay: plays whole games on the headless backend with the real scene and reports them.
 //
 //     autoplay [--games N] [--seed S] [--policy bot|random|idle] [--dt SECONDS]
-//              [--max-seconds SECONDS] [--trace FILE] [--data-dir DIR]
+//              [--max-seconds SECONDS] [--trace FILE] [--data-dir DIR] [--no-shop]
+//              [--no-adverts] [--ads ok|never-ready|fail|error] [--ads-delay SECONDS]
 //
 // Standard output: one JSON line per game, then a summary line. Standard error: progress.
 // Exit status 1 when a game broke one of the rules of play (the message says which).
@@ -86,6 +87,16 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--trace", options.traceFile, "write every hub raise to FILE as JSON lines");
     app.add_option("--data-dir", options.dataDir, "where the game keeps its saved records");
+    app.add_flag("!--no-shop", options.shop, "never buy boosters between games");
+    app.add_flag("!--no-adverts", options.adverts, "decline every advert offered");
+    app.add_option("--ads", options.adsMode,
+                   "the test adverts: ok, never-ready, fail (every advert fails) or error (the "
+                   "service reports errors and shows none)")
+        ->check(CLI::IsMember({"ok", "never-ready", "fail", "error"}))
+        ->capture_default_str();
+    app.add_option("--ads-delay", options.adsDelay, "seconds until a test advert is ready")
+        ->check(CLI::Range(0.0f, 3600.0f))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     if (!options.dataDir.empty()) {
@@ -153,6 +164,9 @@ int main(int argc, char** argv) {
     summary["cut"] = cuts;
     summary["meanScore"] = static_cast<float>(scoreSum / options.games);
     summary["meanTimeSurvived"] = static_cast<float>(timeSum / options.games);
+    summary["quibQuibsAwarded"] = player.ledger().awarded();
+    summary["quibQuibsSpent"] = player.ledger().spent();
+    summary["boostersBought"] = player.ledger().purchases();
     summary["frames"] = player.framesStepped();
     summary["wallSeconds"] = static_cast<float>(wall);
     summary["gamesPerSecond"] = static_cast<float>(options.games / wall);
