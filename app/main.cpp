@@ -2,15 +2,18 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "content/SceneBuilder.h"
-#include "platform/ads/LocalAdvertService.h"
+#include "platform/ads/LocalAdvertOptions.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/sdl/OpenAlOutput.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/storage/DataDirectory.h"
 #include "platform/ui/Canvas.h"
 #include "ui/PauseGame.h"
 
@@ -24,21 +27,37 @@ void PauseOnFocusLoss(void*, bool focused) {
     pause->PauseTheGame();
 }
 
+// The folder for the saved games: the one given, made if missing, or the platform's own.
+bool ChooseDataFolder(const std::string& given) {
+    std::string folder = given;
+    if (folder.empty()) {
+        folder = eng::SdlBackend::UserDataFolder("containment");
+        if (folder.empty()) return true;  // played without saving (logged)
+    } else {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) {
+            std::fprintf(stderr, "containment: cannot make %s: %s\n", folder.c_str(),
+                         error.message().c_str());
+            return false;
+        }
+    }
+    eng::DataDirectory::SetCurrent(eng::DataDirectory(folder));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Containment: hold the line."};
-    std::string adsMode = "ok";
-    float adsDelay = eng::LocalAdvertService::settings.readyDelay;
-    app.add_option("--ads", adsMode,
-                   "the test adverts: ok, never-ready (none is ever ready), fail (every advert "
-                   "fails) or error (the service reports errors and shows none)")
-        ->check(CLI::IsMember({"ok", "never-ready", "fail", "error"}));
-    app.add_option("--ads-delay", adsDelay, "seconds until a test advert is ready")
-        ->check(CLI::Range(0.0f, 3600.0f));
+    CLI::App app{"Containment: hold the room against the creatures."};
+    std::string dataDir;
+    app.add_option("--data-dir", dataDir,
+                   "where the saved games are kept (default: the platform's per-user folder)");
+    eng::LocalAdvertOptions advertOptions;
+    advertOptions.AddTo(app);
     CLI11_PARSE(app, argc, argv);
-    eng::LocalAdvertService::settings.mode = *eng::LocalAdvertService::ParseMode(adsMode);
-    eng::LocalAdvertService::settings.readyDelay = adsDelay;
+    if (!advertOptions.Apply()) return 2;
+    if (!ChooseDataFolder(dataDir)) return 1;
 
     eng::SdlBackend backend;
     if (!backend.Open("Containment", 1600, 900)) {

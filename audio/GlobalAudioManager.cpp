@@ -109,7 +109,9 @@ eng::Routine GlobalAudioManager::BendPitchDown() {
 }
 
 void GlobalAudioManager::PlayGameOverMusic() {
-    if (soundOn) eng::AudioMixer::SetFloat(gameplaySoundsString, eng::AudioMixer::kSilentDb);
+    // The gameplay channel sits under the sound effects: it follows the game, and the sound
+    // setting silences it from above.
+    eng::AudioMixer::SetFloat(gameplaySoundsString, eng::AudioMixer::kSilentDb);
     if (!musicAudioSource) return;
     musicAudioSource->clip = gameOverMusic;
     musicAudioSource->Play();
@@ -121,6 +123,9 @@ void GlobalAudioManager::SetMusicState(bool state) {
 }
 
 void GlobalAudioManager::SetSoundFxState(bool state) {
+    // The player's choice wins over a fade-in under way.
+    StopRoutine(soundFxFadeRoutine);
+    soundFxFadeRoutine = {};
     eng::AudioMixer::SetFloat(soundFxVolString,
                               state ? soundFxChannelDefaultVol : eng::AudioMixer::kSilentDb);
 }
@@ -128,6 +133,11 @@ void GlobalAudioManager::SetSoundFxState(bool state) {
 void GlobalAudioManager::TurnGameplaySoundsOn(bool state) {
     eng::AudioMixer::SetFloat(gameplaySoundsString,
                               state ? gameplaySoundsChannelDefaultVol : eng::AudioMixer::kSilentDb);
+}
+
+void GlobalAudioManager::FadeSoundFxIn() {
+    StopRoutine(soundFxFadeRoutine);
+    soundFxFadeRoutine = StartRoutine(AudioChannelFadeIn(soundFxVolString, soundFxChannelDefaultVol));
 }
 
 eng::Routine GlobalAudioManager::AudioChannelFadeIn(std::string_view channelName,
@@ -158,5 +168,5 @@ void GlobalAudioManager::SetAudioPauseState(bool paused) {
         else
             musicAudioSource->Play();
     }
-    if (soundOn) TurnGameplaySoundsOn(true);
+    TurnGameplaySoundsOn(true);
 }

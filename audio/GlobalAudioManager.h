@@ -49,6 +49,7 @@ class GlobalAudioManager : public eng::Behaviour {
     bool decreasingPitch = false;
     eng::RoutineHandle fadeAudioRoutine{};
     eng::RoutineHandle pitchFadeRoutine{};
+    eng::RoutineHandle soundFxFadeRoutine{};
     eng::WaitForSeconds gameOverYieldWait{0.25f};
 
     // -1 plays the menu music, 0 to maxSongs the track of that mood.
@@ -65,7 +66,10 @@ class GlobalAudioManager : public eng::Behaviour {
     // Raises a mixer channel from silence to the level over fadeOutTime of game time; the caller
     // runs it.
     eng::Routine AudioChannelFadeIn(std::string_view channelName, float targetVol);
-    // Hub handler: a game being played pauses its music and silences its gameplay sounds.
+    // Fades the sound effects in to their "on" level; switching sounds on or off ends it.
+    void FadeSoundFxIn();
+    // Hub handler: a game being played pauses its music and silences its gameplay sounds (the
+    // sound setting is applied one group up, to the sound effects).
     void SetAudioPauseState(bool paused);
 
   protected:

@@ -1,8 +1,11 @@
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "audio/EnviroSoundsManager.h"
 #include "audio/GlobalAudioManager.h"
 #include "audio/UiSoundsManager.h"
+#include "content/GameServiceIds.h"
 #include "content/SceneParts.h"
 #include "core/GlobalData.h"
 #include "persistence/SaveGameManager.h"
@@ -11,20 +14,14 @@
 #include "platform/core/Scene.h"
 #include "scene/IntroManager.h"
 #include "services/AchivementsManager.h"
+#include "services/GooglePlayAchievements.h"
+#include "services/GooglePlayAuthentication.h"
 #include "services/GooglePlayLeaderboards.h"
 #include "services/HiscoresManager.h"
 
 namespace content {
 
 namespace {
-
-// Identifiers of the leaderboards of the game service.
-constexpr const char* kScoreLeaderboard = "leaderboard_score";
-constexpr const char* kKillsLeaderboard = "leaderboard_kills";
-constexpr const char* kOneShotsLeaderboard = "leaderboard_one_shot_kills";
-constexpr const char* kCloseCallsLeaderboard = "leaderboard_close_calls";
-constexpr const char* kAccuracyLeaderboard = "leaderboard_accuracy";
-constexpr const char* kKillstreaksLeaderboard = "leaderboard_killstreaks";
 
 void BuildGlobalData(SceneRefs& refs) {
     GlobalData& data = refs.scene->CreateObject("Global Data").AddComponent<GlobalData>();
@@ -85,14 +82,28 @@ void BuildRecordKeepers(SceneRefs& refs) {
     refs.scene->CreateObject("Save Manager").AddComponent<SaveGameManager>();
     refs.scene->CreateObject("Hiscores").AddComponent<HiscoresManager>();
     refs.scene->CreateObject("Achievements").AddComponent<AchivementsManager>();
+}
+
+// The game service: sign-in, then the online achievements and leaderboards, addressed by the
+// identifiers of the game's listing.
+void BuildGameServices(SceneRefs& refs) {
+    refs.scene->CreateObject("Authentication").AddComponent<GooglePlayAuthentication>();
+    GooglePlayAchievements& achievements =
+        refs.scene->CreateObject("Online Achievements").AddComponent<GooglePlayAchievements>();
+    std::string_view* const achievementIds[] = {
+        &achievements.scoreAchievement,    &achievements.killsAchievement,
+        &achievements.oneShotsAchievement, &achievements.closeCallsAchievement,
+        &achievements.accuracyAchievement, &achievements.killstreaksAchievement};
+    for (std::size_t i = 0; i < kServiceAchievements.size(); ++i)
+        *achievementIds[i] = kServiceAchievements[i].id;
+
     GooglePlayLeaderboards& boards =
         refs.scene->CreateObject("Leaderboards").AddComponent<GooglePlayLeaderboards>();
-    boards.scoreLeaderboard = kScoreLeaderboard;
-    boards.killsLeaderboard = kKillsLeaderboard;
-    boards.oneShotsLeaderboard = kOneShotsLeaderboard;
-    boards.closeCallsLeaderboard = kCloseCallsLeaderboard;
-    boards.accuracyLeaderboard = kAccuracyLeaderboard;
-    boards.killstreaksLeaderboard = kKillstreaksLeaderboard;
+    std::string_view* const boardIds[] = {
+        &boards.scoreLeaderboard,      &boards.killsLeaderboard,    &boards.oneShotsLeaderboard,
+        &boards.closeCallsLeaderboard, &boards.accuracyLeaderboard, &boards.killstreaksLeaderboard};
+    for (std::size_t i = 0; i < kServiceLeaderboards.size(); ++i)
+        *boardIds[i] = kServiceLeaderboards[i].id;
 }
 
 }  // namespace
@@ -101,6 +112,7 @@ void BuildManagers(SceneRefs& refs) {
     BuildGlobalData(refs);
     BuildAudioManagers(refs);
     BuildRecordKeepers(refs);
+    BuildGameServices(refs);
     refs.scene->CreateObject("Intro Manager").AddComponent<IntroManager>();
 }
 

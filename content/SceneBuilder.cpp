@@ -33,6 +33,7 @@ SceneRefs BuildScene(eng::Scene& scene) {
     BuildInterface(refs);
     BuildMenus(refs);
     BuildSettings(refs);
+    BuildServiceViews(refs);
     BuildPlayer(refs);
     BuildEnemies(refs);
     BuildGameManager(refs);

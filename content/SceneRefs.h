@@ -79,9 +79,10 @@ struct SceneRefs {
     eng::Button* playAgainButton = nullptr;
     eng::Button* exitButton = nullptr;
     eng::Button* rewardBackButton = nullptr;
-    eng::Button* pauseButton = nullptr;     // on the HUD
-    eng::Button* resumeButton = nullptr;    // the pause menu's resume
-    eng::Button* quitGameButton = nullptr;  // the pause menu's quit game
+    eng::Button* pauseButton = nullptr;            // on the HUD
+    eng::Button* resumeButton = nullptr;           // the pause menu's resume
+    eng::Button* quitGameButton = nullptr;         // the pause menu's quit game
+    eng::Button* serviceViewBackButton = nullptr;  // closes the game service's views
     eng::Button* goToShopButton = nullptr;  // the reward popup's shop choice
     eng::Button* shopButton = nullptr;      // the home screen's SHOP
     eng::Button* howToButton = nullptr;

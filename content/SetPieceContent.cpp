@@ -511,8 +511,8 @@ AlarmAudioTrigger& BuildAlarms(eng::Scene& scene, eng::GameObject& root,
 SecurityCamMovement& BuildCamera(eng::Scene& scene, eng::GameObject& root, std::string name,
                                  Vec2 at, bool watchesGlass) {
     eng::GameObject& mount = AddObject(scene, std::move(name), &root, at);
-    // The motor's whirr, when the sound set has one.
-    Source(mount, eng::AudioLibrary::Find("sfx.camera.motor"), 0.35f, true);
+    // The motor's whirr.
+    Source(mount, &eng::AudioLibrary::Get("sfx.camera.motor"), 0.35f, true);
     mount.AddComponent<eng::Animator>().controller = &CameraController();
     eng::GameObject& head = AddObject(scene, "Head", &mount, {});
     AddSprite(head, "room.securitycam", "Wall", 5);

@@ -140,6 +140,12 @@ void RegisterEffects() {
         AddSweep(o, r, 0.0f, 1.0f, 700, 950, Wave::Square, 0.4f, 0.02f, 1000.0f);
         AddSweep(o, r, 1.0f, 1.0f, 950, 700, Wave::Square, 0.4f, 0.02f, 1000.0f);
     });
+    // A small servo: a buzzing hum with a faint gear rattle.
+    Loop("sfx.camera.motor", 1.0f, [](Samples& o, int r) {
+        AddSweep(o, r, 0.0f, 1.0f, 110, 110, Wave::Saw, 0.35f, 0.01f, 1000.0f);
+        AddSweep(o, r, 0.0f, 1.0f, 220, 220, Wave::Square, 0.12f, 0.01f, 1000.0f);
+        AddNoise(o, r, 0.0f, 1.0f, 2500.0f, 0.2f, 0.01f, 1000.0f, 45);
+    });
     Effect("sfx.glass.smash", 1.6f, [](Samples& o, int r) {
         AddNoise(o, r, 0.0f, 1.5f, 11000.0f, 0.8f, 0.001f, 0.35f, 42);
         for (int i = 0; i < 14; ++i)

@@ -25,6 +25,7 @@
 #include "services/GooglePlayLeaderboards.h"
 #include "services/HiscoresManager.h"
 #include "ui/MainMenuOptions.h"
+#include "ui/PauseGame.h"
 
 namespace {
 
@@ -290,6 +291,9 @@ void GameManager::DamageThePlayer(int, std::string_view) {
     if (playerIsInvincible) return;
     if (playerHealthStatus > 0 || !gameBeingPlayed) {
         if (playerAudio) playerAudio->PlayGotHitSound();
+        // Protected from this blow on: a second attacker striking in the same frames, before
+        // the hurt clip marks its invincible window, lands nothing.
+        if (gameBeingPlayed) playerIsInvincible = true;
         return;
     }
     failReasonString = CachedStrings::playerKilled;
@@ -340,6 +344,9 @@ void GameManager::ShowMusicMood() {
 
 void GameManager::GameOver() {
     if (!gameBeingPlayed) return;
+    // A pause taken in the frame of the killing blow closes first, as a resume would: the
+    // results must not come up under an open pause menu whose controls no longer lead anywhere.
+    if (PauseGame::_pauseGameMenu) PauseGame::_pauseGameMenu->CloseForGameOver();
     gameBeingPlayed = false;
     if (GlobalData::_globalData) eng::Time::SetTimeScale(GlobalData::_globalData->endGameTimescale);
     GameEvents::HideUi();

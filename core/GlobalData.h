@@ -23,6 +23,8 @@ class GlobalData : public eng::Behaviour {
   public:
     static inline GlobalData* _globalData = nullptr;
 
+    GlobalData() { SetTuningDefaults(); }
+
     // Scene references.
     eng::Transform* mainCharTransform = nullptr;
     eng::Transform* grenadeUiTransform = nullptr;
@@ -34,29 +36,31 @@ class GlobalData : public eng::Behaviour {
     // Seconds played over every game, from the saved record.
     float totalTimePlayed = 0.0f;
 
-    float minTimeBetweenEnemySpawns = 2.4f;
-    float maxTimeBetweenEnemySpawns = 3.2f;
-    float basicEnemyDefaultHealth = 250.0f;
-    float nonHeadshotMultiplier = 0.65f;
+    // The tuning values: their defaults live in SetTuningDefaults alone, which the constructor
+    // and every waking apply.
+    float minTimeBetweenEnemySpawns;
+    float maxTimeBetweenEnemySpawns;
+    float basicEnemyDefaultHealth;
+    float nonHeadshotMultiplier;
     float bulletTrailSpeed = 0.0f;  // scene
-    float endGameTimescale = 0.25f;
-    float moveSpeedIncreaseIncrement = 0.2f;
+    float endGameTimescale;
+    float moveSpeedIncreaseIncrement;
     float currentFlashIntensity = 1.0f;
 
-    int scoreStandardKill = 100;
-    int scoreBodyShotKill = 200;
-    int scoreOneShotKill = 350;
-    int scorePerSecond = 10;
+    int scoreStandardKill;
+    int scoreBodyShotKill;
+    int scoreOneShotKill;
+    int scorePerSecond;
 
     // Shout kinds.
-    int enemyKillShoutParam = 0;
-    int newWeaponShoutParam = 1;
-    int oneShotKillShoutParam = 2;
-    int dangerShoutParam = 3;
-    int hurtShoutParam = 4;
-    int streakShoutParam = 5;
+    int enemyKillShoutParam;
+    int newWeaponShoutParam;
+    int oneShotKillShoutParam;
+    int dangerShoutParam;
+    int hurtShoutParam;
+    int streakShoutParam;
 
-    int numOfBadgesToEarn = 6;
+    int numOfBadgesToEarn;
 
     // Physics layers (numbers) and their masks (bit n for layer n), resolved when waking.
     int enemyBodyLayerIndex = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "core/GameEvents.h"
 #include "economy/AdsManager.h"
@@ -86,11 +87,15 @@ eng::Routine CurrencyManager::AwardCurrency(int amount, bool showGoToShop) {
     if (MainMenuOptions::_mainMenuOptions)
         MainMenuOptions::_mainMenuOptions->EnablePlayerCurrencyHUD();
 
-    const float balanceBefore = static_cast<float>(playerCurrentCurrency);
-    float target = balanceBefore + static_cast<float>(amount);
-    playerCurrentCurrency = static_cast<std::int32_t>(target);
+    // Whole-number arithmetic, held within the balance's range: a float beyond it would not
+    // convert back.
+    const std::int32_t balanceBefore = playerCurrentCurrency;
+    const std::int64_t balance = std::clamp<std::int64_t>(std::int64_t{balanceBefore} + amount, 0,
+                                                          std::numeric_limits<std::int32_t>::max());
+    playerCurrentCurrency = static_cast<std::int32_t>(balance);
     SaveTheRecord();
-    target = std::min(target, static_cast<float>(maxPlayerCurrency));
+    const float target =
+        std::min(static_cast<float>(balance), static_cast<float>(maxPlayerCurrency));
 
     for (float wait = kCountDelay; wait > 0.0f;) {
         wait -= eng::Time::unscaledDeltaTime();
@@ -98,7 +103,8 @@ eng::Routine CurrencyManager::AwardCurrency(int amount, bool showGoToShop) {
     }
 
     if (countSource && countSound) countSource->PlayOneShot(countSound);
-    for (Count count = StartCount(balanceBefore, target); count.elapsed < kCountDuration;) {
+    for (Count count = StartCount(static_cast<float>(balanceBefore), target);
+         count.elapsed < kCountDuration;) {
         CountFrame(count);
         co_await eng::NextFrame{};
     }
@@ -134,11 +140,15 @@ bool CurrencyManager::SpendCurrency(int expenditure) {
 
 eng::Routine CurrencyManager::SpendRoutine(int amount) {
     changingPlayerCurrency = true;
-    const float balanceBefore = static_cast<float>(playerCurrentCurrency);
-    const float target = balanceBefore - static_cast<float>(amount);
-    playerCurrentCurrency = static_cast<std::int32_t>(target);
+    const std::int32_t balanceBefore = playerCurrentCurrency;
+    const std::int64_t balance = std::clamp<std::int64_t>(std::int64_t{balanceBefore} - amount,
+                                                          std::numeric_limits<std::int32_t>::min(),
+                                                          std::numeric_limits<std::int32_t>::max());
+    playerCurrentCurrency = static_cast<std::int32_t>(balance);
     SaveTheRecord();
-    for (Count count = StartCount(balanceBefore, target); count.elapsed < kCountDuration;) {
+    const float target = static_cast<float>(balance);
+    for (Count count = StartCount(static_cast<float>(balanceBefore), target);
+         count.elapsed < kCountDuration;) {
         CountFrame(count);
         co_await eng::NextFrame{};
     }

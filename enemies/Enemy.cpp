@@ -225,6 +225,8 @@ void Enemy::RevertMoveSpeedToDefault() {
 
 void Enemy::ResetEnemy() {
     _enemyAnims->SetSpriteVisibility(false);
+    // A parked enemy is silent: its breathing ends with its life (a cry under way plays out).
+    _enemyAudio->StopBreathing();
     SetCollidersState(false);
     goTransform->SetPosition(posDefault);
     goTransform->SetRotation(rotDefault);

@@ -81,6 +81,10 @@ void EnemyAudioController::StopAudio() {
     if (enemyVocalsSource) enemyVocalsSource->Stop();
 }
 
+void EnemyAudioController::StopBreathing() {
+    if (enemyVocalsSource && enemyVocalsSource->loop) enemyVocalsSource->Stop();
+}
+
 void EnemyAudioController::ResetToDefaultState() {
     StopAudio();
 }

@@ -11,7 +11,7 @@ class AudioSource;
 }  // namespace eng
 
 // An enemy's voice (breathing loop and cries), footsteps and death burst. Each enemy breathes
-// with its own clip, pitch and volume for as long as the game runs; every cry cuts off
+// with its own clip, pitch and volume while it is out of the pool; every cry cuts off
 // whatever the voice was doing.
 class EnemyAudioController : public eng::Behaviour, public eng::AnimationEventReceiver {
   public:
@@ -44,6 +44,8 @@ class EnemyAudioController : public eng::Behaviour, public eng::AnimationEventRe
     // Animation events of the walk and other clips.
     void FootstepSound();
     void StopAudio();
+    // Stops the voice if it is breathing; a cry plays to its end.
+    void StopBreathing();
     void ResetToDefaultState();
 
     void OnAnimationEvent(const eng::AnimationEvent& event) override;

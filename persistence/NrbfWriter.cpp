@@ -22,8 +22,15 @@ bool NrbfWriter::SetLibraryName(std::string_view name) {
 
 template <class Record>
 std::vector<std::uint8_t> NrbfWriter::Write(const Record& record) const {
-    const auto& members = Record::kMembers;
     std::vector<std::uint8_t> out;
+    WriteTo(record, out);
+    return out;
+}
+
+template <class Record>
+void NrbfWriter::WriteTo(const Record& record, std::vector<std::uint8_t>& out) const {
+    const auto& members = Record::kMembers;
+    out.clear();
     out.reserve(1024);
 
     PutByte(out, static_cast<std::uint8_t>(NrbfRecordType::SerializedStreamHeader));
@@ -80,11 +87,12 @@ std::vector<std::uint8_t> NrbfWriter::Write(const Record& record) const {
     }
 
     PutByte(out, static_cast<std::uint8_t>(NrbfRecordType::MessageEnd));
-    return out;
 }
 
 template std::vector<std::uint8_t> NrbfWriter::Write(const PlayerStoredData&) const;
 template std::vector<std::uint8_t> NrbfWriter::Write(const DeviceStoredSettings&) const;
+template void NrbfWriter::WriteTo(const PlayerStoredData&, std::vector<std::uint8_t>&) const;
+template void NrbfWriter::WriteTo(const DeviceStoredSettings&, std::vector<std::uint8_t>&) const;
 
 void NrbfWriter::PutByte(std::vector<std::uint8_t>& out, std::uint8_t value) {
     out.push_back(value);

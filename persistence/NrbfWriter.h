@@ -23,6 +23,10 @@ class NrbfWriter {
     // Defined for PlayerStoredData and DeviceStoredSettings.
     template <class Record>
     std::vector<std::uint8_t> Write(const Record& record) const;
+    // The same stream into out, replacing what it held; once out has grown to a stream's size,
+    // writing allocates nothing.
+    template <class Record>
+    void WriteTo(const Record& record, std::vector<std::uint8_t>& out) const;
 
   private:
     static void PutByte(std::vector<std::uint8_t>& out, std::uint8_t value);
@@ -35,3 +39,6 @@ class NrbfWriter {
 
 extern template std::vector<std::uint8_t> NrbfWriter::Write(const PlayerStoredData&) const;
 extern template std::vector<std::uint8_t> NrbfWriter::Write(const DeviceStoredSettings&) const;
+extern template void NrbfWriter::WriteTo(const PlayerStoredData&, std::vector<std::uint8_t>&) const;
+extern template void NrbfWriter::WriteTo(const DeviceStoredSettings&,
+                                         std::vector<std::uint8_t>&) const;

@@ -1,19 +1,101 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
-// Owns the saved player record and device settings, and writes them.
+#include "persistence/ColourValues.h"
+#include "persistence/DeviceStoredSettings.h"
+#include "persistence/NrbfWriter.h"
+#include "persistence/PlayerStoredData.h"
+#include "persistence/SavedRecordFile.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Routine.h"
+
+// Owns the two saved records: the player record ("/gamesave.save": statistics, balance,
+// boosters, badges, colours, mood, shake and flash) and the device settings
+// ("/devicesettings.save": music, sounds, resolution scale), in the data folder the program
+// chose (eng::DataDirectory::current(); without one nothing is read or written).
+//
+// On its first frame it loads the device settings. The player record is loaded once at
+// start-up (LoadLocalSaveGame, or the cloud copy through LoadCloudSaveData); saves asked for
+// before that first load has ended are held and made once it has, so they can never write
+// starting values over the player's record. With no player file at all the first-run values
+// are set and saved at once.
+//
+// Loaded values outside their range (a negative balance, a NaN best, a colour beyond 0..1, ...)
+// are clamped with a log line. The play time grows by the real time between two fills.
 class SaveGameManager : public eng::Behaviour {
   public:
     static inline SaveGameManager* _saveGameManger = nullptr;
 
-    bool isWipBuild = false;  // development switch: SaveGame does nothing
+    bool isWipBuild = false;  // development switch: SaveGame and LoadGame do nothing
 
-    // Saves the device settings, then the player record.
+    // The current records; absent until the first load, fill or save makes one.
+    std::unique_ptr<PlayerStoredData> _playerData;
+    std::unique_ptr<DeviceStoredSettings> _deviceSettings;
+
+    // A player-record save or load is under way: further SaveGame and LoadGame calls are dropped.
+    bool saveDataChangeInProgress = false;
+    // A device-settings write is under way: further DeviceSave calls are dropped.
+    bool deviceSettingsChangeInProgress = false;
+
+    // Saves the device settings, then (unless one is under way) the player record.
     void SaveGame();
     void DeviceSave();
+    // Loads the player record again (a menu control may offer it).
+    void LoadGame();
+    // The current player record as a stream, followed by zero bytes up to the buffer's size.
+    std::vector<std::uint8_t> GetSaveDataByteArray() const;
+    // Applies a player record received as bytes; bytes that cannot be read load the local file.
+    void LoadCloudSaveData(std::span<const std::uint8_t> bytes);
+
+    // The first load of the player record has ended (applied, first run, or failed).
+    bool firstLoadEnded() const { return firstLoadEnded_; }
+
+    // Colour and vector helpers for the saved float arrays.
+    static void SaveColourValues(eng::Color colour, ColourValues& values);
+    static eng::Color GetColourFromValues(const ColourValues& values);
+    static void SetColourValues(std::span<const float> newValues, std::span<float> oldValues);
+    static eng::Vec2 GetVectorFromValues(std::span<const float> values);
+    static void SetVector2Values(std::span<const float> newValues, std::span<float> oldValues);
+
+    // Timed routines; each ends a frame after its work.
+    eng::Routine LoadDeviceSettings();
+    eng::Routine LoadInSavedDeviceSettings(const DeviceStoredSettings& record);
+    eng::Routine SaveDeviceSettings();
+    eng::Routine SetDeviceSettingsValues();
+    eng::Routine LoadLocalSaveGame();
+    // Pushes the record into the game; a record with an unset colour gets the default colours.
+    eng::Routine LoadInSavedValues(PlayerStoredData& record);
+    eng::Routine SaveGameDataLocally();
+    eng::Routine SetSaveDataValues();
+    // First run: default colours, shake, flash, sounds and resolution, saved at once.
+    void SetDefaultValues();
 
   protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+  private:
+    // Start-up's load of the player record. Signing in to the game service will take this
+    // over: it loads the cloud copy when signed in and this local load otherwise.
+    void StartPlayerRecordLoad();
+    void EndFirstLoad();
+    // Values that no running game can hold are brought into range, each with a log line.
+    void ClampToValidRanges(PlayerStoredData& record) const;
+    void ClampToValidRanges(DeviceStoredSettings& record) const;
+    bool filesEnabled() const { return playerFile_.enabled(); }
+
+    SavedRecordFile playerFile_{""};
+    SavedRecordFile deviceFile_{""};
+    bool firstLoadEnded_ = false;
+    bool saveHeld_ = false;  // a SaveGame came before the first load ended
+    bool deviceLoadEnded_ = false;
+    bool deviceSaveHeld_ = false;    // a DeviceSave came before the device settings were loaded
+    double lastFillRealtime_ = 0.0;  // real time of the previous fill (0: the start)
 };

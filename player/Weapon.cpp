@@ -149,7 +149,8 @@ void Weapon::SetWeaponEnabledState(bool b) {
 void Weapon::FireWeapon() {
     const GameManager* game = GameManager::_gameManager;
     const ChangeWeaponManager* changer = ChangeWeaponManager::_changeWeaponManager;
-    if (!weaponIsActive || !game || !changer) return;
+    // Once the game is over no weapon fires, whatever still holds the trigger.
+    if (!weaponIsActive || !game || !changer || !game->gameBeingPlayed) return;
     if (game->throwingGrenade || !changer->canFireWeapon || roundsRemaining <= 0 || firingBullet)
         return;
     firingBullet = true;

@@ -172,10 +172,10 @@ eng::Routine GameOverScreen::ResetTheGame() {
 
 void GameOverScreen::FadeSoundEffectsBackIn() {
     GlobalAudioManager* audio = GlobalAudioManager::_globalAudioManager;
-    if (!audio || !audio->soundOn) return;
+    if (!audio) return;
+    // Back on whatever the sound setting: the setting silences the sound effects above it.
     audio->TurnGameplaySoundsOn(true);
-    StartRoutine(
-        audio->AudioChannelFadeIn(audio->soundFxVolString, audio->soundFxChannelDefaultVol));
+    if (audio->soundOn) audio->FadeSoundFxIn();
 }
 
 void GameOverScreen::ResetToDefaultState() {

@@ -1,11 +1,29 @@
 #include "services/AchivementsManager.h"
 
+#include "economy/IAPsEvents.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Singleton.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "services/BadgeInformation.h"
+#include "services/ServiceNotice.h"
 
-// The badges themselves and the page come with the badge issue.
 void AchivementsManager::Awake() {
     if (!eng::ClaimSingleton(_achievementsManager, this)) return;
     SetAchievementIds();
+    for (const eng::GameObject* object = &gameObject(); object && !achievementsCanvas;
+         object = object->parent())
+        achievementsCanvas = object->GetComponent<eng::Canvas>();
+    if (badgeSelectorImage) badgeSelectorRect = badgeSelectorImage;
+}
+
+void AchivementsManager::OnEnable() {
+    IAPsEvents::OnSetStoreOpenState.Subscribe<&AchivementsManager::StoreStateReactor>(this);
+}
+
+void AchivementsManager::OnDisable() {
+    IAPsEvents::OnSetStoreOpenState.Unsubscribe<&AchivementsManager::StoreStateReactor>(this);
 }
 
 void AchivementsManager::OnDestroy() {
@@ -19,4 +37,48 @@ void AchivementsManager::SetAchievementIds() {
     lastDitchAchievementId = 3;
     accuracyAchievementId = 4;
     killstreaksAchievementId = 5;
+}
+
+void AchivementsManager::SetActiveState(bool b) {
+    if (achievementsCanvas) achievementsCanvas->SetEnabled(b);
+    achievementsActive = b;
+}
+
+void AchivementsManager::BadgeSelected(eng::Widget* badgeRect, std::string_view badgeDesc) {
+    if (badgeSelectorRect && badgeRect)
+        badgeSelectorRect->layout().anchoredPosition = badgeRect->layout().anchoredPosition;
+    if (badgeSelectorImage) badgeSelectorImage->SetEnabled(true);
+    if (badgeDescriptiveBody) badgeDescriptiveBody->SetText(badgeDesc);
+    for (BadgeInformation* badge : badgeInfo)
+        if (badge && badge->badgeRect != badgeRect) badge->DeselectBadge();
+}
+
+void AchivementsManager::DeselectBadge() {
+    if (badgeSelectorImage) badgeSelectorImage->SetEnabled(false);
+    if (badgeDescriptiveBody) badgeDescriptiveBody->SetText(unselectedString);
+}
+
+void AchivementsManager::ExitReset() {
+    DeselectBadge();
+    for (BadgeInformation* badge : badgeInfo)
+        if (badge) badge->DeselectBadge();
+}
+
+void AchivementsManager::LoadBadgesState() {
+    for (BadgeInformation* badge : badgeInfo)
+        if (badge) badge->SetBadgeDefaultState();
+}
+
+// Nobody signs in to the game service yet, so the online view cannot open.
+void AchivementsManager::OpenAchievements() {
+    if (serviceNotice) serviceNotice->Show();
+}
+
+void AchivementsManager::StoreStateReactor(bool storeOpen) {
+    if (achievementsActive && achievementsCanvas) achievementsCanvas->SetEnabled(!storeOpen);
+}
+
+bool AchivementsManager::IsUnlocked(int id) const {
+    if (id < 0 || id >= static_cast<int>(badgeInfo.size()) || !badgeInfo[id]) return false;
+    return badgeInfo[id]->badgeIsUnlocked;
 }

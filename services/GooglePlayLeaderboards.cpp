@@ -1,6 +1,7 @@
 #include "services/GooglePlayLeaderboards.h"
 
 #include "platform/core/Singleton.h"
+#include "platform/services/GameServicesClient.h"
 
 void GooglePlayLeaderboards::Awake() {
     eng::ClaimSingleton(_gpLeaderboards, this);
@@ -12,6 +13,11 @@ void GooglePlayLeaderboards::OnDestroy() {
 
 void GooglePlayLeaderboards::UpdateLeaderboard(std::string_view leaderboard, std::int64_t value) {
     if (value <= 0) return;
-    // Not sent yet: the game-services client is still to come.
-    (void)leaderboard;
+    if (eng::GameServicesClient* client = eng::GameServicesClient::current())
+        client->ReportScore(value, leaderboard, {});
+}
+
+void GooglePlayLeaderboards::DisplayLeaderboards() {
+    if (eng::GameServicesClient* client = eng::GameServicesClient::current())
+        client->ShowLeaderboardsView();
 }

@@ -5,7 +5,7 @@
 
 #include "platform/core/Behaviour.h"
 
-// Posts the results of a game to the online leaderboards.
+// Posts the results of a game to the online leaderboards, and opens the service's view of them.
 class GooglePlayLeaderboards : public eng::Behaviour {
   public:
     static inline GooglePlayLeaderboards* _gpLeaderboards = nullptr;
@@ -18,8 +18,10 @@ class GooglePlayLeaderboards : public eng::Behaviour {
     std::string_view accuracyLeaderboard;
     std::string_view killstreaksLeaderboard;
 
-    // Reports a value; 0 or less is never reported.
+    // Reports a value; 0 or less is never reported. Handed over signed in or not; the
+    // service's answer is ignored.
     void UpdateLeaderboard(std::string_view leaderboard, std::int64_t value);
+    void DisplayLeaderboards();
 
   protected:
     void Awake() override;

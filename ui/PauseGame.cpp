@@ -88,6 +88,11 @@ void PauseGame::UnpauseTheGame() {
     GameEvents::PauseGameTrigger(false);
 }
 
+void PauseGame::CloseForGameOver() {
+    const bool pausedInGame = pauseMenuCanvas && pauseMenuCanvas->enabled() && !pauseMenuActive;
+    if (pausedInGame) UnpauseTheGame();
+}
+
 void PauseGame::ResumeOrBackPressed() {
     if (GameBeingPlayed()) {
         UnpauseTheGame();

@@ -56,6 +56,8 @@ class PauseGame : public eng::Behaviour {
     void SetPauseMenuState(bool b);
     void OpenFromMainMenu();
     void UnpauseTheGame();
+    // The game ends: an in-game pause still open is closed as a resume would close it.
+    void CloseForGameOver();
     // The save manager hands over the stored slider values (or the defaults).
     void LoadShakeSliderValue(float v);
     void LoadFlashSliderValue(float v);

@@ -30,10 +30,21 @@ bool AudioMixer::GetFloat(std::string_view name, float& decibels) {
 
 float AudioMixer::VolumeDb(MixerGroup group) { return db_[static_cast<int>(group)]; }
 
+MixerGroup AudioMixer::Parent(MixerGroup group) {
+    switch (group) {
+        case MixerGroup::GameplaySounds: return MixerGroup::SoundFx;
+        case MixerGroup::Music:
+        case MixerGroup::SoundFx:
+        case MixerGroup::Master: break;
+    }
+    return MixerGroup::Master;
+}
+
 float AudioMixer::Gain(MixerGroup group) {
     const float db = VolumeDb(group);
     if (db <= kSilentDb) return 0.0f;
-    return std::pow(10.0f, db / 20.0f) * (group == MixerGroup::Master ? 1.0f : Gain(MixerGroup::Master));
+    const float own = std::pow(10.0f, db / 20.0f);
+    return group == MixerGroup::Master ? own : own * Gain(Parent(group));
 }
 
 void AudioMixer::Reset() {

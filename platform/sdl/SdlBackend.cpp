@@ -31,6 +31,17 @@ int DriverIndex(const char* name) {
 
 SdlBackend::SdlBackend() = default;
 
+std::string SdlBackend::UserDataFolder(const char* application) {
+    char* path = SDL_GetPrefPath("", application);
+    if (!path) {
+        Log::Error("no folder for the saved games: %s", SDL_GetError());
+        return {};
+    }
+    std::string folder(path);
+    SDL_free(path);
+    return folder;
+}
+
 SdlBackend::~SdlBackend() {
     input_.reset();
     interface_.reset();

@@ -54,6 +54,11 @@ class SdlBackend : private InputSource {
     }
     void ToggleFullscreen();
 
+    // The platform's per-user folder for this application's files (on Linux
+    // "~/.local/share/<application>/"), made if missing; empty, with the reason logged, when
+    // there is none.
+    static std::string UserDataFolder(const char* application);
+
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     const char* rendererName() const;

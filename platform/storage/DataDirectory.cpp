@@ -12,6 +12,20 @@ DataDirectory::DataDirectory(std::string path) : path_(std::move(path)) {
     if (!path_.empty() && path_.back() == '/') path_.pop_back();
 }
 
+std::optional<DataDirectory>& DataDirectory::Current() {
+    static std::optional<DataDirectory> current;
+    return current;
+}
+
+void DataDirectory::SetCurrent(std::optional<DataDirectory> directory) {
+    Current() = std::move(directory);
+}
+
+const DataDirectory* DataDirectory::current() {
+    const auto& current = Current();
+    return current ? &*current : nullptr;
+}
+
 std::string DataDirectory::PathOf(std::string_view fileName) const {
     std::string full = path_;
     full += fileName;

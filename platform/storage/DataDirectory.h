@@ -17,6 +17,12 @@ class DataDirectory {
     // A trailing '/' of path is dropped, so that appended names do not double it.
     explicit DataDirectory(std::string path);
 
+    // The folder the game keeps its files in, chosen by the program before the scene is built
+    // (the platform's per-user folder, or one given on the command line). Without one the game
+    // reads and writes no files.
+    static void SetCurrent(std::optional<DataDirectory> directory);
+    static const DataDirectory* current();
+
     const std::string& path() const { return path_; }
     std::string PathOf(std::string_view fileName) const;
 
@@ -29,6 +35,8 @@ class DataDirectory {
     bool Write(std::string_view fileName, std::span<const std::uint8_t> bytes) const;
 
   private:
+    static std::optional<DataDirectory>& Current();
+
     std::string path_;
 };
 

@@ -1,11 +1,14 @@
 #include "platform/storage/DurableFile.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/core/Log.h"
@@ -13,12 +16,31 @@
 namespace eng {
 namespace {
 
-// The directory that holds path: everything before its last '/'.
-std::string DirectoryOf(const std::string& path) {
+constexpr char kTemporarySuffix[] = ".tmp-XXXXXX";
+
+int CreateUnique(char* pattern, int flags) {
+    return ::mkostemp(pattern, flags);
+}
+
+int Sync(int fd) {
+    return ::fsync(fd);
+}
+
+int OpenForReading(const char* path, int flags) {
+    return ::open(path, flags);
+}
+
+// The directory that holds path, everything before its last '/', into out (PATH_MAX bytes).
+void DirectoryOf(const std::string& path, char* out) {
     const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
+    if (slash == std::string::npos) {
+        std::strcpy(out, ".");
+    } else if (slash == 0) {
+        std::strcpy(out, "/");
+    } else {
+        std::memcpy(out, path.data(), slash);
+        out[slash] = '\0';
+    }
 }
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
@@ -39,29 +61,55 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-bool DurableFile::Write(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const std::string temp = path + ".tmp";
-    const std::string directory = DirectoryOf(path);
+DurableFile::SystemCalls DurableFile::calls{&CreateUnique, &Sync, &OpenForReading};
 
+void DurableFile::RestoreSystemCalls() {
+    calls = {&CreateUnique, &Sync, &OpenForReading};
+}
+
+bool DurableFile::Write(const std::string& path, std::span<const std::uint8_t> bytes) {
+    if (path.empty() || path.back() == '/') {
+        Log::Error("could not save \"%s\": no file name", path.c_str());
+        return false;
+    }
+    if (path.size() + sizeof kTemporarySuffix > PATH_MAX) {
+        Log::Error("could not save %s: the path is too long", path.c_str());
+        return false;
+    }
+    // Something other than a file in the target's place (a directory, a FIFO, a device) is
+    // left alone rather than replaced.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        Log::Error("could not save %s: it is not a regular file; the old file is unchanged",
+                   path.c_str());
+        return false;
+    }
+
+    char directory[PATH_MAX];
+    DirectoryOf(path, directory);
     // Opened first, so that a missing directory fails before anything is created.
-    const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = ::open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0) {
         Log::Error("could not save %s: cannot open its directory: %s", path.c_str(),
                    std::strerror(errno));
         return false;
     }
 
-    const int fd =
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    char temp[PATH_MAX];
+    std::memcpy(temp, path.data(), path.size());
+    std::memcpy(temp + path.size(), kTemporarySuffix, sizeof kTemporarySuffix);
+    const int fd = calls.createUnique(temp, O_CLOEXEC);
     if (fd < 0) {
-        Log::Error("could not save %s: cannot create %s: %s", path.c_str(), temp.c_str(),
-                   std::strerror(errno));
+        Log::Error(
+            "could not save %s: cannot create a temporary file beside it: %s; the old "
+            "file is unchanged",
+            path.c_str(), std::strerror(errno));
         ::close(dirFd);
         return false;
     }
     const char* step = "cannot write";
     bool ok = WriteAll(fd, bytes);
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && calls.sync(fd) != 0) {
         step = "cannot flush";
         ok = false;
     }
@@ -71,20 +119,20 @@ bool DurableFile::Write(const std::string& path, std::span<const std::uint8_t> b
         ok = false;
         error = errno;
     }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (ok && ::rename(temp, path.c_str()) != 0) {
         step = "cannot rename";
         ok = false;
         error = errno;
     }
     if (!ok) {
-        ::unlink(temp.c_str());
+        ::unlink(temp);  // this write's own file, created above
         ::close(dirFd);
         Log::Error("could not save %s: %s %s: %s; the old file is unchanged", path.c_str(), step,
-                   temp.c_str(), std::strerror(error));
+                   temp, std::strerror(error));
         return false;
     }
 
-    if (::fsync(dirFd) != 0 && errno != EINVAL) {
+    if (calls.sync(dirFd) != 0 && errno != EINVAL) {
         Log::Warning("saved %s, but flushing its directory failed: %s", path.c_str(),
                      std::strerror(errno));
     }
@@ -93,17 +141,22 @@ bool DurableFile::Write(const std::string& path, std::span<const std::uint8_t> b
 }
 
 std::optional<std::vector<std::uint8_t>> DurableFile::Read(const std::string& path,
-                                                           std::size_t maxBytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        Log::Error("could not read %s: %s", path.c_str(), std::strerror(errno));
+                                                           std::size_t maxBytes,
+                                                           std::string* whyNot) {
+    const auto fail = [&](const char* reason) -> std::optional<std::vector<std::uint8_t>> {
+        if (whyNot)
+            *whyNot = reason;
+        else
+            Log::Error("could not read %s: %s", path.c_str(), reason);
         return std::nullopt;
-    }
+    };
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer that never comes.
+    const int fd = calls.openForReading(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(std::strerror(errno));
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        Log::Error("could not read %s: not a regular file", path.c_str());
         ::close(fd);
-        return std::nullopt;
+        return fail("not a regular file");
     }
 
     std::vector<std::uint8_t> bytes;
@@ -113,15 +166,16 @@ std::optional<std::vector<std::uint8_t>> DurableFile::Read(const std::string& pa
         const ssize_t count = ::read(fd, chunk, sizeof chunk);
         if (count < 0) {
             if (errno == EINTR) continue;
-            Log::Error("could not read %s: %s", path.c_str(), std::strerror(errno));
+            const int error = errno;
             ::close(fd);
-            return std::nullopt;
+            return fail(std::strerror(error));
         }
         if (count == 0) break;
         if (bytes.size() + static_cast<std::size_t>(count) > maxBytes) {
-            Log::Error("could not read %s: larger than %zu bytes", path.c_str(), maxBytes);
             ::close(fd);
-            return std::nullopt;
+            char reason[64];
+            std::snprintf(reason, sizeof reason, "larger than %zu bytes", maxBytes);
+            return fail(reason);
         }
         bytes.insert(bytes.end(), chunk, chunk + count);
     }

@@ -12,19 +12,37 @@ namespace eng {
 // Whole-file reads, and whole-file writes that survive a crash or a power loss at any moment.
 class DurableFile {
   public:
+    // The system calls behind a write that can fail without anything being wrong with the
+    // arguments. Tests swap them to make a step fail the way a read-only folder or a failing
+    // drive would; RestoreSystemCalls puts the real ones back.
+    struct SystemCalls {
+        // Creates and opens a new file from a pattern ending in "XXXXXX" (mkostemp).
+        int (*createUnique)(char* pattern, int flags);
+        // Flushes a file or a directory to the disk (fsync).
+        int (*sync)(int fd);
+        // Opens a file to read it (open).
+        int (*openForReading)(const char* path, int flags);
+    };
+    static SystemCalls calls;
+    static void RestoreSystemCalls();
+
     // Replaces the file at path with bytes so that it holds either its old or its new contents,
-    // never a mixture: the bytes go to "<path>.tmp" beside it, are flushed to disk, the temporary
-    // file is renamed over the target and the directory is flushed so the rename lasts.
-    // On failure (missing or unwritable directory, full disk, ...) an error is logged, the
-    // temporary file is removed, the old file is left as it was and false is returned. Once the
-    // rename has happened the new contents are in place and true is returned; a failed flush of
-    // the directory after it is logged as a warning.
+    // never a mixture: the bytes go to a new temporary file beside it ("<path>.tmp-" and six
+    // random characters), are flushed to disk, the temporary file is renamed over the target
+    // and the directory is flushed so the rename lasts. Two writers never share a temporary
+    // file, and a write removes nothing but its own temporary file.
+    // On failure (missing or unwritable directory, a target that is not a regular file, full
+    // disk, ...) one error line is logged, the old file is left as it was and false is returned.
+    // Once the rename has happened the new contents are in place and true is returned; a failed
+    // flush of the directory after it is logged as a warning. Allocates nothing.
     static bool Write(const std::string& path, std::span<const std::uint8_t> bytes);
 
-    // The whole file, or nothing (with an error logged) when it cannot be opened or read, is not
-    // a regular file or is larger than maxBytes.
+    // The whole file, or nothing when it cannot be opened or read, is not a regular file (a FIFO
+    // or a device is refused without waiting on it) or is larger than maxBytes. Why it failed is
+    // put into whyNot when given, and logged as an error otherwise.
     static std::optional<std::vector<std::uint8_t>> Read(const std::string& path,
-                                                         std::size_t maxBytes);
+                                                         std::size_t maxBytes,
+                                                         std::string* whyNot = nullptr);
 };
 
 }  // namespace eng

@@ -3,9 +3,9 @@
 #include "platform/camera/Screen.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Registry.h"
+#include "platform/ui/Selectable.h"
 
 namespace eng {
-
 Canvas::Canvas() {
     Registry<Canvas>::Add(this);
 }
@@ -17,6 +17,16 @@ bool Canvas::IsShown() const {
     for (const Canvas* c = this; c; c = c->parentCanvas())
         if (!c->isActiveAndEnabled()) return false;
     return true;
+}
+
+void Canvas::LetGoBelow(GameObject& go) {
+    for (const auto& component : go.components())
+        if (auto* selectable = dynamic_cast<Selectable*>(component.get())) selectable->LetGo();
+    for (Transform* child : go.transform().children()) LetGoBelow(child->gameObject());
+}
+
+void Canvas::OnDisable() {
+    LetGoBelow(gameObject());
 }
 
 Canvas* Canvas::parentCanvas() const {

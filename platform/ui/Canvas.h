@@ -5,6 +5,8 @@
 
 namespace eng {
 
+class GameObject;
+
 // The root of a piece of interface. Canvases are drawn above the scene in `sortOrder` (ties in
 // creation order); when `useSafeArea` is set, its rect is the screen's safe area instead of the
 // full screen.
@@ -33,6 +35,14 @@ class Canvas : public Behaviour {
     static float UnitsPerPixel();
     // Screen pixels (origin top left, y down) to canvas units (origin bottom left, y up).
     static Vec2 ScreenToCanvas(Vec2 screenPixel);
+
+  protected:
+    // Switched off, a canvas lets go of every control under it that is held: a hidden button
+    // must not go on acting on a press it can no longer hear the end of.
+    void OnDisable() override;
+
+  private:
+    static void LetGoBelow(GameObject& go);
 };
 
 }  // namespace eng

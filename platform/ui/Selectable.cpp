@@ -38,6 +38,10 @@ void Selectable::Awake() {
 }
 
 void Selectable::OnDisable() {
+    LetGo();
+}
+
+void Selectable::LetGo() {
     const bool wasHeld = holds_ > 0;
     const bool wasHovered = hovers_ > 0;
     holds_ = 0;

@@ -18,7 +18,7 @@ class Graphic;
 //   again;
 // - onPointerUp exactly once for every onPointerDown: when the last pointer or action holding
 //   it lets go (wherever that happens), when the pointer is cancelled, or at once when the
-//   selectable is disabled or its object deactivated. It comes even if the selectable stopped
+//   selectable is disabled, its object deactivated or a canvas above it switched off. It comes even if the selectable stopped
 //   being interactable or shown meanwhile, so a held control always hears its release;
 // - onPointerEnter when the first pointer comes over it, onPointerExit when the last one
 //   leaves (or it is disabled); these come whether or not it is interactable.
@@ -68,6 +68,7 @@ class Selectable : public Widget {
   private:
     friend class UiInput;
     friend class InputActions;
+    friend class Canvas;
 
     // The holder protocol. A holder keeps the epoch it pressed in; disabling the selectable
     // ends every hold and hover and starts a new epoch, so a later Release or Exit from an
@@ -79,6 +80,8 @@ class Selectable : public Widget {
     void Enter();
     void Exit(unsigned epoch);
     void RefreshTint();
+    // Ends every hold and hover at once, with their callbacks (a disable, a hidden canvas).
+    void LetGo();
 
     bool interactable_ = true;
     int holds_ = 0;

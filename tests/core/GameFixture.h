@@ -165,6 +165,10 @@ class GameFixture : public ::testing::Test {
         const std::size_t before = hub.gameOvers.size();
         ASSERT_TRUE(backend.RunUntil([&] { return hub.gameOvers.size() > before; }, 2000));
     }
+    // Runs until the protection after a blow has run out.
+    void WaitOutInvincibility() {
+        ASSERT_TRUE(backend.RunUntil([this] { return !game->playerIsInvincible; }, 600));
+    }
     // What an attacker does when it strikes: lower the health, then tell the hub.
     void StrikePlayer() {
         if (game->playerIsInvincible || game->playerHealthStatus <= 0) return;

@@ -216,6 +216,7 @@ TEST_F(GameLoopTest, TheThirdHitKillsThePlayer) {
         StrikePlayer();
         EXPECT_EQ(playerSource->clip, hurt);
         EXPECT_TRUE(game->gameBeingPlayed);
+        ASSERT_NO_FATAL_FAILURE(WaitOutInvincibility());
     }
     hub.killPlayer.clear();
     StrikePlayer();
@@ -232,7 +233,10 @@ TEST_F(GameLoopTest, WithTheExtraLifeTheFourthHitKills) {
     ASSERT_NO_FATAL_FAILURE(StartPlaying());
     IAPsEvents::ExtraLifeInUse();
     EXPECT_EQ(game->playerHealthStatus, 4);
-    for (int hit = 0; hit < 3; ++hit) StrikePlayer();
+    for (int hit = 0; hit < 3; ++hit) {
+        StrikePlayer();
+        ASSERT_NO_FATAL_FAILURE(WaitOutInvincibility());
+    }
     EXPECT_TRUE(game->gameBeingPlayed);
     StrikePlayer();
     EXPECT_FALSE(game->gameBeingPlayed);

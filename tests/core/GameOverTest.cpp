@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "GameFixture.h"
 #include "audio/GlobalAudioManager.h"
+#include "content/GameServiceIds.h"
 #include "core/CachedStrings.h"
 #include "platform/ui/Text.h"
 #include "results/ScoreListener.h"
 #include "services/HiscoresManager.h"
+#include "tests/services/ServiceFixture.h"
 
 namespace {
 
@@ -26,6 +31,16 @@ class GameOverTest : public GameFixture {
         ASSERT_NO_FATAL_FAILURE(RunUntilResults());
     }
     const testing_game::HubRecorder::Results& Results() const { return hub.gameOvers.back(); }
+    // The scores reported to one leaderboard, once the service has answered.
+    std::vector<std::int64_t> Reported(std::string_view leaderboard) {
+        backend.RunFrames(1);
+        std::vector<std::int64_t> scores;
+        for (const eng::ServiceRecords::Report& r : online.service.records().latest)
+            if (r.Leaderboard() == leaderboard) scores.push_back(r.score);
+        return scores;
+    }
+
+    testing_game::ConnectedService online{scene};
 };
 
 struct RewardCase {
@@ -94,6 +109,7 @@ struct AccuracyCase {
     int hits;
     const char* text;
     bool badge;
+    std::vector<std::int64_t> posted;  // to the accuracy leaderboard, in hundredths of a per cent
 };
 
 class AccuracyTest : public GameOverTest, public ::testing::WithParamInterface<AccuracyCase> {};
@@ -109,13 +125,28 @@ TEST_P(AccuracyTest, CountsFromFiftyShots) {
     const bool badge =
         std::find(hub.achievements.begin(), hub.achievements.end(), 4) != hub.achievements.end();
     EXPECT_EQ(badge, c.badge);
+    EXPECT_EQ(Reported(content::kServiceLeaderboards[4].id), c.posted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, AccuracyTest,
-                         ::testing::Values(AccuracyCase{49, 49, "0.00%", false},
-                                           AccuracyCase{50, 40, "80.00%", true},
-                                           AccuracyCase{50, 39, "78.00%", false},
-                                           AccuracyCase{400, 341, "85.25%", true}));
+                         ::testing::Values(AccuracyCase{49, 49, "0.00%", false, {}},
+                                           AccuracyCase{50, 40, "80.00%", true, {8000}},
+                                           AccuracyCase{50, 39, "78.00%", false, {7800}},
+                                           AccuracyCase{400, 341, "85.25%", true, {8525}}));
+
+// Under 50 shots the accuracy is not this game's figure, whatever the field holds: nothing goes
+// to its leaderboard, while the other boards get their reports.
+TEST_F(GameOverTest, UnderFiftyShotsNothingIsPostedToTheAccuracyLeaderboard) {
+    ASSERT_NO_FATAL_FAILURE(StartPlaying());
+    for (int i = 0; i < 49; ++i) game->BulletFired();
+    for (int i = 0; i < 45; ++i) game->EnemyHit();
+    game->enemiesKilled = 12;
+    game->accuracy = 91.5f;
+    game->GameOver();
+    ASSERT_NO_FATAL_FAILURE(RunUntilResults());
+    EXPECT_EQ(Reported(content::kServiceLeaderboards[4].id), std::vector<std::int64_t>{});
+    EXPECT_EQ(Reported(content::kServiceLeaderboards[1].id), std::vector<std::int64_t>{12});
+}
 
 TEST_F(GameOverTest, OnlyStrictlyGreaterValuesAreNewBests) {
     HiscoresManager& hiscores = *HiscoresManager::_hiscoresManager;

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "EnemySceneFixture.h"
+#include "enemies/EnemyAudioController.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -171,6 +173,29 @@ TEST_F(EnemyTest, TheBiteHurtsThePlayerUnlessInvincible) {
     EXPECT_EQ(gm->playerHealthStatus, 1);
 }
 
+// Blows of several attackers within the same couple of frames cost one heart: the protection
+// starts with the blow that lands, before the hurt clip marks its window.
+TEST_F(EnemyTest, BlowsInTheSameFramesCostOneHeart) {
+    Enemy& first = SpawnBasic();
+    Enemy& second = SpawnBasic();
+    Enemy& third = SpawnBasic();
+    ASSERT_TRUE(WalkToTarget(first));
+    ASSERT_TRUE(WalkToTarget(second));
+    ASSERT_TRUE(WalkToTarget(third));
+    gm->gameBeingPlayed = true;  // from here on their blows count
+    for (int gapFrames : {0, 1}) {
+        SCOPED_TRACE(gapFrames);
+        gm->playerIsInvincible = false;
+        const int before = gm->playerHealthStatus;
+        first._enemyAnims->TriggerPlayerDamage();
+        second._enemyAnims->TriggerPlayerDamage();
+        backend.RunFrames(gapFrames);
+        third._enemyAnims->TriggerPlayerDamage();
+        EXPECT_EQ(gm->playerHealthStatus, before - 1);
+        EXPECT_TRUE(gm->playerIsInvincible);
+    }
+}
+
 // ---- walking and stuns ---------------------------------------------------------------------
 
 // Sent back to the pool in the middle of its fall (a blast end, a reset), an enemy still lives
@@ -328,6 +353,27 @@ TEST_F(EnemyTest, AGrenadeKillsOnlyLivingEnemiesOnScreenAndEveryoneReturnsAtBlas
     for (Enemy* e : pool->basicEnemies) EXPECT_TRUE(e->readyToRespawn);
     EXPECT_EQ(gm->enemiesSpawned, 0);
     EXPECT_EQ(log.scores.size(), 1u);
+}
+
+// Parked by the blast's end while still walking in (off screen, so the blast spared them),
+// enemies of both kinds stop breathing: a parked enemy makes no sound.
+TEST_F(EnemyTest, EnemiesParkedAtTheBlastEndAreSilent) {
+    gm->gameBeingPlayed = true;
+    Enemy& basic = SpawnBasic();
+    Enemy& usd = SpawnUsd();
+    backend.RunSeconds(0.5);
+    for (Enemy* e : {&basic, &usd}) {
+        const eng::AudioSource& voice = *e->_enemyAudio->enemyVocalsSource;
+        ASSERT_TRUE(voice.isPlaying() && voice.loop) << e->gameObject().name();
+    }
+    gm->UsedGrenade();
+    GameEvents::GrenadeBlastFinished();
+    gm->throwingGrenade = false;
+    backend.RunFrames(1);
+    for (Enemy* e : {&basic, &usd}) {
+        ASSERT_TRUE(e->readyToRespawn);
+        EXPECT_FALSE(e->_enemyAudio->enemyVocalsSource->isPlaying()) << e->gameObject().name();
+    }
 }
 
 }  // namespace

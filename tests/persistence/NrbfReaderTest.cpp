@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/NrbfFormat.h"
 #include "persistence/NrbfReader.h"
 #include "persistence/NrbfWriter.h"
 #include "tests/persistence/NrbfTestStreams.h"
@@ -367,6 +368,38 @@ TEST(NrbfReaderTest, MalformedStreamsAreParseErrors) {
         EXPECT_TRUE(device.libraryName.empty());
         const std::string& error = player.otherClass ? device.error : player.error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The reader's limits are inclusive: a stream at a limit reads, one past it is refused.
+TEST(NrbfReaderTest, LimitsAreReadUpToAndIncludingTheirValue) {
+    struct Case {
+        const char* what;
+        std::size_t extraLibraries;  // library records beside the one the class names
+        std::size_t libraryNameBytes;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"four library records", NrbfLimits::kMaxLibraries - 1, 8, true},
+        {"five library records", NrbfLimits::kMaxLibraries, 8, false},
+        {"the longest library name", 0, NrbfLimits::kMaxLibraryNameBytes, true},
+        {"one byte longer", 0, NrbfLimits::kMaxLibraryNameBytes + 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StreamLayout layout = nrbf_test::DeviceLayout(nrbf_test::FilledDevice());
+        layout.library = std::string(c.libraryNameBytes, 'L');
+        nrbf_test::StreamBuilder extra;
+        for (std::size_t i = 0; i < c.extraLibraries; ++i)
+            extra.Byte(12).Int32(static_cast<std::int32_t>(50 + i)).Text("Other");
+        layout.beforeEnd = extra.bytes;
+        const auto result = NrbfReader::Read<DeviceStoredSettings>(Build(layout));
+        EXPECT_EQ(result.record.has_value(), c.reads) << result.error;
+        if (c.reads) EXPECT_EQ(result.libraryName, layout.library);
     }
 }
 

@@ -86,4 +86,31 @@ TEST(AudioMixerTest, ExposedParametersInDecibels) {
     eng::AudioMixer::Reset();
 }
 
+// The groups nest: gameplay sounds under the sound effects, both and the music under the
+// master; a group is heard at its own gain times every gain above it.
+TEST(AudioMixerTest, GroupsNestUnderTheirParents) {
+    struct Case {
+        float musicDb, soundFxDb, gameplayDb;
+        float music, soundFx, gameplay;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1.0f, 1.0f, 1.0f},
+        {0, eng::AudioMixer::kSilentDb, 0, 1.0f, 0.0f, 0.0f},
+        {eng::AudioMixer::kSilentDb, 0, 0, 0.0f, 1.0f, 1.0f},
+        {0, -6, -6, 1.0f, 0.501f, 0.251f},
+        {0, 0, eng::AudioMixer::kSilentDb, 1.0f, 1.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.musicDb << " " << c.soundFxDb << " " << c.gameplayDb);
+        eng::AudioMixer::Reset();
+        eng::AudioMixer::SetFloat("musicVol", c.musicDb);
+        eng::AudioMixer::SetFloat("soundFxVol", c.soundFxDb);
+        eng::AudioMixer::SetFloat("gameplaySoundsVol", c.gameplayDb);
+        EXPECT_NEAR(eng::AudioMixer::Gain(eng::MixerGroup::Music), c.music, 1e-3f);
+        EXPECT_NEAR(eng::AudioMixer::Gain(eng::MixerGroup::SoundFx), c.soundFx, 1e-3f);
+        EXPECT_NEAR(eng::AudioMixer::Gain(eng::MixerGroup::GameplaySounds), c.gameplay, 1e-3f);
+    }
+    eng::AudioMixer::Reset();
+}
+
 }  // namespace

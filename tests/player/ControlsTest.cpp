@@ -6,7 +6,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputActions.h"
 #include "platform/ui/Slider.h"
+#include "platform/camera/Screen.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiInput.h"
 #include "platform/ui/UiImage.h"
 #include "player/AimSlider.h"
 #include "player/GrenadeButtonBehaviour.h"
@@ -178,5 +180,41 @@ TEST_F(ControlsTest, KeysAndPadButtonsPressTheSameControls) {
     actions.KeyUp("R");
     EXPECT_TRUE(active().isReloading);
 }
+
+// Fire held, by a finger or a key, through the killing blow: the controls hide with the
+// game over and let go of the press, and the dead character fires no further shot.
+class FireHeldAtDeathTest : public ControlsTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    eng::Vec2 FireButtonPixel() const {
+        const eng::Widget::Rect r = refs.fireButton->button->WorldRect();
+        const float k = eng::Canvas::UnitsPerPixel();
+        return {(r.x + r.width * 0.5f) / k,
+                static_cast<float>(eng::Screen::height()) - (r.y + r.height * 0.5f) / k};
+    }
+};
+
+TEST_P(FireHeldAtDeathTest, TheShotsStopWithTheGame) {
+    const bool byFinger = GetParam();
+    refs.hudCanvas->SetEnabled(true);
+    if (byFinger)
+        refs.uiInput->PointerDown(1, FireButtonPixel());
+    else
+        refs.inputActions->KeyDown("Space");
+    ASSERT_TRUE(refs.fireButton->isFiring);
+    backend.RunFrames(5);
+    ASSERT_GT(game->bulletsFired, 0);
+    game->playerHealthStatus = 1;
+    StrikePlayer();
+    ASSERT_FALSE(game->gameBeingPlayed);
+    const int fired = game->bulletsFired;
+    const int kicks = shots.kickbacks;
+    backend.RunSeconds(3.0);  // the slow motion after the blow
+    EXPECT_EQ(game->bulletsFired, fired);
+    EXPECT_EQ(shots.kickbacks, kicks);
+    EXPECT_FALSE(refs.fireButton->isFiring);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, FireHeldAtDeathTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Finger" : "Key"; });
 
 }  // namespace

@@ -202,4 +202,14 @@ TEST_F(RoomCamerasTest, TheGlassCameraFocusesAtTheBurstAndTheRoomCameraKeepsSway
     EXPECT_TRUE(moved);
 }
 
+// Both room cameras whirr as they turn: their motor source holds an audible clip.
+TEST_F(RoomCamerasTest, EachCameraHasItsMotorSound) {
+    for (const SecurityCamMovement* camera : {refs.glassCamera, refs.roomCamera}) {
+        ASSERT_NE(camera, nullptr);
+        ASSERT_NE(camera->camSource, nullptr);
+        ASSERT_NE(camera->camSource->clip, nullptr) << camera->gameObject().name();
+        EXPECT_GT(camera->camSource->clip->length(), 0.5f) << camera->gameObject().name();
+    }
+}
+
 }  // namespace

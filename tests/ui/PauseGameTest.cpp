@@ -10,6 +10,8 @@
 #include "audio/UiSoundsManager.h"
 #include "economy/IAPsEvents.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Registry.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/testing/CountingAllocator.h"
 #include "platform/ui/InputActions.h"
@@ -228,6 +230,40 @@ TEST_F(PauseGameTest, SettingsFromTheMenuAndBackThenPausedInAGame) {
     EXPECT_TRUE(Shown());
 }
 
+// A pause read in the frame of the killing blow (a tap or a key, handled before the frame's
+// blows land) closes with the game over: the results come up usable and lead home.
+class PauseAtDeathTest : public PauseGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PauseAtDeathTest, TheResultsComeUpUsable) {
+    const bool byKey = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheMenu());
+    game->playerHealthStatus = 1;
+    if (byKey) {
+        refs.inputActions->KeyDown("Escape");
+        backend.RunFrames(1);
+        refs.inputActions->KeyUp("Escape");
+    } else {
+        Tap(Button("Pause Button"));
+    }
+    ASSERT_TRUE(Shown());
+    StrikePlayer();  // the same frame's blow
+    EXPECT_FALSE(game->gameBeingPlayed);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(eng::Time::timeScale(), 0.25f);
+    ASSERT_NO_FATAL_FAILURE(RunUntilChoices());
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(HomeShown());
+    Tap(*refs.exitButton);
+    ASSERT_NO_FATAL_FAILURE(RunUntilMainMenu());
+    EXPECT_TRUE(HomeShown());
+    EXPECT_FALSE(screen().gameOverCanvas->enabled());
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pauses, PauseAtDeathTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Key" : "Button"; });
+
 struct ToggleCase {
     const char* name;
     const char* pauseToggle;
@@ -289,6 +325,66 @@ TEST_F(PauseGameTest, WithMusicOffResumingLeavesTheMusicPaused) {
     Tap(Button("Resume"));
     EXPECT_TRUE(GlobalAudioManager::_globalAudioManager->musicAudioSource->isPaused());
     EXPECT_EQ(Db("musicVol"), eng::AudioMixer::kSilentDb);
+}
+
+// What the player hears of each sound source: its group's gain through the mixer.
+float Heard(const eng::AudioSource& source) {
+    return eng::AudioMixer::Gain(source.output);
+}
+
+// "Sounds: OFF" silences every source but the music's, gunfire, creatures and the shouts'
+// fanfare included; "Sounds: ON" brings them all back.
+TEST_F(PauseGameTest, TheSoundsSwitchSilencesEveryEffect) {
+    Tap(Button("Settings Button"));
+    Tap(Button("Sounds Toggle"));
+    ASSERT_FALSE(GlobalAudioManager::_globalAudioManager->soundOn);
+    int gameplaySources = 0;
+    for (const eng::AudioSource* source : eng::Registry<eng::AudioSource>::all()) {
+        SCOPED_TRACE(source->gameObject().name());
+        gameplaySources += source->output == eng::MixerGroup::GameplaySounds;
+        if (source->output == eng::MixerGroup::Music)
+            EXPECT_GT(Heard(*source), 0.5f);
+        else
+            EXPECT_EQ(Heard(*source), 0.0f);
+    }
+    EXPECT_GT(gameplaySources, 0);
+    Tap(Button("Sounds Toggle"));
+    for (const eng::AudioSource* source : eng::Registry<eng::AudioSource>::all())
+        EXPECT_GT(Heard(*source), 0.5f) << source->gameObject().name();
+}
+
+// Quitting a paused game with sounds off, then switching them on: the next game is heard.
+TEST_F(PauseGameTest, AfterQuittingWithSoundsOffTheNextGameIsHeardOnceSoundsAreOn) {
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheMenu());
+    Tap(Button("Pause Button"));
+    Tap(Button("Sounds Toggle"));
+    Tap(Button("Quit Game"));
+    ASSERT_NO_FATAL_FAILURE(RunUntilMainMenu());
+    backend.RunSeconds(2.0);
+    Tap(Button("Sounds Button"));
+    ASSERT_TRUE(GlobalAudioManager::_globalAudioManager->soundOn);
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheMenu());
+    EXPECT_FLOAT_EQ(eng::AudioMixer::Gain(eng::MixerGroup::GameplaySounds), 1.0f);
+    EXPECT_FLOAT_EQ(eng::AudioMixer::Gain(eng::MixerGroup::SoundFx), 1.0f);
+}
+
+// The sound effects fade back in over 3 s after a game; switching sounds off meanwhile holds.
+TEST_F(PauseGameTest, SoundsSwitchedOffDuringTheFadeInAfterAGameStayOff) {
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheMenu());
+    ASSERT_NO_FATAL_FAILURE(LoseTheGame());
+    ASSERT_NO_FATAL_FAILURE(RunUntilChoices());
+    Tap(*refs.exitButton);
+    ASSERT_NO_FATAL_FAILURE(RunUntilMainMenu());
+    backend.RunSeconds(0.25);
+    const float midFade = eng::AudioMixer::Gain(eng::MixerGroup::SoundFx);
+    EXPECT_GT(midFade, 0.0f);
+    EXPECT_LT(midFade, 1.0f);
+    backend.RunSeconds(1.25);  // the screen has faded in; the sound effects still rise
+    Tap(Button("Sounds Button"));
+    ASSERT_FALSE(GlobalAudioManager::_globalAudioManager->soundOn);
+    backend.RunSeconds(4.0);
+    EXPECT_EQ(eng::AudioMixer::Gain(eng::MixerGroup::SoundFx), 0.0f);
+    EXPECT_EQ(eng::AudioMixer::Gain(eng::MixerGroup::GameplaySounds), 0.0f);
 }
 
 // Taps the slider's track at a fraction of its length, as a finger would.

@@ -20,8 +20,4 @@ struct AutoplayOptions {
     // Between games: buy boosters whenever the balance covers one; watch the adverts offered.
     bool shop = true;
     bool adverts = true;
-    // The test adverts: their failure mode ("ok", "never-ready", "fail", "error") and the
-    // seconds until one is ready.
-    std::string adsMode = "ok";
-    float adsDelay = 2.0f;
 };

@@ -8,7 +8,6 @@
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
-#include "platform/ads/LocalAdvertService.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/testing/CountingAllocator.h"
@@ -55,9 +54,6 @@ PlayerHands::Controls FindControls(const content::SceneRefs& refs) {
 Autoplayer::Autoplayer(const AutoplayOptions& options) : options_(options) {
     eng::Time::Reset();
     eng::Random::InitState(options.seed);
-    eng::LocalAdvertService::settings.mode =
-        eng::LocalAdvertService::ParseMode(options.adsMode).value_or(eng::AdvertMode::Ok);
-    eng::LocalAdvertService::settings.readyDelay = options.adsDelay;
     refs_ = content::BuildScene(scene_);
     hands_ = std::make_unique<PlayerHands>(FindControls(refs_));
     economy_ = std::make_unique<EconomyPlayer>(refs_, *hands_, options.shop, options.adverts);

@@ -16,7 +16,9 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/ads/LocalAdvertOptions.h"
 #include "platform/core/EventTracer.h"
+#include "platform/storage/DataDirectory.h"
 #include "tools/autoplay/AutoplayOptions.h"
 #include "tools/autoplay/Autoplayer.h"
 #include "tools/autoplay/GameReport.h"
@@ -89,15 +91,10 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "where the game keeps its saved records");
     app.add_flag("!--no-shop", options.shop, "never buy boosters between games");
     app.add_flag("!--no-adverts", options.adverts, "decline every advert offered");
-    app.add_option("--ads", options.adsMode,
-                   "the test adverts: ok, never-ready, fail (every advert fails) or error (the "
-                   "service reports errors and shows none)")
-        ->check(CLI::IsMember({"ok", "never-ready", "fail", "error"}))
-        ->capture_default_str();
-    app.add_option("--ads-delay", options.adsDelay, "seconds until a test advert is ready")
-        ->check(CLI::Range(0.0f, 3600.0f))
-        ->capture_default_str();
+    eng::LocalAdvertOptions advertOptions;
+    advertOptions.AddTo(app);
     CLI11_PARSE(app, argc, argv);
+    if (!advertOptions.Apply()) return kCannotStart;
 
     if (!options.dataDir.empty()) {
         std::error_code error;
@@ -107,6 +104,7 @@ int main(int argc, char** argv) {
                          error.message().c_str());
             return kCannotStart;
         }
+        eng::DataDirectory::SetCurrent(eng::DataDirectory(options.dataDir));
     }
     std::FILE* trace = nullptr;
     if (!options.traceFile.empty()) {

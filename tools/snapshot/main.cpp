@@ -6,7 +6,8 @@
 // up and down over the lanes and reloads every few seconds (--idle: hands off). --pause-at
 // presses the pause button at that moment of a game; --page opens a page of the main menu
 // (settings, colours, credits, how to play, the shop, the shop's confirmation, a test advert)
-// as soon as the menu shows. The offscreen video
+// or one of the game service's views (achievements or leaderboards, with --service-dir) as
+// soon as the menu shows. The offscreen video
 // driver gives GL through EGL with no display; without it the dummy driver and the software
 // renderer are used.
 #include <SDL.h>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,15 +28,19 @@
 #include "core/GameManager.h"
 #include "economy/CurrencyManager.h"
 #include "economy/StoreManager.h"
+#include "platform/ads/LocalAdvertOptions.h"
 #include "platform/ads/LocalAdvertService.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/Image.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/services/LocalServiceOptions.h"
 #include "platform/ui/InputActions.h"
 #include "platform/ui/Slider.h"
 #include "player/AimSlider.h"
+#include "services/GooglePlayAchievements.h"
+#include "services/GooglePlayLeaderboards.h"
 #include "ui/MainMenuOptions.h"
 #include "ui/PauseGame.h"
 
@@ -129,10 +135,18 @@ int main(int argc, char** argv) {
     app.add_option("--pause-at", pauseAt, "press pause at this moment of the game, in seconds");
     app.add_option("--page", page,
                    "open a page of the main menu: settings, colours, credits, howto, shop, "
-                   "confirm (the shop asking to confirm a purchase) or advert (a test advert)")
-        ->check(CLI::IsMember(
-            {"settings", "colours", "credits", "howto", "shop", "confirm", "advert"}));
+                   "confirm (the shop asking to confirm a purchase), advert (a test advert), or a "
+                   "view of the game service: achievements-view, leaderboards-view")
+        ->check(CLI::IsMember({"settings", "colours", "credits", "howto", "shop", "confirm",
+                               "advert", "achievements-view", "leaderboards-view"}));
+    // The game service only with a folder of its own: a snapshot keeps nothing elsewhere.
+    eng::LocalServiceOptions serviceOptions;
+    serviceOptions.AddTo(app);
+    eng::LocalAdvertOptions advertOptions;
+    advertOptions.AddTo(app);
     CLI11_PARSE(app, argc, argv);
+    const std::optional<eng::LocalGameService::Mode> serviceMode = serviceOptions.ChosenMode();
+    if (!serviceMode || !advertOptions.Apply()) return 2;
 
     int width = 0, height = 0;
     if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 16 || height < 16 ||
@@ -159,6 +173,12 @@ int main(int argc, char** argv) {
     eng::Random::InitState(seed);
     eng::Scene scene;
     const content::SceneRefs refs = content::BuildScene(scene);
+    std::unique_ptr<eng::LocalGameService> service;
+    if (!serviceOptions.folder.empty()) {
+        service = std::make_unique<eng::LocalGameService>(serviceOptions.folder, *serviceMode,
+                                                          serviceOptions.latencyMs);
+        service->Connect(scene);
+    }
     if (!menu) {
         // Play is pressed once the home screen is up, as a player would; without a menu the
         // game is started directly.
@@ -203,6 +223,10 @@ int main(int argc, char** argv) {
                 }
                 if (page == "advert" && refs.advertService)
                     refs.advertService->Show(refs.advertService->placementId);
+                if (page == "achievements-view" && GooglePlayAchievements::_gpAchievements)
+                    GooglePlayAchievements::_gpAchievements->DisplayGpAchievements();
+                if (page == "leaderboards-view" && GooglePlayLeaderboards::_gpLeaderboards)
+                    GooglePlayLeaderboards::_gpLeaderboards->DisplayLeaderboards();
                 page.clear();
             }
             scene.Step(kStep);

@@ -1,11 +1,15 @@
 #include "platform/storage/DurableFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,8 @@ using Names = std::vector<std::string>;
 
 class DurableFileTest : public ::testing::Test {
   protected:
+    void TearDown() override { eng::DurableFile::RestoreSystemCalls(); }
+
     // Writes with the log captured; the log is kept in `log`.
     bool Write(const std::string& path, const Bytes& bytes) {
         ::testing::internal::CaptureStderr();
@@ -30,6 +36,13 @@ class DurableFileTest : public ::testing::Test {
         EXPECT_NE(log.find("[error]"), std::string::npos) << log;
         EXPECT_NE(log.find(path), std::string::npos) << log;
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    }
+    // The write failed, said so once, and left the old file and nothing else.
+    void ExpectRefusedAndOldFileKept() const {
+        ExpectOneErrorLineAbout(target);
+        EXPECT_NE(log.find("the old file is unchanged"), std::string::npos) << log;
+        EXPECT_EQ(TempDirectory::Contents(target), oldBytes);
+        EXPECT_EQ(dir.Entries(), Names{"gamesave.save"});
     }
 
     TempDirectory dir;
@@ -53,11 +66,39 @@ TEST_F(DurableFileTest, ReplacesALongerFileWhole) {
     EXPECT_EQ(dir.Entries(), Names{"gamesave.save"});
 }
 
-TEST_F(DurableFileTest, ATemporaryFileLeftByACrashIsReplacedAndGone) {
+// A file of the old fixed temporary name may belong to another writer: it is neither used nor
+// removed.
+TEST_F(DurableFileTest, AFileBesideTheTargetIsNeverTouched) {
     TempDirectory::Put(target, oldBytes);
-    TempDirectory::Put(target + ".tmp", Bytes(5000, 0x11));
+    const Bytes foreign(5000, 0x11);
+    TempDirectory::Put(target + ".tmp", foreign);
     ASSERT_TRUE(Write(target, newBytes)) << log;
     EXPECT_EQ(TempDirectory::Contents(target), newBytes);
+    EXPECT_EQ(TempDirectory::Contents(target + ".tmp"), foreign);
+    EXPECT_EQ(dir.Entries(), (Names{"gamesave.save", "gamesave.save.tmp"}));
+}
+
+// A second save of the same file that runs while the first is between its write and its
+// rename: each has its own temporary file, both land whole and nothing is left over.
+TEST_F(DurableFileTest, TwoWritersOfOneFileDoNotShareATemporaryFile) {
+    static const std::string* path = nullptr;
+    static bool nested = false;
+    static bool nestedOk = false;
+    static const Bytes second(777, 0x22);
+    path = &target;
+    nested = false;
+    eng::DurableFile::calls.sync = [](int fd) {
+        struct stat info {};
+        if (!nested && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+            nested = true;
+            nestedOk = eng::DurableFile::Write(*path, second);
+        }
+        return ::fsync(fd);
+    };
+    TempDirectory::Put(target, oldBytes);
+    ASSERT_TRUE(Write(target, newBytes)) << log;
+    EXPECT_TRUE(nestedOk);
+    EXPECT_EQ(TempDirectory::Contents(target), newBytes);  // the first writer renamed last
     EXPECT_EQ(dir.Entries(), Names{"gamesave.save"});
 }
 
@@ -68,14 +109,48 @@ TEST_F(DurableFileTest, AMissingDirectoryFailsAndCreatesNothing) {
     EXPECT_TRUE(dir.Entries().empty());
 }
 
-TEST_F(DurableFileTest, ATargetThatIsADirectoryFailsAndLeavesNoTemporaryFile) {
-    ASSERT_EQ(::mkdir(target.c_str(), 0755), 0);
-    EXPECT_FALSE(Write(target, newBytes));
-    ExpectOneErrorLineAbout(target);
-    EXPECT_EQ(dir.Entries(), Names{"gamesave.save"});
-    struct stat info {};
-    ASSERT_EQ(::stat(target.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISDIR(info.st_mode));
+// Whatever stands in the target's place that is not a file stays as it is, with no temporary
+// file beside it.
+TEST_F(DurableFileTest, ATargetThatIsNotARegularFileIsLeftAlone) {
+    struct Case {
+        const char* what;
+        int (*make)(const char* path);
+        bool (*isIt)(mode_t mode);
+    };
+    const Case cases[] = {
+        {"directory", [](const char* p) { return ::mkdir(p, 0755); },
+         [](mode_t m) { return S_ISDIR(m); }},
+        {"FIFO", [](const char* p) { return ::mkfifo(p, 0644); },
+         [](mode_t m) { return S_ISFIFO(m); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDirectory fresh;
+        const std::string path = fresh / "gamesave.save";
+        ASSERT_EQ(c.make(path.c_str()), 0);
+        EXPECT_FALSE(Write(path, newBytes));
+        ExpectOneErrorLineAbout(path);
+        EXPECT_EQ(fresh.Entries(), Names{"gamesave.save"});
+        struct stat info {};
+        ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+        EXPECT_TRUE(c.isIt(info.st_mode));
+    }
+}
+
+// An empty name must not turn into a write of, or a removal of, a file in the working
+// directory.
+TEST_F(DurableFileTest, AnEmptyNameFailsAndTouchesNothing) {
+    char previous[PATH_MAX];
+    ASSERT_NE(::getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+    TempDirectory::Put(".tmp", oldBytes);
+    const bool ok = Write("", newBytes);
+    const Names entries = dir.Entries();
+    ASSERT_EQ(::chdir(previous), 0);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_EQ(entries, Names{".tmp"});
+    EXPECT_EQ(TempDirectory::Contents(dir / ".tmp"), oldBytes);
 }
 
 // A file-size limit makes the write fail part-way, the way a full disk does.
@@ -94,19 +169,71 @@ TEST_F(DurableFileTest, AFullDiskFailsAndKeepsTheOldFile) {
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(ok);
-    ExpectOneErrorLineAbout(target);
-    EXPECT_EQ(TempDirectory::Contents(target), oldBytes);
-    EXPECT_EQ(dir.Entries(), Names{"gamesave.save"});
+    ExpectRefusedAndOldFileKept();
 }
 
+// The superuser may create files in a read-only directory, so as root the file creation is
+// refused the way the system refuses everyone else.
 TEST_F(DurableFileTest, AReadOnlyDirectoryFailsAndKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only directories";
+    if (::geteuid() == 0) {
+        eng::DurableFile::calls.createUnique = [](char* pattern, int flags) {
+            std::string folder(pattern);
+            folder.erase(folder.rfind('/'));
+            struct stat info {};
+            if (::stat(folder.c_str(), &info) == 0 && (info.st_mode & 0222) == 0) {
+                errno = EACCES;
+                return -1;
+            }
+            return ::mkostemp(pattern, flags);
+        };
+    }
     TempDirectory::Put(target, oldBytes);
     ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
     EXPECT_FALSE(Write(target, newBytes));
-    ExpectOneErrorLineAbout(target);
-    EXPECT_EQ(TempDirectory::Contents(target), oldBytes);
+    ::chmod(dir.path().c_str(), 0755);
+    ExpectRefusedAndOldFileKept();
+    EXPECT_NE(log.find(std::strerror(EACCES)), std::string::npos) << log;
+}
+
+// The bytes reach the disk before the rename: when the drive cannot flush them, the write
+// fails and the old file stays. A failed flush of the directory after the rename keeps the
+// new file and says so.
+TEST_F(DurableFileTest, FlushesTheFileAndThenItsDirectory) {
+    static int fileSyncs = 0;
+    static int directorySyncs = 0;
+    static bool failFile = false;
+    static bool failDirectory = false;
+    eng::DurableFile::calls.sync = [](int fd) {
+        struct stat info {};
+        const bool isDirectory = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+        ++(isDirectory ? directorySyncs : fileSyncs);
+        if (isDirectory ? failDirectory : failFile) {
+            errno = EIO;
+            return -1;
+        }
+        return ::fsync(fd);
+    };
+
+    fileSyncs = directorySyncs = 0;
+    failFile = true;
+    failDirectory = false;
+    TempDirectory::Put(target, oldBytes);
+    EXPECT_FALSE(Write(target, newBytes));
+    ExpectRefusedAndOldFileKept();
+    EXPECT_NE(log.find("cannot flush"), std::string::npos) << log;
+    EXPECT_EQ(fileSyncs, 1);
+    EXPECT_EQ(directorySyncs, 0);
+
+    fileSyncs = directorySyncs = 0;
+    failFile = false;
+    failDirectory = true;
+    EXPECT_TRUE(Write(target, newBytes));
+    EXPECT_EQ(TempDirectory::Contents(target), newBytes);
     EXPECT_EQ(dir.Entries(), Names{"gamesave.save"});
+    EXPECT_NE(log.find("[warning]"), std::string::npos) << log;
+    EXPECT_NE(log.find("flushing its directory failed"), std::string::npos) << log;
+    EXPECT_EQ(fileSyncs, 1);
+    EXPECT_EQ(directorySyncs, 1);
 }
 
 // No one, not even the superuser, creates files in /proc.
@@ -115,7 +242,6 @@ TEST_F(DurableFileTest, ADirectoryThatTakesNoFilesFailsAndLeavesNothing) {
     EXPECT_FALSE(Write(path, newBytes));
     ExpectOneErrorLineAbout(path);
     EXPECT_NE(::access(path.c_str(), F_OK), 0);
-    EXPECT_NE(::access((path + ".tmp").c_str(), F_OK), 0);
 }
 
 TEST_F(DurableFileTest, ReadGivesTheWholeFile) {
@@ -128,15 +254,29 @@ TEST_F(DurableFileTest, ReadGivesTheWholeFile) {
     }
 }
 
+// Each is refused with one line naming it; a FIFO or a device is refused without waiting for
+// a writer and is never read as an empty file.
 TEST_F(DurableFileTest, ReadRefusesMissingOversizedAndNonRegularFiles) {
     TempDirectory::Put(target, Bytes(101, 0));
-    ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(eng::DurableFile::Read(dir / "missing.save", 1000));
-    EXPECT_FALSE(eng::DurableFile::Read(target, 100));
-    EXPECT_FALSE(eng::DurableFile::Read(dir.path(), 1000));
-    log = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
-    EXPECT_NE(log.find("missing.save"), std::string::npos) << log;
+    const std::string fifo = dir / "fifo.save";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    struct Case {
+        std::string path;
+        std::size_t maxBytes;
+    };
+    const Case cases[] = {
+        {dir / "missing.save", 1000}, {target, 100},       {dir.path(), 1000},
+        {"/dev/null", 1000},          {"/dev/zero", 1000}, {fifo, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ::testing::internal::CaptureStderr();
+        const auto read = eng::DurableFile::Read(c.path, c.maxBytes);
+        log = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(read);
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_NE(log.find(c.path), std::string::npos) << log;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "services/GooglePlayAuthentication.h"
+
+#include "platform/core/Singleton.h"
+#include "platform/services/GameServicesClient.h"
+
+void GooglePlayAuthentication::Awake() {
+    eng::ClaimSingleton(_gpAuthentication, this);
+}
+
+void GooglePlayAuthentication::OnDestroy() {
+    eng::ReleaseSingleton(_gpAuthentication, this);
+}
+
+void GooglePlayAuthentication::Start() {
+    if (isWipBuild) return;
+    if (eng::GameServicesClient* client = eng::GameServicesClient::current()) {
+        client->Initialize({.savedGamesEnabled = true});
+        client->SetDebugLogging(true);
+        client->Activate();
+    }
+    StartRoutine(SignIn());
+}
+
+eng::Routine GooglePlayAuthentication::SignIn() {
+    co_await signInDelay_;
+    userLoggedIn = false;
+    awaitingResponse = true;
+    if (eng::GameServicesClient* client = eng::GameServicesClient::current())
+        client->Authenticate(
+            eng::ServiceCallback<bool>::To<&GooglePlayAuthentication::OnSignInAnswered>(this));
+    else
+        awaitingResponse = false;  // a build without a service: as if sign-in failed
+    while (awaitingResponse) co_await eng::NextFrame{};
+    co_await eng::NextFrame{};
+}
+
+void GooglePlayAuthentication::OnSignInAnswered(bool success) {
+    userLoggedIn = success;
+    awaitingResponse = false;
+}
