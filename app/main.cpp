@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -13,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/sdl/OpenAlOutput.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/services/LocalServiceOptions.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/Canvas.h"
 #include "ui/PauseGame.h"
@@ -53,10 +55,13 @@ int main(int argc, char** argv) {
     std::string dataDir;
     app.add_option("--data-dir", dataDir,
                    "where the saved games are kept (default: the platform's per-user folder)");
+    eng::LocalServiceOptions serviceOptions;
+    serviceOptions.AddTo(app);
     eng::LocalAdvertOptions advertOptions;
     advertOptions.AddTo(app);
     CLI11_PARSE(app, argc, argv);
-    if (!advertOptions.Apply()) return 2;
+    const std::optional<eng::LocalGameService::Mode> serviceMode = serviceOptions.ChosenMode();
+    if (!serviceMode || !advertOptions.Apply()) return 2;
     if (!ChooseDataFolder(dataDir)) return 1;
 
     eng::SdlBackend backend;
@@ -72,6 +77,15 @@ int main(int argc, char** argv) {
     audio.Open();
     eng::Scene scene;
     content::BuildScene(scene);
+    // The game service keeps its folder inside the data folder unless told otherwise; with
+    // neither, the game plays without one (as if signed out).
+    const eng::DataDirectory* data = eng::DataDirectory::current();
+    std::optional<eng::LocalGameService> service;
+    if (data || !serviceOptions.folder.empty()) {
+        service.emplace(serviceOptions.ChosenFolder(data ? data->path() : std::string()),
+                        *serviceMode, serviceOptions.latencyMs);
+        service->Connect(scene);
+    }
     if (audio.open() && eng::AudioSystem::current()) eng::AudioSystem::current()->SetOutput(&audio);
     backend.SetFocusCallback(&PauseOnFocusLoss, nullptr);
     backend.Run(scene);

@@ -137,7 +137,8 @@ void GlobalAudioManager::TurnGameplaySoundsOn(bool state) {
 
 void GlobalAudioManager::FadeSoundFxIn() {
     StopRoutine(soundFxFadeRoutine);
-    soundFxFadeRoutine = StartRoutine(AudioChannelFadeIn(soundFxVolString, soundFxChannelDefaultVol));
+    soundFxFadeRoutine =
+        StartRoutine(AudioChannelFadeIn(soundFxVolString, soundFxChannelDefaultVol));
 }
 
 eng::Routine GlobalAudioManager::AudioChannelFadeIn(std::string_view channelName,

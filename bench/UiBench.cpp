@@ -84,7 +84,7 @@ void BM_DrawWalkOverABusyInterface(benchmark::State& state) {
         void PopClip() {}
     } sum;
     const auto mark = eng::CountingAllocator::Mark();
-    for (auto _ : state) eng::UiDrawOrder::Visit(sum);
+    for (auto _ : state) eng::UiDrawOrder::Visit(ui.scene, sum);
     state.counters["allocs"] = static_cast<double>(eng::CountingAllocator::Since(mark));
     benchmark::DoNotOptimize(sum.total);
 }
@@ -104,7 +104,7 @@ void BM_DrawWalkLayingOutEachGraphic(benchmark::State& state) {
         void PushClip(const eng::Widget::Rect&) {}
         void PopClip() {}
     } sum;
-    for (auto _ : state) eng::UiDrawOrder::Visit(sum);
+    for (auto _ : state) eng::UiDrawOrder::Visit(ui.scene, sum);
     benchmark::DoNotOptimize(sum.total);
 }
 BENCHMARK(BM_DrawWalkLayingOutEachGraphic);

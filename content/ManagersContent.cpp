@@ -8,16 +8,15 @@
 #include "content/GameServiceIds.h"
 #include "content/SceneParts.h"
 #include "core/GlobalData.h"
+#include "persistence/GooglePlayCloudSaves.h"
 #include "persistence/SaveGameManager.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "scene/IntroManager.h"
-#include "services/AchivementsManager.h"
 #include "services/GooglePlayAchievements.h"
 #include "services/GooglePlayAuthentication.h"
 #include "services/GooglePlayLeaderboards.h"
-#include "services/HiscoresManager.h"
 
 namespace content {
 
@@ -80,14 +79,13 @@ void BuildAudioManagers(SceneRefs& refs) {
 
 void BuildRecordKeepers(SceneRefs& refs) {
     refs.scene->CreateObject("Save Manager").AddComponent<SaveGameManager>();
-    refs.scene->CreateObject("Hiscores").AddComponent<HiscoresManager>();
-    refs.scene->CreateObject("Achievements").AddComponent<AchivementsManager>();
 }
 
-// The game service: sign-in, then the online achievements and leaderboards, addressed by the
-// identifiers of the game's listing.
+// The game service: sign-in, the cloud copy of the player record, then the online achievements
+// and leaderboards, addressed by the identifiers of the game's listing.
 void BuildGameServices(SceneRefs& refs) {
     refs.scene->CreateObject("Authentication").AddComponent<GooglePlayAuthentication>();
+    refs.scene->CreateObject("Cloud Saves").AddComponent<GooglePlayCloudSaves>();
     GooglePlayAchievements& achievements =
         refs.scene->CreateObject("Online Achievements").AddComponent<GooglePlayAchievements>();
     std::string_view* const achievementIds[] = {

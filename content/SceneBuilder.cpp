@@ -2,7 +2,6 @@
 
 #include "content/SceneParts.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/FramePool.h"
 #include "platform/core/Scene.h"
 
 namespace content {
@@ -11,11 +10,9 @@ namespace {
 
 // Routine frames held ready beyond those the woken scene already uses. Long autoplay runs see
 // at most about 20 small (up to 128 bytes) and 13 larger (up to 256 bytes) routines at once;
-// with room to spare here, a busy moment of a later game never grows the pool. Instrumented
-// builds (the sanitizers) make frames bigger, so the next two sizes are held ready too.
+// with room to spare here, a busy moment of a later game never grows the pool.
 constexpr int kSmallRoutineFrames = 64;
 constexpr int kLargerRoutineFrames = 32;
-constexpr int kInstrumentedRoutineFrames = 32;
 
 }  // namespace
 
@@ -33,15 +30,14 @@ SceneRefs BuildScene(eng::Scene& scene) {
     BuildInterface(refs);
     BuildMenus(refs);
     BuildSettings(refs);
+    BuildRecordPages(refs);
     BuildServiceViews(refs);
     BuildPlayer(refs);
     BuildEnemies(refs);
     BuildGameManager(refs);
     scene.Wake();
-    eng::FramePool::Reserve(128, kSmallRoutineFrames);
-    eng::FramePool::Reserve(256, kLargerRoutineFrames);
-    eng::FramePool::Reserve(512, kInstrumentedRoutineFrames);
-    eng::FramePool::Reserve(1024, kInstrumentedRoutineFrames);
+    eng::RoutineScheduler::ReserveFrames(128, kSmallRoutineFrames);
+    eng::RoutineScheduler::ReserveFrames(256, kLargerRoutineFrames);
     return refs;
 }
 

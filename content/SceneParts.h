@@ -26,6 +26,7 @@ void BuildShop(SceneRefs& refs);         // the booster counters and the booster
 void BuildAdverts(SceneRefs& refs);      // the advert offer and the test-advert service
 void BuildHowToPlay(SceneRefs& refs, MainMenuOptions& menu);  // the how-to-play page
 void BuildSettings(SceneRefs& refs);     // pause and settings, colours, credits, display set-up
+void BuildRecordPages(SceneRefs& refs);  // the hiscores and badges pages
 void BuildServiceViews(SceneRefs& refs); // the game service's achievements and leaderboards
 void BuildPlayer(SceneRefs& refs);       // the character, its weapons and controls
 void BuildControls(SceneRefs& refs);     // the HUD's thumb controls, ammunition, hearts, shouts

@@ -131,6 +131,13 @@ void RegisterSprites() {
     Interface("ui.booster.laserSight", 160, 160, PaintBoosterLaserSight);
     Interface("ui.badge", 128, 128, PaintBadge);
     Interface("ui.logo", 1200, 330, PaintLogo);
+    Interface("ui.badge.score", 180, 180, PaintBadgeScore);
+    Interface("ui.badge.kills", 180, 180, PaintBadgeKills);
+    Interface("ui.badge.oneshots", 180, 180, PaintBadgeOneShots);
+    Interface("ui.badge.closecalls", 180, 180, PaintBadgeCloseCalls);
+    Interface("ui.badge.accuracy", 180, 180, PaintBadgeAccuracy);
+    Interface("ui.badge.killstreaks", 180, 180, PaintBadgeKillstreaks);
+    Interface("ui.badge.selector", 220, 220, PaintBadgeSelector);
 }
 
 }  // namespace content

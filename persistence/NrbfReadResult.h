@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -14,4 +15,6 @@ struct NrbfReadResult {
     std::string error;
     // The stream was refused because it holds a record of another class.
     bool otherClass = false;
+    // Bytes up to and including the end record, when the whole stream was read.
+    std::size_t streamLength = 0;
 };

@@ -249,6 +249,7 @@ NrbfReadResult<Record> NrbfReader::Read(std::span<const std::uint8_t> bytes) {
     if (ReadStream(in, state, record)) {
         result.record = record;
         result.libraryName = state.libraryName;
+        result.streamLength = in.offset();
     } else {
         result.error = in.error();
         result.otherClass = state.otherClass;

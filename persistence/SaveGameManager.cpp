@@ -11,6 +11,7 @@
 #include "economy/CurrencyManager.h"
 #include "economy/IAPsManager.h"
 #include "economy/RepeatPlayReward.h"
+#include "persistence/GooglePlayCloudSaves.h"
 #include "persistence/NrbfReader.h"
 #include "persistence/SaveFileNames.h"
 #include "platform/camera/Screen.h"
@@ -117,16 +118,10 @@ void SaveGameManager::Awake() {
 
 void SaveGameManager::Start() {
     StartRoutine(LoadDeviceSettings());
-    StartPlayerRecordLoad();
 }
 
 void SaveGameManager::OnDestroy() {
     eng::ReleaseSingleton(_saveGameManger, this);
-}
-
-void SaveGameManager::StartPlayerRecordLoad() {
-    if (isWipBuild) return;
-    StartRoutine(LoadLocalSaveGame());
 }
 
 void SaveGameManager::EndFirstLoad() {
@@ -145,9 +140,12 @@ void SaveGameManager::SaveGame() {
         return;
     }
     saveDataChangeInProgress = true;
-    // With a game service, its cloud save routine runs here: it fills the record, writes the
-    // local file through SaveGameDataLocally and then sends the cloud copy.
-    StartRoutine(SaveGameDataLocally());
+    // The cloud save routine fills the record, writes the local file through
+    // SaveGameDataLocally and then sends the cloud copy.
+    if (GooglePlayCloudSaves* cloud = GooglePlayCloudSaves::_gpCloudSaves)
+        cloud->StartRoutine(cloud->SaveGameGpCloud());
+    else
+        StartRoutine(SaveGameDataLocally());
 }
 
 void SaveGameManager::DeviceSave() {
@@ -163,20 +161,36 @@ void SaveGameManager::DeviceSave() {
 void SaveGameManager::LoadGame() {
     if (isWipBuild || saveDataChangeInProgress) return;
     saveDataChangeInProgress = true;
-    // With a game service, its cloud load routine runs here and falls back to the local file.
-    StartRoutine(LoadLocalSaveGame());
+    // The cloud load routine falls back to the local file.
+    if (GooglePlayCloudSaves* cloud = GooglePlayCloudSaves::_gpCloudSaves)
+        cloud->StartRoutine(cloud->LoadGameGpCloud());
+    else
+        StartRoutine(LoadLocalSaveGame());
 }
 
 std::vector<std::uint8_t> SaveGameManager::GetSaveDataByteArray() const {
-    std::vector<std::uint8_t> bytes =
-        NrbfWriter().Write(_playerData ? *_playerData : PlayerStoredData{});
-    if (bytes.size() < kPayloadBufferBytes) bytes.resize(kPayloadBufferBytes, 0);
+    std::vector<std::uint8_t> bytes;
+    GetSaveDataByteArray(bytes);
     return bytes;
+}
+
+void SaveGameManager::GetSaveDataByteArray(std::vector<std::uint8_t>& bytes) const {
+    static const PlayerStoredData kEmpty;
+    NrbfWriter().WriteTo(_playerData ? *_playerData : kEmpty, bytes);
+    if (bytes.size() < kPayloadBufferBytes) bytes.resize(kPayloadBufferBytes, 0);
 }
 
 void SaveGameManager::LoadCloudSaveData(std::span<const std::uint8_t> bytes) {
     _playerData = std::make_unique<PlayerStoredData>();
     auto result = NrbfReader::Read<PlayerStoredData>(bytes);
+    // The buffer behind a cloud copy is zeros after the stream: anything else means the
+    // payload was damaged on its way and may not be what was saved.
+    const auto after = bytes.subspan(std::min(result.streamLength, bytes.size()));
+    if (result.record &&
+        std::any_of(after.begin(), after.end(), [](std::uint8_t b) { return b != 0; })) {
+        result.record.reset();
+        result.error = "bytes other than zeros follow its stream";
+    }
     if (!result.record) {
         eng::Log::Error("save: the cloud copy cannot be read (%s); the local file is loaded",
                         result.error.c_str());

@@ -21,7 +21,8 @@
 // chose (eng::DataDirectory::current(); without one nothing is read or written).
 //
 // On its first frame it loads the device settings. The player record is loaded once at
-// start-up (LoadLocalSaveGame, or the cloud copy through LoadCloudSaveData); saves asked for
+// start-up, by the sign-in routine (the cloud copy through LoadCloudSaveData when signed in,
+// else LoadLocalSaveGame); saves asked for
 // before that first load has ended are held and made once it has, so they can never write
 // starting values over the player's record. With no player file at all the first-run values
 // are set and saved at once.
@@ -50,7 +51,11 @@ class SaveGameManager : public eng::Behaviour {
     void LoadGame();
     // The current player record as a stream, followed by zero bytes up to the buffer's size.
     std::vector<std::uint8_t> GetSaveDataByteArray() const;
-    // Applies a player record received as bytes; bytes that cannot be read load the local file.
+    // The same into bytes, which keep their capacity (no allocation once they are big enough).
+    void GetSaveDataByteArray(std::vector<std::uint8_t>& bytes) const;
+    // Applies a player record received as bytes. Bytes that are no complete player record
+    // (cut short, another record kind, anything but zeros after the stream, or none) load the
+    // local file instead.
     void LoadCloudSaveData(std::span<const std::uint8_t> bytes);
 
     // The first load of the player record has ended (applied, first run, or failed).
@@ -82,9 +87,6 @@ class SaveGameManager : public eng::Behaviour {
     void OnDestroy() override;
 
   private:
-    // Start-up's load of the player record. Signing in to the game service will take this
-    // over: it loads the cloud copy when signed in and this local load otherwise.
-    void StartPlayerRecordLoad();
     void EndFirstLoad();
     // Values that no running game can hold are brought into range, each with a log line.
     void ClampToValidRanges(PlayerStoredData& record) const;

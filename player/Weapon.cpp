@@ -211,8 +211,8 @@ eng::Routine Weapon::FireBullet() {
 eng::Routine Weapon::BulletImpactChecker(eng::Vec2 start, eng::Vec2 direction) {
     const GlobalData* data = GlobalData::_globalData;
     ObjectPoolManager* pool = ObjectPoolManager::_objectPoolManager;
-    const eng::RaycastHit2D hit =
-        eng::Physics2D::Raycast(start, direction, range, data ? data->gunfireLayerMask : 0u);
+    const eng::RaycastHit2D hit = eng::Physics2D::Raycast(scene(), start, direction, range,
+                                                          data ? data->gunfireLayerMask : 0u);
     if (!hit) {
         if (pool) pool->UseAndActivateBulletTrail(start, start + direction.Normalized() * range);
         co_return;

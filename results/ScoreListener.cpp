@@ -31,12 +31,12 @@ void ScoreListener::OnDestroy() {
 void ScoreListener::UpdateTheScore(int amountEarned) {
     score += amountEarned;
     ShowScore();
-    // The score badge, once per run of the application.
+    // The score badge, until it is earned (it stays earned from one run to the next).
     const GameManager* game = GameManager::_gameManager;
     const AchivementsManager* achievements = AchivementsManager::_achievementsManager;
-    if (hasUnlockedScoreAchievement || !game || !achievements) return;
+    if (!game || !achievements || achievements->IsUnlocked(achievements->scoreAchievementId))
+        return;
     if (score < game->GetScoreBenchmark()) return;
-    hasUnlockedScoreAchievement = true;
     GameEvents::UnlockAchievement(achievements->scoreAchievementId);
 }
 

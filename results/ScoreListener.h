@@ -13,7 +13,6 @@ class ScoreListener : public eng::Behaviour {
 
     eng::Text* scoreValueText = nullptr;  // its own widget, found when waking
     int score = 0;
-    bool hasUnlockedScoreAchievement = false;
 
     void UpdateTheScore(int amountEarned);
     void ResetToDefaultState();

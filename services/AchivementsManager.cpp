@@ -3,10 +3,12 @@
 #include "economy/IAPsEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Singleton.h"
+#include "platform/services/GameServicesClient.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "services/BadgeInformation.h"
+#include "services/GooglePlayAchievements.h"
 #include "services/ServiceNotice.h"
 
 void AchivementsManager::Awake() {
@@ -69,9 +71,12 @@ void AchivementsManager::LoadBadgesState() {
         if (badge) badge->SetBadgeDefaultState();
 }
 
-// Nobody signs in to the game service yet, so the online view cannot open.
+// Without a game service the page says so instead.
 void AchivementsManager::OpenAchievements() {
-    if (serviceNotice) serviceNotice->Show();
+    if (eng::GameServicesClient::current() && GooglePlayAchievements::_gpAchievements)
+        GooglePlayAchievements::_gpAchievements->DisplayGpAchievements();
+    else if (serviceNotice)
+        serviceNotice->Show();
 }
 
 void AchivementsManager::StoreStateReactor(bool storeOpen) {

@@ -1,5 +1,7 @@
 #include "services/GooglePlayAuthentication.h"
 
+#include "persistence/GooglePlayCloudSaves.h"
+#include "persistence/SaveGameManager.h"
 #include "platform/core/Singleton.h"
 #include "platform/services/GameServicesClient.h"
 
@@ -31,6 +33,12 @@ eng::Routine GooglePlayAuthentication::SignIn() {
     else
         awaitingResponse = false;  // a build without a service: as if sign-in failed
     while (awaitingResponse) co_await eng::NextFrame{};
+    GooglePlayCloudSaves* cloud = GooglePlayCloudSaves::_gpCloudSaves;
+    if (userLoggedIn && cloud) {
+        co_await eng::WaitForRoutine{cloud->StartRoutine(cloud->LoadGameGpCloud())};
+    } else if (SaveGameManager* save = SaveGameManager::_saveGameManger) {
+        co_await eng::WaitForRoutine{save->StartRoutine(save->LoadLocalSaveGame())};
+    }
     co_await eng::NextFrame{};
 }
 

@@ -7,8 +7,10 @@
 #include "economy/IAPsEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Singleton.h"
+#include "platform/services/GameServicesClient.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "services/GooglePlayLeaderboards.h"
 #include "services/ServiceNotice.h"
 
 namespace {
@@ -72,9 +74,12 @@ void HiscoresManager::ShowLoadedBests() {
     ShowCount(killstreaksText, currentBestKillstreaks);
 }
 
-// Nobody signs in to the game service yet, so the online view cannot open.
+// Without a game service the page says so instead.
 void HiscoresManager::OpenGlobalHiScores() {
-    if (serviceNotice) serviceNotice->Show();
+    if (eng::GameServicesClient::current() && GooglePlayLeaderboards::_gpLeaderboards)
+        GooglePlayLeaderboards::_gpLeaderboards->DisplayLeaderboards();
+    else if (serviceNotice)
+        serviceNotice->Show();
 }
 
 void HiscoresManager::StoreStateReactor(bool storeOpen) {

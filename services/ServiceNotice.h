@@ -8,7 +8,7 @@ class Text;
 }
 
 // A short line on a page, shown for a few seconds when a control needs the online game service
-// and nobody is signed in to it.
+// and the game runs without one.
 class ServiceNotice : public eng::Behaviour {
   public:
     eng::Text* noticeText = nullptr;  // scene; hidden until shown

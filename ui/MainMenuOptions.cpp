@@ -79,7 +79,10 @@ void MainMenuOptions::OpenCharacterSettings() {
 }
 
 void MainMenuOptions::ViewLeaderboards() {
-    // The hiscores page is not built yet: nothing opens.
+    PlaySelectSound();
+    if (homeMenuCanvas) homeMenuCanvas->SetEnabled(false);
+    if (HiscoresManager::_hiscoresManager)
+        HiscoresManager::_hiscoresManager->SetHiscoreActiveState(true);
 }
 
 void MainMenuOptions::OpenShop() {
@@ -108,7 +111,10 @@ void MainMenuOptions::OpenSettings() {
 }
 
 void MainMenuOptions::OpenAchievements() {
-    // The badges page is not built yet: nothing opens.
+    PlaySelectSound();
+    DisableAllMenuCanvases();
+    if (AchivementsManager::_achievementsManager)
+        AchivementsManager::_achievementsManager->SetActiveState(true);
 }
 
 void MainMenuOptions::ShowCredits() {
@@ -144,6 +150,10 @@ void MainMenuOptions::DisableAllMenuCanvases() {
     if (howToCanvas) howToCanvas->SetEnabled(false);
     howToActive = false;
     if (_pauseSettings) _pauseSettings->SetPauseMenuState(false);
+    if (HiscoresManager::_hiscoresManager)
+        HiscoresManager::_hiscoresManager->SetHiscoreActiveState(false);
+    if (AchivementsManager::_achievementsManager)
+        AchivementsManager::_achievementsManager->SetActiveState(false);
 }
 
 void MainMenuOptions::ChangeMusicMoodText(std::string_view newText) {

@@ -206,7 +206,7 @@ void TimeFrames(benchmark::State& state, eng::SdlBackend& backend, Frame&& frame
 }
 
 std::unique_ptr<eng::SdlBackend> OpenOffscreen(benchmark::State& state) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!eng::SdlBackend::VideoDriverChosen()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     auto backend = std::make_unique<eng::SdlBackend>();
     if (!backend->Open("bench", 1920, 1080, true)) {
         state.SkipWithError("no offscreen renderer");

@@ -408,6 +408,152 @@ void PaintLogo(Canvas& c) {
     }
 }
 
+// The six badges of the badge page, 180 pixels square: a medal on a ribbon in its own colours
+// with its record's emblem. Shown white when earned; the page tints a locked badge dark.
+namespace {
+
+// The medal: two ribbon tails, a brass rim and a coloured face; returns the face's centre.
+Vec2 BadgeMedal(Canvas& c, Color ribbon, Color face) {
+    const Shape tails =
+        Shape::Polygon({{-44.0f, 86.0f}, {-12.0f, 86.0f}, {10.0f, 10.0f}, {-22.0f, 2.0f}}) |
+        Shape::Polygon({{12.0f, 86.0f}, {44.0f, 86.0f}, {22.0f, 2.0f}, {-10.0f, 10.0f}});
+    Style band = Px(Brush::Solid(ribbon));
+    band.fill = Paint::Stripes({1.0f, 0.0f}, 14.0f, Brush::Shade(ribbon, 0.15f),
+                               Brush::Shade(ribbon, -0.2f));
+    band.outlineWidth = 3.5f;
+    c.Draw(tails, band);
+
+    const Vec2 centre{0.0f, -14.0f};
+    const Shape rim = Shape::Circle(centre, 66.0f);
+    DropShadow(c, rim, 4.0f);
+    Style brass = Px(Brush::Metal(Color::Hex(0xd9a441), 52.0f, -80.0f));
+    brass.outlineWidth = 4.0f;
+    brass.shadowWidth = 12.0f;
+    c.Draw(rim, brass);
+    c.Draw(Shape::Ring(centre, 60.0f, 2.5f), Brush::Detail(Color::Hex(0x9c6f22)));
+    Style inner = Px(Brush::Solid(face));
+    inner.fill = Paint::Radial({centre.x - 16.0f, centre.y + 18.0f}, 70.0f,
+                               Brush::Shade(face, 0.25f), Brush::Shade(face, -0.3f));
+    inner.outlineWidth = 3.0f;
+    inner.shadowWidth = 10.0f;
+    c.Draw(Shape::Circle(centre, 50.0f), inner);
+    return centre;
+}
+
+void BadgeGloss(Canvas& c, Vec2 centre) {
+    Brush::Gloss(c, {centre.x - 24.0f, centre.y + 30.0f}, {16.0f, 7.0f}, 35.0f, 0.55f);
+}
+
+Style Emblem(Color colour, float outline = 3.0f) {
+    Style s = Px(Brush::Solid(colour));
+    s.outlineWidth = outline;
+    s.shadowWidth = 6.0f;
+    s.highlightWidth = 3.0f;
+    return s;
+}
+
+}  // namespace
+
+void PaintBadgeScore(Canvas& c) {
+    // A big gold star.
+    const Vec2 at = BadgeMedal(c, Color::Hex(0x3a6ea5), Color::Hex(0x2a3f66));
+    const Shape star = Shape::Star(at, 16.0f, 38.0f, 5).Inflated(2.0f);
+    c.Fill(star.Translated({0.0f, -3.0f}), Color{0.0f, 0.0f, 0.0f, 0.35f}, 4.0f);
+    Style gold = Emblem(palette::kHazard, 3.5f);
+    gold.fill = Paint::Linear({at.x, at.y + 38.0f}, {at.x, at.y - 34.0f}, Color::Hex(0xffe08a),
+                              Color::Hex(0xf09a3e));
+    c.Draw(star, gold);
+    BadgeGloss(c, at);
+}
+
+void PaintBadgeKills(Canvas& c) {
+    // A creature with crossed-out eyes.
+    const Vec2 at = BadgeMedal(c, Color::Hex(0x5b8c3a), Color::Hex(0x24381f));
+    const Shape body = Shape::Blob(at, 27.0f, 9, 0.22f, 3.0f);
+    Style skin = Emblem(palette::kToxic, 3.5f);
+    c.Draw(body, skin);
+    const Style ink = Brush::Detail(palette::kInk);
+    for (const float x : {-10.0f, 10.0f}) {
+        const Vec2 eye{at.x + x, at.y + 5.0f};
+        c.Draw(Shape::Capsule({eye.x - 5.0f, eye.y - 5.0f}, {eye.x + 5.0f, eye.y + 5.0f}, 2.2f),
+               ink);
+        c.Draw(Shape::Capsule({eye.x - 5.0f, eye.y + 5.0f}, {eye.x + 5.0f, eye.y - 5.0f}, 2.2f),
+               ink);
+    }
+    c.Draw(Shape::Capsule({at.x - 9.0f, at.y - 11.0f}, {at.x + 9.0f, at.y - 11.0f}, 2.5f), ink);
+    BadgeGloss(c, at);
+}
+
+void PaintBadgeOneShots(Canvas& c) {
+    // One brass round, standing.
+    const Vec2 at = BadgeMedal(c, Color::Hex(0x9d4edd), Color::Hex(0x3a2452));
+    const Shape tip = Shape::Capsule({at.x, at.y + 6.0f}, {at.x, at.y + 26.0f}, 11.0f, 3.0f);
+    const Shape casing = Shape::RoundedBox({at.x, at.y - 12.0f}, {11.5f, 20.0f}, 2.0f);
+    Style copper = Emblem(Color::Hex(0xc8743a));
+    c.Draw(tip, copper);
+    Style brass = Emblem(Color::Hex(0xe2b34a));
+    c.Draw(casing, brass);
+    c.Draw(Shape::RoundedBox({at.x, at.y - 30.0f}, {13.5f, 3.0f}, 1.5f), brass);
+    c.Draw(Shape::RoundedBox({at.x, at.y + 4.0f}, {11.5f, 1.2f}),
+           Brush::Detail(Color::Hex(0x9c6f22)));
+    BadgeGloss(c, at);
+}
+
+void PaintBadgeCloseCalls(Canvas& c) {
+    // A cracked heart: saved at the last moment.
+    const Vec2 at = BadgeMedal(c, Color::Hex(0xb23a48), Color::Hex(0x4a1c24));
+    const Shape heart = HeartShape(30.0f).Translated({at.x, at.y + 2.0f});
+    c.Fill(heart.Translated({0.0f, -3.0f}), Color{0.0f, 0.0f, 0.0f, 0.35f}, 4.0f);
+    c.Draw(heart, Emblem(palette::kAlarm, 3.5f));
+    const Shape crack =
+        Shape::Capsule({at.x - 2.0f, at.y + 22.0f}, {at.x + 5.0f, at.y + 8.0f}, 1.8f) |
+        Shape::Capsule({at.x + 5.0f, at.y + 8.0f}, {at.x - 4.0f, at.y - 4.0f}, 1.8f) |
+        Shape::Capsule({at.x - 4.0f, at.y - 4.0f}, {at.x + 2.0f, at.y - 14.0f}, 1.6f);
+    c.Draw(crack, Brush::Detail(palette::kInk));
+    BadgeGloss(c, at);
+}
+
+void PaintBadgeAccuracy(Canvas& c) {
+    // A target with a crosshair through the bullseye.
+    const Vec2 at = BadgeMedal(c, Color::Hex(0x2f8f8a), Color::Hex(0x17363a));
+    c.Draw(Shape::Circle(at, 34.0f), Emblem(palette::kLabWhite));
+    c.Draw(Shape::Circle(at, 25.0f), Emblem(palette::kAlarm, 0.0f));
+    c.Draw(Shape::Circle(at, 16.0f), Emblem(palette::kLabWhite, 0.0f));
+    c.Draw(Shape::Circle(at, 8.0f), Emblem(palette::kAlarm, 0.0f));
+    const Shape cross =
+        Shape::RoundedBox(at, {42.0f, 2.2f}, 1.0f) | Shape::RoundedBox(at, {2.2f, 42.0f}, 1.0f);
+    c.Draw(cross & Shape::Circle(at, 44.0f), Brush::Detail(palette::kInk));
+    BadgeGloss(c, at);
+}
+
+void PaintBadgeKillstreaks(Canvas& c) {
+    // Three chevrons climbing, hot at the top.
+    const Vec2 at = BadgeMedal(c, Color::Hex(0xe07b22), Color::Hex(0x4a2a14));
+    const Color heat[3] = {Color::Hex(0xf4a261), Color::Hex(0xf2c14e), Color::Hex(0xfff1b8)};
+    for (int i = 0; i < 3; ++i) {
+        const float y = at.y - 20.0f + 17.0f * static_cast<float>(i);
+        const Shape chevron = Shape::Polygon({{at.x - 26.0f, y - 6.0f},
+                                              {at.x, y + 12.0f},
+                                              {at.x + 26.0f, y - 6.0f},
+                                              {at.x + 26.0f, y - 16.0f},
+                                              {at.x, y + 2.0f},
+                                              {at.x - 26.0f, y - 16.0f}})
+                                  .Inflated(1.0f);
+        c.Draw(chevron, Emblem(heat[i]));
+    }
+    BadgeGloss(c, at);
+}
+
+void PaintBadgeSelector(Canvas& c) {
+    // A hazard-yellow frame around the selected badge.
+    const Shape frame = Shape::RoundedBox({}, {98.0f, 98.0f}, 26.0f).Onion(5.0f);
+    Brush::Glow(c, {}, 110.0f, palette::kHazard, 0.25f);
+    Style s = Px(Brush::Solid(palette::kHazard));
+    s.outlineWidth = 3.0f;
+    s.shadowWidth = 4.0f;
+    c.Draw(frame, s);
+}
+
 // ---- the boosters' pictures, 160 x 160: each on a round steel tile -----------------------------
 
 namespace {

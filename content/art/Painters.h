@@ -94,5 +94,13 @@ void PaintPause(Canvas& c);
 void PaintCoin(Canvas& c);
 void PaintBadge(Canvas& c);
 void PaintLogo(Canvas& c);
+// The badge page: one badge per record kind, and the frame over the selected one.
+void PaintBadgeScore(Canvas& c);
+void PaintBadgeKills(Canvas& c);
+void PaintBadgeOneShots(Canvas& c);
+void PaintBadgeCloseCalls(Canvas& c);
+void PaintBadgeAccuracy(Canvas& c);
+void PaintBadgeKillstreaks(Canvas& c);
+void PaintBadgeSelector(Canvas& c);
 
 }  // namespace art

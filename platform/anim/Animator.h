@@ -8,8 +8,8 @@
 
 #include "platform/anim/AnimationEventReceiver.h"
 #include "platform/anim/AnimatorController.h"
-#include "platform/anim/ComponentSystem.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ComponentSystem.h"
 
 namespace eng {
 

@@ -32,10 +32,12 @@ float AudioMixer::VolumeDb(MixerGroup group) { return db_[static_cast<int>(group
 
 MixerGroup AudioMixer::Parent(MixerGroup group) {
     switch (group) {
-        case MixerGroup::GameplaySounds: return MixerGroup::SoundFx;
+        case MixerGroup::GameplaySounds:
+            return MixerGroup::SoundFx;
         case MixerGroup::Music:
         case MixerGroup::SoundFx:
-        case MixerGroup::Master: break;
+        case MixerGroup::Master:
+            break;
     }
     return MixerGroup::Master;
 }

@@ -1,12 +1,16 @@
 #include "platform/audio/AudioSource.h"
 
 #include "platform/audio/AudioClip.h"
-#include "platform/render/Registry.h"
+#include "platform/core/Registry.h"
 
 namespace eng {
 
-AudioSource::AudioSource() { Registry<AudioSource>::Add(this); }
-AudioSource::~AudioSource() { Registry<AudioSource>::Remove(this); }
+void AudioSource::Attached() {
+    Registry<AudioSource>::Of(scene()).Add(this);
+}
+AudioSource::~AudioSource() {
+    Registry<AudioSource>::Of(scene()).Remove(this);
+}
 
 void AudioSource::Awake() {
     if (playOnAwake && clip) Play();

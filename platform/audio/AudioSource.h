@@ -17,7 +17,6 @@ class AudioSource : public Behaviour {
 public:
     static constexpr int kMaxOneShots = 6;
 
-    AudioSource();
     ~AudioSource() override;
 
     const AudioClip* clip = nullptr;
@@ -66,6 +65,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void Attached() override;
     bool playing_ = false;
     bool paused_ = false;
     float position_ = 0.0f;

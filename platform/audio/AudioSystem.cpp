@@ -1,8 +1,8 @@
 #include "platform/audio/AudioSystem.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Time.h"
-#include "platform/render/Registry.h"
 
 namespace eng {
 
@@ -18,9 +18,9 @@ void AudioSystem::OnDisable() {
 
 void AudioSystem::AdvanceFrame() {
     const float dt = Time::unscaledDeltaTime();
-    for (AudioSource* source : Registry<AudioSource>::all())
+    for (AudioSource* source : Registry<AudioSource>::Of(scene()).all())
         if (source->isActiveAndEnabled()) source->Advance(dt);
-    if (output_) output_->Sync();
+    if (output_) output_->Sync(scene());
 }
 
 }  // namespace eng

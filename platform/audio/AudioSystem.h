@@ -9,7 +9,7 @@ namespace eng {
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
-    virtual void Sync() = 0;
+    virtual void Sync(Scene& scene) = 0;
 };
 
 // Put on one object of the scene: advances every audio source once per frame in real time,

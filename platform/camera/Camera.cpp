@@ -2,17 +2,22 @@
 
 #include "platform/camera/Screen.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/Registry.h"
+#include "platform/core/Registry.h"
 
 namespace eng {
 
-Camera::Camera() { Registry<Camera>::Add(this); }
-Camera::~Camera() { Registry<Camera>::Remove(this); }
+void Camera::Attached() {
+    Registry<Camera>::Of(scene()).Add(this);
+}
+Camera::~Camera() {
+    Registry<Camera>::Of(scene()).Remove(this);
+}
 
-Camera* Camera::main() {
-    for (Camera* camera : Registry<Camera>::all())
+Camera* Camera::main(Scene& scene) {
+    const std::vector<Camera*>& all = Registry<Camera>::Of(scene).all();
+    for (Camera* camera : all)
         if (camera->isActiveAndEnabled()) return camera;
-    return Registry<Camera>::all().empty() ? nullptr : Registry<Camera>::all().front();
+    return all.empty() ? nullptr : all.front();
 }
 
 float Camera::aspect() const {

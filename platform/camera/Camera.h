@@ -9,15 +9,14 @@ namespace eng {
 // view; `orthographicSize` is half the view height in scene units. Screen pixels have their
 // origin at the top left, y down.
 class Camera : public Behaviour {
-public:
-    Camera();
+  public:
     ~Camera() override;
 
     float orthographicSize = 5.0f;
     Color backgroundColor = Color::Black();
 
     // The first enabled camera (the game has one).
-    static Camera* main();
+    static Camera* main(Scene& scene);
 
     float aspect() const;
     void GetViewRect(Vec2& min, Vec2& max) const;
@@ -26,6 +25,9 @@ public:
     // Extra offset applied on top of the transform (camera noise), scene units.
     Vec2 shakeOffset{};
     Vec2 viewCenter() const;
+
+  private:
+    void Attached() override;
 };
 
 }  // namespace eng

@@ -18,7 +18,12 @@ public:
     Transform& transform() const;
     Scene& scene() const;
 
-private:
+  protected:
+    // Called once the component is on its object (scene() works from here on), before any
+    // lifecycle call: components that the scene's systems look up join their registry here.
+    virtual void Attached() {}
+
+  private:
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
 };

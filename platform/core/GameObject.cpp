@@ -33,6 +33,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    raw->Attached();
     auto* behaviour = dynamic_cast<Behaviour*>(raw);
     if (!behaviour || !awoken_ || destroyPending_ || !activeInHierarchy()) return;
     scene_->WakeBehaviour(*behaviour);

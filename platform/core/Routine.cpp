@@ -2,6 +2,15 @@
 
 #include "platform/core/Log.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENG_INSTRUMENTED_FRAMES 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ENG_INSTRUMENTED_FRAMES 1
+#endif
+
 namespace eng {
 namespace {
 // Float steps add up with rounding: a wait of 1 s at 1/60 s must end on the 60th frame.
@@ -152,6 +161,14 @@ bool RoutineScheduler::IsReady(const Slot& slot) const {
             return !IsRunning(p.waitOn);
     }
     return true;
+}
+
+void RoutineScheduler::ReserveFrames(std::size_t frameBytes, int count) {
+    FramePool::Reserve(frameBytes, count);
+#ifdef ENG_INSTRUMENTED_FRAMES
+    FramePool::Reserve(frameBytes * 2, count);
+    FramePool::Reserve(frameBytes * 4, count);
+#endif
 }
 
 void RoutineScheduler::ResumeReady() {

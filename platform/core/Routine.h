@@ -145,7 +145,12 @@ public:
     // Resumes every routine whose wait has ended.
     void ResumeReady();
 
-private:
+    // Holds `count` routine frames of up to `frameBytes` bytes ready, so that a busy moment of
+    // play never grows the pool. Instrumented builds (the sanitizers) make frames bigger; they
+    // hold the next two sizes ready too.
+    static void ReserveFrames(std::size_t frameBytes, int count);
+
+  private:
     struct Slot {
         Routine::Handle handle{};
         const Behaviour* owner = nullptr;

@@ -18,6 +18,16 @@ void ForEachBehaviour(GameObject& go, Fn&& fn) {
 
 }  // namespace
 
+std::size_t SceneRegistry::NextTypeIndex() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+std::unique_ptr<SceneRegistry>& Scene::RegistrySlot(std::size_t typeIndex) {
+    if (registries_.size() <= typeIndex) registries_.resize(typeIndex + 1);
+    return registries_[typeIndex];
+}
+
 Scene::Scene() {
     Time::Reset();
     updateList_.reserve(4096);
@@ -135,7 +145,7 @@ void Scene::DeactivateTree(GameObject& root) {
 
 void Scene::Step(float unscaledDelta) {
     Time::Advance(unscaledDelta);
-    if (input_) input_->PollInput();
+    if (input_) input_->PollInput(*this);
     RunUpdates();
     routines_.ResumeReady();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AdvanceFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 namespace eng {
 
 class Behaviour;
+class Scene;
+template <class T>
+class Registry;
 
 // Work that runs once per frame after the routines: animators, particles, camera blends.
 class FrameSystem {
@@ -18,11 +22,21 @@ public:
     virtual void AdvanceFrame() = 0;
 };
 
+// The base of the per-scene component registries (platform/core/Registry.h).
+class SceneRegistry {
+  public:
+    virtual ~SceneRegistry() = default;
+
+  protected:
+    // A number for each registered type, from 0 up.
+    static std::size_t NextTypeIndex();
+};
+
 // Turns platform input into pointer, key and widget callbacks at the start of a frame.
 class InputSource {
 public:
     virtual ~InputSource() = default;
-    virtual void PollInput() = 0;
+    virtual void PollInput(Scene& scene) = 0;
 };
 
 // The one scene: owns its objects, runs their lifecycle and the frame.
@@ -59,6 +73,12 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     GameObject* Find(std::string_view name) const;
 
+  private:
+    friend class GameObject;
+    friend class Behaviour;
+    template <class T>
+    friend class Registry;
+
     // Lifecycle plumbing used by GameObject and Behaviour.
     void ActivateTree(GameObject& root);
     void DeactivateTree(GameObject& root);
@@ -66,12 +86,16 @@ public:
     void DisableBehaviour(Behaviour& b);
     void WakeBehaviour(Behaviour& b);
 
-private:
+    // The registry of one component type (Registry<T>::Of), made on first use.
+    std::unique_ptr<SceneRegistry>& RegistrySlot(std::size_t typeIndex);
+
     void WakeObject(GameObject& object);
     void RunUpdates();
     void DestroyPending();
     void CompactUpdateList();
 
+    // Before the objects: components leave their registries as the objects go.
+    std::vector<std::unique_ptr<SceneRegistry>> registries_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> updateList_;  // enable order; disabled slots are nullptr until compacted
     int updateHoles_ = 0;

@@ -1,9 +1,12 @@
 #include "platform/core/Time.h"
 
+#include <cmath>
+
 namespace eng {
 
 void Time::Advance(float unscaledDelta) {
-    if (unscaledDelta < 0.0f) unscaledDelta = 0.0f;
+    // A step that is negative, infinite or not a number is no step: the clocks stay finite.
+    if (!std::isfinite(unscaledDelta) || unscaledDelta < 0.0f) unscaledDelta = 0.0f;
     unscaledDeltaTime_ = unscaledDelta;
     deltaTime_ = unscaledDelta * timeScale_;
     time_ += deltaTime_;

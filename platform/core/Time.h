@@ -19,7 +19,7 @@ public:
     static double realtimeSinceStartup() { return realtime_; }
     static std::int64_t frameCount() { return frameCount_; }
 
-    // Starts a new frame with the given real step.
+    // Starts a new frame with the given real step; a negative or non-finite step counts as 0.
     static void Advance(float unscaledDelta);
     // Back to the state of a fresh application (used when a scene is rebuilt).
     static void Reset();

@@ -6,10 +6,10 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/render/Registry.h"
 
 namespace eng {
 namespace {
@@ -65,12 +65,12 @@ Color ParticleSystem::ColorOverLifetimeModule::Evaluate(float t) const {
 
 // ---- lifecycle --------------------------------------------------------------------------
 
-ParticleSystem::ParticleSystem() {
-    Registry<ParticleSystem>::Add(this);
+void ParticleSystem::Attached() {
+    Registry<ParticleSystem>::Of(scene()).Add(this);
 }
 
 ParticleSystem::~ParticleSystem() {
-    Registry<ParticleSystem>::Remove(this);
+    Registry<ParticleSystem>::Of(scene()).Remove(this);
 }
 
 void ParticleSystem::Awake() {
@@ -137,8 +137,9 @@ ParticleSystem::RenderParticle ParticleSystem::GetRenderParticle(int i) const {
 void ParticleSystem::Tick() {
     // Colliders are made while the scene is built; the shared list takes their number on the
     // first frame after, so that a system that first plays during a game grows nothing.
-    if (collision.enabled && g_candidates.capacity() < Registry<Collider2D>::all().size())
-        g_candidates.reserve(Registry<Collider2D>::all().size());
+    if (collision.enabled &&
+        g_candidates.capacity() < Registry<Collider2D>::Of(scene()).all().size())
+        g_candidates.reserve(Registry<Collider2D>::Of(scene()).all().size());
     const float step = main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     Advance(step * main.simulationSpeed);
 }
@@ -237,7 +238,7 @@ void ParticleSystem::Spawn(Particle& p) {
 }
 
 void ParticleSystem::GatherColliders() {
-    const std::vector<Collider2D*>& all = Registry<Collider2D>::all();
+    const std::vector<Collider2D*>& all = Registry<Collider2D>::Of(scene()).all();
     g_candidates.clear();
     for (Collider2D* c : all) {
         if (!(collision.collidesWith & (1u << (c->layer() & 31)))) continue;

@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/anim/ComponentSystem.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ComponentSystem.h"
 #include "platform/core/Math.h"
 #include "platform/fx/ParticleCollisionReceiver.h"
 
@@ -140,7 +140,6 @@ class ParticleSystem : public Behaviour {
         Color color{};
     };
 
-    ParticleSystem();
     ~ParticleSystem() override;
 
     MainModule main;
@@ -177,6 +176,7 @@ class ParticleSystem : public Behaviour {
     void OnDestroy() override;
 
   private:
+    void Attached() override;
     friend class ComponentSystem<ParticleSystem>;
 
     void Tick();

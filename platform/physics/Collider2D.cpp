@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/render/Registry.h"
+#include "platform/core/Registry.h"
 
 namespace eng {
 
-Collider2D::Collider2D() { Registry<Collider2D>::Add(this); }
-Collider2D::~Collider2D() { Registry<Collider2D>::Remove(this); }
+void Collider2D::Attached() {
+    Registry<Collider2D>::Of(scene()).Add(this);
+}
+Collider2D::~Collider2D() {
+    Registry<Collider2D>::Of(scene()).Remove(this);
+}
 
 bool Collider2D::IsActive() const { return enabled && gameObject().activeInHierarchy(); }
 

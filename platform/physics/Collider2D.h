@@ -8,8 +8,7 @@ namespace eng {
 // A 2D collider on its object's physics layer. Shapes follow the object's world position,
 // rotation and scale.
 class Collider2D : public Component {
-public:
-    Collider2D();
+  public:
     ~Collider2D() override;
 
     bool enabled = true;
@@ -23,6 +22,9 @@ public:
     // is hit within maxDistance; a ray starting inside hits at distance 0.
     virtual bool Raycast(Vec2 origin, Vec2 direction, float maxDistance, float& distance) const = 0;
     virtual bool OverlapPoint(Vec2 point) const = 0;
+
+  private:
+    void Attached() override;
 };
 
 class BoxCollider2D : public Collider2D {

@@ -9,6 +9,7 @@ namespace eng {
 
 class Collider2D;
 class GameObject;
+class Scene;
 
 struct RaycastHit2D {
     Collider2D* collider = nullptr;
@@ -21,8 +22,9 @@ struct RaycastHit2D {
 
 class Physics2D {
 public:
-    // The first active collider on a layer of `layerMask` along the ray, or an empty hit.
-    static RaycastHit2D Raycast(Vec2 origin, Vec2 direction,
+    // The first active collider of the scene on a layer of `layerMask` along the ray, or an
+    // empty hit.
+    static RaycastHit2D Raycast(Scene& scene, Vec2 origin, Vec2 direction,
                                 float distance = std::numeric_limits<float>::infinity(),
                                 std::uint32_t layerMask = 0xffffffffu);
 };

@@ -11,7 +11,6 @@ class Light2D : public Component {
 public:
     enum class Type { Global, Point };
 
-    Light2D();
     ~Light2D() override;
 
     Type type = Type::Point;
@@ -22,6 +21,9 @@ public:
     float outerRadius = 1.0f;  // falls to nothing here
 
     bool IsLit() const;
+
+  private:
+    void Attached() override;
 };
 
 }  // namespace eng

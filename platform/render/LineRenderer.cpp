@@ -1,12 +1,16 @@
 #include "platform/render/LineRenderer.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/render/Registry.h"
+#include "platform/core/Registry.h"
 
 namespace eng {
 
-LineRenderer::LineRenderer() { Registry<LineRenderer>::Add(this); }
-LineRenderer::~LineRenderer() { Registry<LineRenderer>::Remove(this); }
+void LineRenderer::Attached() {
+    Registry<LineRenderer>::Of(scene()).Add(this);
+}
+LineRenderer::~LineRenderer() {
+    Registry<LineRenderer>::Of(scene()).Remove(this);
+}
 
 void LineRenderer::SetPositionCount(int count) {
     count_ = count < 0 ? 0 : (count > kMaxPoints ? kMaxPoints : count);

@@ -13,7 +13,6 @@ class LineRenderer : public Component {
 public:
     static constexpr int kMaxPoints = 8;
 
-    LineRenderer();
     ~LineRenderer() override;
 
     bool enabled = true;
@@ -37,6 +36,7 @@ public:
     bool IsDrawn() const;
 
 private:
+    void Attached() override;
     std::array<Vec2, kMaxPoints> points_{};
     int count_ = 2;
 };

@@ -1,12 +1,16 @@
 #include "platform/render/SpriteMask.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/render/Registry.h"
+#include "platform/core/Registry.h"
 
 namespace eng {
 
-SpriteMask::SpriteMask() { Registry<SpriteMask>::Add(this); }
-SpriteMask::~SpriteMask() { Registry<SpriteMask>::Remove(this); }
+void SpriteMask::Attached() {
+    Registry<SpriteMask>::Of(scene()).Add(this);
+}
+SpriteMask::~SpriteMask() {
+    Registry<SpriteMask>::Of(scene()).Remove(this);
+}
 
 bool SpriteMask::IsActive() const { return enabled && sprite && gameObject().activeInHierarchy(); }
 

@@ -9,8 +9,7 @@ class Sprite;
 // A sprite-shaped mask: renderers whose maskInteraction asks for it are drawn only inside
 // (or only outside) the enabled masks.
 class SpriteMask : public Component {
-public:
-    SpriteMask();
+  public:
     ~SpriteMask() override;
 
     const Sprite* sprite = nullptr;
@@ -19,6 +18,9 @@ public:
     float alphaCutoff = 0.2f;
 
     bool IsActive() const;
+
+  private:
+    void Attached() override;
 };
 
 }  // namespace eng

@@ -5,7 +5,7 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/Registry.h"
+#include "platform/core/Registry.h"
 #include "platform/render/Sprite.h"
 
 namespace eng {
@@ -13,9 +13,15 @@ namespace {
 unsigned g_nextSequence = 0;
 }
 
-SpriteRenderer::SpriteRenderer() : sequence_(g_nextSequence++) { Registry<SpriteRenderer>::Add(this); }
+SpriteRenderer::SpriteRenderer() : sequence_(g_nextSequence++) {}
 
-SpriteRenderer::~SpriteRenderer() { Registry<SpriteRenderer>::Remove(this); }
+void SpriteRenderer::Attached() {
+    Registry<SpriteRenderer>::Of(scene()).Add(this);
+}
+
+SpriteRenderer::~SpriteRenderer() {
+    Registry<SpriteRenderer>::Of(scene()).Remove(this);
+}
 
 bool SpriteRenderer::IsDrawn() const {
     return enabled && sprite && gameObject().activeInHierarchy();
@@ -51,7 +57,7 @@ bool SpriteRenderer::IsVisibleFrom(const Camera& camera) const {
 }
 
 bool SpriteRenderer::isVisible() const {
-    const Camera* camera = Camera::main();
+    const Camera* camera = Camera::main(scene());
     return camera && IsVisibleFrom(*camera);
 }
 

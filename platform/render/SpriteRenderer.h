@@ -38,6 +38,7 @@ public:
     unsigned sequence() const { return sequence_; }
 
 private:
+    void Attached() override;
     unsigned sequence_;
 };
 

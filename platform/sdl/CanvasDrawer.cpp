@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/render/Registry.h"
+#include "platform/core/Registry.h"
 #include "platform/render/Sprite.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/ui/Canvas.h"
@@ -34,9 +34,9 @@ SDL_FPoint CanvasDrawer::ToPixels(Vec2 p) const {
     return {p.x * pixelsPerUnit_, static_cast<float>(height_) - p.y * pixelsPerUnit_};
 }
 
-void CanvasDrawer::Prepare() {
+void CanvasDrawer::Prepare(Scene& scene) {
     std::vector<Text*> texts;
-    for (const Canvas* canvas : Registry<Canvas>::all())
+    for (const Canvas* canvas : Registry<Canvas>::Of(scene).all())
         if (!canvas->parentCanvas())
             canvas->gameObject().GetComponentsInChildren<Text>(texts, true);
     for (const Text* t : texts) text_.Prepare(*t);
@@ -112,11 +112,11 @@ void CanvasDrawer::PopClip() {
     ApplyClip();
 }
 
-void CanvasDrawer::Draw(int height) {
+void CanvasDrawer::Draw(Scene& scene, int height) {
     height_ = height;
     pixelsPerUnit_ = static_cast<float>(height) / Canvas::kReferenceHeight;
     clipDepth_ = clipOverflow_ = 0;
-    UiDrawOrder::Visit(*this);
+    UiDrawOrder::Visit(scene, *this);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class Scene;
+
 class Graphic;
 class TextureCache;
 
@@ -20,9 +22,9 @@ class CanvasDrawer {
     CanvasDrawer(SDL_Renderer* renderer, TextureCache& textures);
 
     // Draws into the current target, `height` pixels high.
-    void Draw(int height);
+    void Draw(Scene& scene, int height);
     // Makes the cache entries of every text under every canvas, shown or not.
-    void Prepare();
+    void Prepare(Scene& scene);
     void Forget() { text_.Forget(); }
 
     TextRenderer& text() { return text_; }

@@ -9,7 +9,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
-#include "platform/render/Registry.h"
+#include "platform/core/Registry.h"
 
 namespace eng {
 
@@ -139,9 +139,9 @@ void OpenAlOutput::SyncOneShots(AudioSource& source, float gain) {
     }
 }
 
-void OpenAlOutput::Sync() {
+void OpenAlOutput::Sync(Scene& scene) {
     if (!context_) return;
-    for (AudioSource* source : Registry<AudioSource>::all()) {
+    for (AudioSource* source : Registry<AudioSource>::Of(scene).all()) {
         const float gain = source->mute ? 0.0f : AudioMixer::Gain(source->output);
         SyncMain(*source, gain);
         SyncOneShots(*source, gain);

@@ -21,7 +21,7 @@ public:
 
     bool Open();
     bool open() const { return context_ != nullptr; }
-    void Sync() override;
+    void Sync(Scene& scene) override;
 
     static constexpr int kVoices = 96;
 

@@ -6,10 +6,10 @@
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/LineRenderer.h"
-#include "platform/render/Registry.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteLibrary.h"
@@ -83,18 +83,18 @@ SDL_Texture* SceneDrawer::Target(SDL_Texture*& texture) {
 
 void SceneDrawer::Collect() {
     items_.clear();
-    for (SpriteRenderer* r : Registry<SpriteRenderer>::all())
+    for (SpriteRenderer* r : Registry<SpriteRenderer>::Of(*scene_).all())
         if (r->IsDrawn())
             items_.push_back(Item{SortingLayers::RankOf(r->sortingLayerID), r->sortingOrder,
                                   r->sequence(), Kind::Sprite, r->maskInteraction, r});
-    const auto& systems = Registry<ParticleSystem>::all();
+    const auto& systems = Registry<ParticleSystem>::Of(*scene_).all();
     for (std::size_t i = 0; i < systems.size(); ++i)
         if (systems[i]->IsDrawn())
             items_.push_back(Item{SortingLayers::RankOf(systems[i]->renderer.sortingLayerID),
                                   systems[i]->renderer.sortingOrder,
                                   kParticleSequenceBase + static_cast<unsigned>(i), Kind::Particles,
                                   MaskInteraction::None, systems[i]});
-    const auto& lines = Registry<LineRenderer>::all();
+    const auto& lines = Registry<LineRenderer>::Of(*scene_).all();
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (lines[i]->IsDrawn())
             items_.push_back(Item{SortingLayers::RankOf(lines[i]->sortingLayerID),
@@ -242,7 +242,7 @@ bool SceneDrawer::MakeMaskLayer() {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
     }
-    for (SpriteMask* mask : Registry<SpriteMask>::all()) {
+    for (SpriteMask* mask : Registry<SpriteMask>::Of(*scene_).all()) {
         if (!mask->IsActive()) continue;
         SDL_Rect bounds;
         if (exactMasks_) {
@@ -308,7 +308,7 @@ void SceneDrawer::TakeAmbient() {
     // a multiply over the frame would, without the extra pass). No global light: no tint.
     bool any = false;
     Color sum{0, 0, 0, 1};
-    for (const Light2D* light : Registry<Light2D>::all()) {
+    for (const Light2D* light : Registry<Light2D>::Of(*scene_).all()) {
         if (light->type != Light2D::Type::Global || !light->IsLit()) continue;
         any = true;
         sum.r += light->color.r * light->intensity;
@@ -319,7 +319,7 @@ void SceneDrawer::TakeAmbient() {
 }
 
 void SceneDrawer::DrawPointLights() {
-    const auto& lights = Registry<Light2D>::all();
+    const auto& lights = Registry<Light2D>::Of(*scene_).all();
     // Point lights: additive radial glows, as wide as their outer radius.
     const Sprite* glowSprite = SpriteLibrary::Find("fx.glow");
     SDL_Texture* glow = glowSprite ? textures_.Get(*glowSprite) : textures_.Glow();
@@ -344,14 +344,15 @@ void SceneDrawer::DrawPointLights() {
     SDL_SetTextureAlphaMod(glow, 255);
 }
 
-void SceneDrawer::Draw(SDL_Texture* target, int width, int height) {
+void SceneDrawer::Draw(Scene& scene, SDL_Texture* target, int width, int height) {
+    scene_ = &scene;
     output_ = target;
     drawn_ = 0;
     maskLayerReady_ = false;
     view_.width = width;
     view_.height = height;
     SDL_SetRenderTarget(renderer_, output_);
-    const Camera* camera = Camera::main();
+    const Camera* camera = Camera::main(scene);
     TakeAmbient();
     const SDL_Color background =
         ToSdl(camera ? camera->backgroundColor * ambient_ : Color::Black());

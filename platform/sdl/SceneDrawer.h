@@ -9,6 +9,8 @@
 
 namespace eng {
 
+class Scene;
+
 class Camera;
 class LineRenderer;
 class ParticleSystem;
@@ -28,7 +30,7 @@ class SceneDrawer {
     SceneDrawer& operator=(const SceneDrawer&) = delete;
 
     // Draws into `target` (nullptr: the window) of this size in pixels.
-    void Draw(SDL_Texture* target, int width, int height);
+    void Draw(Scene& scene, SDL_Texture* target, int width, int height);
 
     // Items drawn in the last frame (sprites, particles and lines).
     int drawnCount() const { return drawn_; }
@@ -75,6 +77,7 @@ class SceneDrawer {
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     View view_;
+    Scene* scene_ = nullptr;            // the scene being drawn
     SDL_Texture* output_ = nullptr;     // where this frame goes (nullptr: the window)
     SDL_Texture* scratch_ = nullptr;    // masked sprites are drawn here first
     SDL_Texture* maskLayer_ = nullptr;  // the union of the masks, this frame

@@ -77,6 +77,12 @@ bool SdlBackend::CreateRenderer() {
     return true;
 }
 
+bool SdlBackend::VideoDriverChosen() {
+    // SDL itself takes an empty value as no choice and picks a driver of its own.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && *driver;
+}
+
 bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
     // Each physical input arrives once: no mouse events made from touches and no touches made
     // from the mouse.
@@ -93,7 +99,7 @@ bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
     // With no display SDL falls back to its offscreen driver: a game window nobody can see.
     // Only tools and tests (hidden windows) or an explicit SDL_VIDEODRIVER may draw there.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!hidden && !std::getenv("SDL_VIDEODRIVER") && driver &&
+    if (!hidden && !VideoDriverChosen() && driver &&
         (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
         error_ = "no display to open a window on";
         return false;
@@ -169,7 +175,8 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
-void SdlBackend::PollInput() {
+void SdlBackend::PollInput(Scene& scene) {
+    input_->SetScene(&scene);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -207,8 +214,9 @@ void SdlBackend::Attach(Scene& scene) {
     scene_ = &scene;
     scene.SetInputSource(this);
     interface_->Forget();
-    interface_->Prepare();
-    textures_->UploadAll();
+    interface_->Prepare(scene);
+    textures_->UploadAll(scene);
+    input_->SetScene(&scene);
 }
 
 void SdlBackend::Draw(Scene& scene) {
@@ -233,9 +241,9 @@ void SdlBackend::Draw(Scene& scene) {
             h = lh;
         }
     }
-    world_->Draw(target, w, h);
+    world_->Draw(scene, target, w, h);
     SDL_SetRenderTarget(renderer_, target);
-    interface_->Draw(h);
+    interface_->Draw(scene, h);
     if (target) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);

@@ -36,6 +36,8 @@ class SdlBackend : private InputSource {
     // the offscreen or dummy driver.
     bool Open(const char* title, int width, int height, bool hidden = false);
     const std::string& error() const { return error_; }
+    // SDL_VIDEODRIVER names a driver (set and not empty).
+    static bool VideoDriverChosen();
 
     // Runs paced frames until the window is closed.
     void Run(Scene& scene);
@@ -68,7 +70,7 @@ class SdlBackend : private InputSource {
     CanvasDrawer& interface() { return *interface_; }
 
   private:
-    void PollInput() override;
+    void PollInput(Scene& scene) override;
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdateScreenSize();
     void Focus(bool focused);

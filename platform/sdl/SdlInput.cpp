@@ -37,6 +37,14 @@ int SdlInput::padCount() const {
     return n;
 }
 
+UiInput* SdlInput::Ui() const {
+    return scene_ ? UiInput::main(*scene_) : nullptr;
+}
+
+InputActions* SdlInput::Actions() const {
+    return scene_ ? InputActions::main(*scene_) : nullptr;
+}
+
 SdlInput::Finger* SdlInput::FindFinger(SDL_TouchID touch, SDL_FingerID finger) {
     for (Finger& f : fingers_)
         if (f.used && f.touch == touch && f.finger == finger) return &f;
@@ -44,7 +52,7 @@ SdlInput::Finger* SdlInput::FindFinger(SDL_TouchID touch, SDL_FingerID finger) {
 }
 
 void SdlInput::HandleFinger(const SDL_TouchFingerEvent& event) {
-    UiInput* ui = UiInput::main();
+    UiInput* ui = Ui();
     // Finger places are fractions of the window.
     const Vec2 at{event.x * static_cast<float>(Screen::width()),
                   event.y * static_cast<float>(Screen::height())};
@@ -74,7 +82,7 @@ void SdlInput::HandleFinger(const SDL_TouchFingerEvent& event) {
 }
 
 void SdlInput::HandleMouse(const SDL_Event& event, SDL_Window* window) {
-    UiInput* ui = UiInput::main();
+    UiInput* ui = Ui();
     if (!ui) return;
     // Mouse places are in window units; the screen is in drawable pixels (high DPI).
     int windowW = 0, windowH = 0;
@@ -94,7 +102,7 @@ void SdlInput::HandleMouse(const SDL_Event& event, SDL_Window* window) {
 }
 
 void SdlInput::Key(const char* name, bool down) {
-    InputActions* actions = InputActions::main();
+    InputActions* actions = Actions();
     if (!actions || !name || !*name) return;
     if (down)
         actions->KeyDown(name);
@@ -176,11 +184,11 @@ void SdlInput::RemovePad(SDL_JoystickID id) {
 }
 
 void SdlInput::ReleaseEverything() {
-    if (UiInput* ui = UiInput::main()) ui->CancelAll();
+    if (UiInput* ui = Ui()) ui->CancelAll();
     for (Finger& f : fingers_) f.used = false;
     for (Pad& pad : pads_)
         if (pad.controller) ReleasePad(pad);
-    if (InputActions* actions = InputActions::main()) actions->ReleaseAll();
+    if (InputActions* actions = Actions()) actions->ReleaseAll();
 }
 
 bool SdlInput::Handle(const SDL_Event& event, SDL_Window* window) {

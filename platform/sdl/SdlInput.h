@@ -9,6 +9,9 @@
 
 namespace eng {
 
+class InputActions;
+class Scene;
+
 // Turns SDL's input events into the interface's pointers (UiInput) and named keys
 // (InputActions). Every touch finger is its own pointer, tracked from its down to its up; the
 // mouse is one more. Keys go by SDL's key names ("Space", "R", "Up"); gamepad buttons as
@@ -24,6 +27,8 @@ class SdlInput {
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
+    // The scene whose interface the input goes to (none: input is dropped).
+    void SetScene(Scene* scene) { scene_ = scene; }
     // Handles one event; false when it is not an input event.
     bool Handle(const SDL_Event& event, SDL_Window* window);
     // The window lost focus: every pointer, key and pad input lets go.
@@ -46,6 +51,8 @@ class SdlInput {
         bool leftTrigger = false, rightTrigger = false, stickUp = false, stickDown = false;
     };
 
+    UiInput* Ui() const;
+    InputActions* Actions() const;
     Finger* FindFinger(SDL_TouchID touch, SDL_FingerID finger);
     void HandleFinger(const SDL_TouchFingerEvent& event);
     void HandleMouse(const SDL_Event& event, SDL_Window* window);
@@ -57,6 +64,7 @@ class SdlInput {
     Pad* FindPad(SDL_JoystickID id);
     void ReleasePad(Pad& pad);
 
+    Scene* scene_ = nullptr;
     std::array<Finger, UiInput::kMaxPointers> fingers_{};
     std::int64_t nextPointer_ = 1;
     std::array<Pad, kMaxPads> pads_{};

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/render/Registry.h"
+#include "platform/core/Registry.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteMask.h"
@@ -82,9 +82,9 @@ SDL_Texture* TextureCache::GetMask(const Sprite& sprite, float cutoff) {
     return e.mask;
 }
 
-void TextureCache::UploadAll() {
+void TextureCache::UploadAll(Scene& scene) {
     for (const auto& sprite : SpriteLibrary::all()) Get(*sprite);
-    for (const SpriteMask* mask : Registry<SpriteMask>::all())
+    for (const SpriteMask* mask : Registry<SpriteMask>::Of(scene).all())
         if (mask->sprite) GetMask(*mask->sprite, mask->alphaCutoff);
     Glow();
 }

@@ -6,6 +6,8 @@
 
 namespace eng {
 
+class Scene;
+
 class Sprite;
 
 // GPU copies of the sprites, uploaded the first time each one is drawn and kept by the slot
@@ -24,7 +26,7 @@ class TextureCache {
     SDL_Texture* GetMask(const Sprite& sprite, float cutoff);
     // Paints and uploads every sprite of the library and the masks of the scene's sprite masks,
     // so that nothing is painted once play has begun.
-    void UploadAll();
+    void UploadAll(Scene& scene);
     // A white radial gradient, opaque in the middle and clear at the rim.
     SDL_Texture* Glow();
 

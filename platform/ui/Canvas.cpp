@@ -2,15 +2,16 @@
 
 #include "platform/camera/Screen.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/Registry.h"
+#include "platform/core/Registry.h"
 #include "platform/ui/Selectable.h"
 
 namespace eng {
-Canvas::Canvas() {
-    Registry<Canvas>::Add(this);
+
+void Canvas::Attached() {
+    Registry<Canvas>::Of(scene()).Add(this);
 }
 Canvas::~Canvas() {
-    Registry<Canvas>::Remove(this);
+    Registry<Canvas>::Of(scene()).Remove(this);
 }
 
 bool Canvas::IsShown() const {

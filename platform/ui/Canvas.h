@@ -16,7 +16,6 @@ class GameObject;
 // under it, disabling the root hides the nested ones too.
 class Canvas : public Behaviour {
   public:
-    Canvas();
     ~Canvas() override;
 
     // Canvas units are pixels of a screen this many units high.
@@ -42,6 +41,7 @@ class Canvas : public Behaviour {
     void OnDisable() override;
 
   private:
+    void Attached() override;
     static void LetGoBelow(GameObject& go);
 };
 

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "platform/core/Log.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Time.h"
-#include "platform/render/Registry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 
@@ -25,15 +25,15 @@ Vec2 Centre(const Widget::Rect& r) {
 
 }  // namespace
 
-InputActions::InputActions() {
-    Registry<InputActions>::Add(this);
+void InputActions::Attached() {
+    Registry<InputActions>::Of(scene()).Add(this);
 }
 InputActions::~InputActions() {
-    Registry<InputActions>::Remove(this);
+    Registry<InputActions>::Of(scene()).Remove(this);
 }
 
-InputActions* InputActions::main() {
-    for (InputActions* a : Registry<InputActions>::all())
+InputActions* InputActions::main(Scene& scene) {
+    for (InputActions* a : Registry<InputActions>::Of(scene).all())
         if (a->isActiveAndEnabled()) return a;
     return nullptr;
 }

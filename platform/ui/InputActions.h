@@ -21,7 +21,7 @@ class Slider;
 //     actions.MapKey("Pad A", fire);
 //     actions.BindButton(fire, fireButton);
 //     actions.BindSlider(actions.DefineAction("AimUp"), aimSlider, +0.8f);
-// The backend finds it with InputActions::main() and, while it polls input at the start of a
+// The backend finds it with InputActions::main(scene) and, while it polls input at the start of a
 // frame, reports key and pad button presses and releases by name with KeyDown / KeyUp (or
 // actions directly with ActionDown / ActionUp), and calls ReleaseAll when the window loses
 // focus. Key names are the backend's: keyboard keys by their usual names ("Space", "Escape",
@@ -40,11 +40,10 @@ class Slider;
 // Nothing allocates after the scene is built.
 class InputActions : public Behaviour {
   public:
-    InputActions();
     ~InputActions() override;
 
     // The first enabled InputActions of the scene, or nullptr.
-    static InputActions* main();
+    static InputActions* main(Scene& scene);
 
     // The action's id (defining a name twice gives the same id).
     int DefineAction(std::string_view name);
@@ -71,6 +70,7 @@ class InputActions : public Behaviour {
     void OnDisable() override;
 
   private:
+    void Attached() override;
     friend class Selectable;
 
     struct Action {

@@ -1,7 +1,7 @@
 #include "platform/ui/Selectable.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/render/Registry.h"
+#include "platform/core/Registry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputActions.h"
 #include "platform/ui/UiInput.h"
@@ -11,8 +11,8 @@ namespace eng {
 Selectable::Selectable() = default;
 
 Selectable::~Selectable() {
-    for (UiInput* input : Registry<UiInput>::all()) input->Forget(*this);
-    for (InputActions* actions : Registry<InputActions>::all()) actions->Forget(*this);
+    for (UiInput* input : Registry<UiInput>::Of(scene()).all()) input->Forget(*this);
+    for (InputActions* actions : Registry<InputActions>::Of(scene()).all()) actions->Forget(*this);
 }
 
 void Selectable::SetInteractable(bool interactable) {

@@ -18,8 +18,9 @@ class Graphic;
 //   again;
 // - onPointerUp exactly once for every onPointerDown: when the last pointer or action holding
 //   it lets go (wherever that happens), when the pointer is cancelled, or at once when the
-//   selectable is disabled, its object deactivated or a canvas above it switched off. It comes even if the selectable stopped
-//   being interactable or shown meanwhile, so a held control always hears its release;
+//   selectable is disabled, its object deactivated or a canvas above it switched off. It comes even
+//   if the selectable stopped being interactable or shown meanwhile, so a held control always hears
+//   its release;
 // - onPointerEnter when the first pointer comes over it, onPointerExit when the last one
 //   leaves (or it is disabled); these come whether or not it is interactable.
 // Callbacks are set while the scene is built; invoking them allocates nothing.

@@ -1,6 +1,6 @@
 #include "platform/ui/UiDrawOrder.h"
 
-#include "platform/render/Registry.h"
+#include "platform/core/Registry.h"
 #include "platform/ui/ScrollArea.h"
 
 namespace eng {
@@ -15,17 +15,16 @@ struct Key {
     }
 };
 
-int IndexOf(const Canvas* canvas) {
-    const auto& all = Registry<Canvas>::all();
+int IndexOf(const std::vector<Canvas*>& all, const Canvas* canvas) {
     for (std::size_t i = 0; i < all.size(); ++i)
         if (all[i] == canvas) return static_cast<int>(i);
     return -1;
 }
 
 // The root canvas nearest to `from` in the given direction (the first one when from is null).
-Canvas* Step(const Canvas* from, bool forward) {
-    const auto& all = Registry<Canvas>::all();
-    const Key limit = from ? Key{from->sortOrder, IndexOf(from)} : Key{};
+Canvas* Step(Scene& scene, const Canvas* from, bool forward) {
+    const std::vector<Canvas*>& all = Registry<Canvas>::Of(scene).all();
+    const Key limit = from ? Key{from->sortOrder, IndexOf(all, from)} : Key{};
     Canvas* best = nullptr;
     Key bestKey;
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -43,11 +42,11 @@ Canvas* Step(const Canvas* from, bool forward) {
 
 }  // namespace
 
-Canvas* UiDrawOrder::NextRoot(const Canvas* after) {
-    return Step(after, true);
+Canvas* UiDrawOrder::NextRoot(Scene& scene, const Canvas* after) {
+    return Step(scene, after, true);
 }
-Canvas* UiDrawOrder::PreviousRoot(const Canvas* before) {
-    return Step(before, false);
+Canvas* UiDrawOrder::PreviousRoot(Scene& scene, const Canvas* before) {
+    return Step(scene, before, false);
 }
 
 bool UiDrawOrder::Inspect(const GameObject& go, const Widget::Rect& parentRect, Node& node) {
@@ -70,8 +69,8 @@ bool UiDrawOrder::Inspect(const GameObject& go, const Widget::Rect& parentRect, 
     return true;
 }
 
-GameObject* UiDrawOrder::Raycast(Vec2 canvasPoint) {
-    for (Canvas* c = PreviousRoot(nullptr); c; c = PreviousRoot(c))
+GameObject* UiDrawOrder::Raycast(Scene& scene, Vec2 canvasPoint) {
+    for (Canvas* c = PreviousRoot(scene, nullptr); c; c = PreviousRoot(scene, c))
         if (c->isActiveAndEnabled())
             if (GameObject* hit = RaycastObject(c->gameObject(), c->CanvasRect(), canvasPoint))
                 return hit;

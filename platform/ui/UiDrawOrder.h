@@ -13,9 +13,9 @@ class ScrollArea;
 //   root canvases by sortOrder, ties in creation order; under each one its object tree depth
 //   first: an object's widgets in the order they were added, then its children in order (so
 //   children are drawn over their parents and later siblings over earlier ones).
-// Inactive objects, disabled canvases (nested ones included), objects scaled to 0 and
-// disabled widgets are skipped, the first three with everything under them. Rects are laid
-// out top down in one pass. Nothing here allocates.
+// Only the canvases of the one scene take part. Inactive objects, disabled canvases (nested ones
+// included), objects scaled to 0 and disabled widgets are skipped, the first three with everything
+// under them. Rects are laid out top down in one pass. Nothing here allocates.
 class UiDrawOrder {
   public:
     // For the backend's drawing pass. The visitor has
@@ -26,19 +26,19 @@ class UiDrawOrder {
     // UiImage::FillFan(rect, ...) rather than have every widget lay out its parents again).
     // A visitor whose Draw takes only the graphic is called with it alone.
     template <class Visitor>
-    static void Visit(Visitor& visitor) {
-        for (Canvas* c = NextRoot(nullptr); c; c = NextRoot(c))
+    static void Visit(Scene& scene, Visitor& visitor) {
+        for (Canvas* c = NextRoot(scene, nullptr); c; c = NextRoot(scene, c))
             if (c->isActiveAndEnabled()) VisitObject(c->gameObject(), c->CanvasRect(), visitor);
     }
 
     // The front-most object that has a shown raycast-target widget containing this point
     // (canvas units), looking only inside the viewports of ScrollAreas; nullptr if none.
-    static GameObject* Raycast(Vec2 canvasPoint);
+    static GameObject* Raycast(Scene& scene, Vec2 canvasPoint);
 
     // Root canvases back to front: NextRoot(nullptr) is the back-most, nullptr after the last.
-    static Canvas* NextRoot(const Canvas* after);
+    static Canvas* NextRoot(Scene& scene, const Canvas* after);
     // Root canvases front to back: PreviousRoot(nullptr) is the front-most.
-    static Canvas* PreviousRoot(const Canvas* before);
+    static Canvas* PreviousRoot(Scene& scene, const Canvas* before);
 
   private:
     // One object of the walk.

@@ -2,28 +2,28 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/render/Registry.h"
+#include "platform/core/Registry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiDrawOrder.h"
 
 namespace eng {
 
-UiInput::UiInput() {
-    Registry<UiInput>::Add(this);
+void UiInput::Attached() {
+    Registry<UiInput>::Of(scene()).Add(this);
 }
 UiInput::~UiInput() {
-    Registry<UiInput>::Remove(this);
+    Registry<UiInput>::Of(scene()).Remove(this);
 }
 
-UiInput* UiInput::main() {
-    for (UiInput* input : Registry<UiInput>::all())
+UiInput* UiInput::main(Scene& scene) {
+    for (UiInput* input : Registry<UiInput>::Of(scene).all())
         if (input->isActiveAndEnabled()) return input;
     return nullptr;
 }
 
-Selectable* UiInput::TargetAt(Vec2 canvasPoint) {
-    GameObject* hit = UiDrawOrder::Raycast(canvasPoint);
+Selectable* UiInput::TargetAt(Scene& scene, Vec2 canvasPoint) {
+    GameObject* hit = UiDrawOrder::Raycast(scene, canvasPoint);
     for (GameObject* go = hit; go; go = go->parent()) {
         for (const auto& component : go->components())
             if (auto* s = dynamic_cast<Selectable*>(component.get()); s && s->isActiveAndEnabled())
@@ -81,7 +81,7 @@ void UiInput::PointerDown(std::int64_t pointerId, Vec2 screenPixel) {
         if (held) held->Release(false, p->heldEpoch);
     }
     const Vec2 point = Canvas::ScreenToCanvas(screenPixel);
-    Selectable* target = TargetAt(point);
+    Selectable* target = TargetAt(scene(), point);
     HoverOver(*p, target);
     p->down = true;
     p->held = nullptr;
@@ -97,7 +97,7 @@ void UiInput::PointerMove(std::int64_t pointerId, Vec2 screenPixel) {
     Pointer* p = pointerId == kMousePointer ? Acquire(pointerId) : Find(pointerId);
     if (!p) return;
     const Vec2 point = Canvas::ScreenToCanvas(screenPixel);
-    HoverOver(*p, TargetAt(point));
+    HoverOver(*p, TargetAt(scene(), point));
     if (p->down && p->held) p->held->Drag(point, p->heldEpoch);
 }
 
@@ -105,7 +105,7 @@ void UiInput::PointerUp(std::int64_t pointerId, Vec2 screenPixel) {
     Pointer* p = Find(pointerId);
     if (!p || !p->down) return;
     const Vec2 point = Canvas::ScreenToCanvas(screenPixel);
-    Selectable* target = TargetAt(point);
+    Selectable* target = TargetAt(scene(), point);
     if (p->id == kMousePointer) HoverOver(*p, target);
     End(*p, p->held && target == p->held, false);
 }

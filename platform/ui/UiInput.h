@@ -11,7 +11,7 @@ namespace eng {
 class Selectable;
 
 // Routes pointers to the interface. One lives on an object of the scene; the backend finds it
-// with UiInput::main() and, while it polls input at the start of a frame, reports
+// with UiInput::main(scene) and, while it polls input at the start of a frame, reports
 //     mouse button down / up / motion -> PointerDown / PointerUp / PointerMove(kMousePointer, p)
 //     finger down / up / motion       -> PointerDown / PointerUp / PointerMove(fingerId, p)
 //     a touch the system took back    -> PointerCancel(fingerId)
@@ -40,11 +40,10 @@ class UiInput : public Behaviour {
     static constexpr int kMaxPointers = 10;
     static constexpr std::int64_t kMousePointer = -1;
 
-    UiInput();
     ~UiInput() override;
 
     // The first enabled UiInput of the scene, or nullptr.
-    static UiInput* main();
+    static UiInput* main(Scene& scene);
 
     void PointerDown(std::int64_t pointerId, Vec2 screenPixel);
     void PointerMove(std::int64_t pointerId, Vec2 screenPixel);
@@ -55,7 +54,7 @@ class UiInput : public Behaviour {
 
     // The selectable a pointer at this canvas point reaches; nullptr over nothing or over a
     // raycast target that has no selectable above it.
-    static Selectable* TargetAt(Vec2 canvasPoint);
+    static Selectable* TargetAt(Scene& scene, Vec2 canvasPoint);
     // What a pointer holds and is over (nullptr when nothing, or the pointer is unknown).
     Selectable* HeldBy(std::int64_t pointerId) const;
     Selectable* HoveredBy(std::int64_t pointerId) const;
@@ -66,6 +65,7 @@ class UiInput : public Behaviour {
     void OnDisable() override;
 
   private:
+    void Attached() override;
     friend class Selectable;
 
     struct Pointer {

@@ -35,7 +35,10 @@ const char* const kCatalogue[] = {
     "ui.slider.track",  "ui.slider.handle", "ui.panel",         "ui.button",
     "ui.pause",         "ui.coin",          "ui.badge",         "ui.logo",
     "ui.booster.extraLife", "ui.booster.moreAmmo", "ui.booster.fastReload",
-    "ui.booster.betterLuck", "ui.booster.laserSight"};
+    "ui.booster.betterLuck", "ui.booster.laserSight",
+    "ui.badge.score",   "ui.badge.kills",   "ui.badge.oneshots", "ui.badge.closecalls",
+    "ui.badge.accuracy", "ui.badge.killstreaks", "ui.badge.selector",
+};
 
 float Alpha(const eng::Image& image, int x, int y) {
     return image.Pixel(x, y)[3] / 255.0f;

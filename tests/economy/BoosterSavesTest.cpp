@@ -42,9 +42,9 @@ TEST_F(BoosterSavesTest, AGameWithEveryCounterAtOneSavesOnceWithAllFiveAtZero) {
     EXPECT_EQ(saves, 1);
     const auto saved = SavedPlayer();
     ASSERT_TRUE(saved);
-    for (std::int32_t left : {saved->extraLifeRemaining, saved->moreAmmoRemaining,
-                              saved->fastReloadRemaining, saved->betterLuckRemaining,
-                              saved->laserSightRemaining})
+    for (std::int32_t left :
+         {saved->extraLifeRemaining, saved->moreAmmoRemaining, saved->fastReloadRemaining,
+          saved->betterLuckRemaining, saved->laserSightRemaining})
         EXPECT_EQ(left, 0);
 }
 
@@ -55,8 +55,9 @@ TEST_F(BoosterSavesTest, ABoughtBoosterAndItsCostAreSavedAtOnceAndComeBackAfterA
     Put("gamesave.save", record);
     ASSERT_NO_FATAL_FAILURE(Launch());
     ASSERT_TRUE(boosters().PurchaseLaserSight(1));
-    session->backend.RunFrames(3);
-    ASSERT_TRUE(CurrencyManager::_currencyManager->changingPlayerCurrency);
+    ASSERT_TRUE(manager().saveDataChangeInProgress);
+    ASSERT_TRUE(RunUntilSaved());
+    ASSERT_TRUE(CurrencyManager::_currencyManager->changingPlayerCurrency);  // still counting
     EXPECT_EQ(SavedPlayer()->laserSightRemaining, 3);
     EXPECT_EQ(SavedPlayer()->playerCurrentCurrency, 10);
 

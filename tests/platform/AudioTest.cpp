@@ -101,7 +101,8 @@ TEST(AudioMixerTest, GroupsNestUnderTheirParents) {
         {0, 0, eng::AudioMixer::kSilentDb, 1.0f, 1.0f, 0.0f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.musicDb << " " << c.soundFxDb << " " << c.gameplayDb);
+        SCOPED_TRACE(::testing::Message()
+                     << c.musicDb << " " << c.soundFxDb << " " << c.gameplayDb);
         eng::AudioMixer::Reset();
         eng::AudioMixer::SetFloat("musicVol", c.musicDb);
         eng::AudioMixer::SetFloat("soundFxVol", c.soundFxDb);

@@ -6,12 +6,12 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/render/Registry.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/testing/CountingAllocator.h"
 
@@ -426,7 +426,7 @@ TEST(ParticleRandomTest, EffectsLeaveTheGameRandomSequenceAloneAndRepeat) {
 TEST(ParticleRegistryTest, SystemsAreListedForTheRenderer) {
     eng::Scene scene;
     PS& p = scene.CreateObject("fx").AddComponent<PS>();
-    const auto& all = eng::Registry<PS>::all();
+    const auto& all = eng::Registry<PS>::Of(scene).all();
     EXPECT_NE(std::find(all.begin(), all.end(), &p), all.end());
 }
 

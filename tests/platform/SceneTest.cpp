@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/core/Singleton.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -173,6 +176,25 @@ TEST(RandomTest, RangesAndSeeds) {
     EXPECT_TRUE(sawTop);
     EXPECT_EQ(eng::Random::Range(5, 5), 5);
     EXPECT_EQ(eng::Random::Range(1.0f, 1.0f), 1.0f);
+}
+
+// A step that is no real length of time (negative, infinite, not a number) advances nothing:
+// the clocks stay where they were and finite.
+TEST(TimeTest, AStepThatIsNoLengthOfTimeCountsAsNone) {
+    const float steps[] = {std::numeric_limits<float>::quiet_NaN(),
+                           std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity(), -0.5f};
+    for (float step : steps) {
+        SCOPED_TRACE(step);
+        eng::Time::Reset();
+        eng::Time::Advance(0.25f);
+        eng::Time::Advance(step);
+        EXPECT_EQ(eng::Time::deltaTime(), 0.0f);
+        EXPECT_EQ(eng::Time::unscaledDeltaTime(), 0.0f);
+        EXPECT_EQ(eng::Time::time(), 0.25);
+        EXPECT_EQ(eng::Time::realtimeSinceStartup(), 0.25);
+    }
+    eng::Time::Reset();
 }
 
 }  // namespace

@@ -230,7 +230,7 @@ TEST_F(UiFixture, HitsFrontCanvasThenLaterSiblingsAndChildren) {
     eng::Button& child = MakeButton("child", first.gameObject(), {0, 0, 50, 50});
     scene.Wake();
 
-    auto at = [](float x, float y) { return eng::UiInput::TargetAt({x, y}); };
+    auto at = [this](float x, float y) { return eng::UiInput::TargetAt(scene, {x, y}); };
     EXPECT_EQ(at(50, 50), &inFront);    // the highest sortOrder first
     EXPECT_EQ(at(200, 200), &inLater);  // same sortOrder: the later canvas is in front
     EXPECT_EQ(at(400, 400), &inBack);
@@ -264,12 +264,12 @@ TEST_F(UiFixture, DrawOrderIsTheReverseOfHitOrder) {
         void PushClip(const Rect&) {}
         void PopClip() {}
     } recorder;
-    eng::UiDrawOrder::Visit(recorder);
+    eng::UiDrawOrder::Visit(scene, recorder);
     EXPECT_EQ(recorder.names, (std::vector<std::string>{"a", "a.child", "b", "c"}));
     // Texts are not raycast targets, so from the front: c, then a.child.
-    EXPECT_EQ(eng::UiDrawOrder::Raycast({50, 50})->name(), "c");
+    EXPECT_EQ(eng::UiDrawOrder::Raycast(scene, {50, 50})->name(), "c");
     front.SetEnabled(false);
-    EXPECT_EQ(eng::UiDrawOrder::Raycast({50, 50})->name(), "a.child");
+    EXPECT_EQ(eng::UiDrawOrder::Raycast(scene, {50, 50})->name(), "a.child");
 }
 
 TEST_F(UiFixture, TheWalkLaysOutEveryWidgetAsWorldRectDoes) {
@@ -297,7 +297,7 @@ TEST_F(UiFixture, TheWalkLaysOutEveryWidgetAsWorldRectDoes) {
         void PushClip(const Rect&) {}
         void PopClip() {}
     } checker;
-    eng::UiDrawOrder::Visit(checker);
+    eng::UiDrawOrder::Visit(scene, checker);
     EXPECT_EQ(checker.drawn, 3);
 }
 
@@ -309,13 +309,13 @@ TEST_F(UiFixture, PanelsBlockAndNonTargetsLetPointersThrough) {
     icon.raycastTarget = false;
     auto& label = Make<eng::Text>("label", canvas.gameObject(), {250, 0, 100, 100});
     scene.Wake();
-    EXPECT_EQ(eng::UiInput::TargetAt({100, 100}), nullptr);  // the panel swallows it
-    EXPECT_EQ(eng::UiInput::TargetAt({310, 310}), &button);  // through the icon
-    EXPECT_EQ(eng::UiInput::TargetAt({260, 10}), &button);   // through the label
+    EXPECT_EQ(eng::UiInput::TargetAt(scene, {100, 100}), nullptr);  // the panel swallows it
+    EXPECT_EQ(eng::UiInput::TargetAt(scene, {310, 310}), &button);  // through the icon
+    EXPECT_EQ(eng::UiInput::TargetAt(scene, {260, 10}), &button);   // through the label
     panel.raycastTarget = false;
-    EXPECT_EQ(eng::UiInput::TargetAt({100, 100}), &button);
+    EXPECT_EQ(eng::UiInput::TargetAt(scene, {100, 100}), &button);
     label.raycastTarget = true;  // a text can be made to block
-    EXPECT_EQ(eng::UiInput::TargetAt({260, 10}), nullptr);
+    EXPECT_EQ(eng::UiInput::TargetAt(scene, {260, 10}), nullptr);
 }
 
 TEST_F(UiFixture, AnImageOnAButtonPassesItsPointersUpToIt) {
@@ -323,9 +323,9 @@ TEST_F(UiFixture, AnImageOnAButtonPassesItsPointersUpToIt) {
     eng::Button& button = MakeButton("button", canvas.gameObject(), {0, 0, 100, 100});
     Make<eng::UiImage>("icon", button.gameObject(), {80, 80, 60, 60});  // sticks out
     scene.Wake();
-    EXPECT_EQ(eng::UiInput::TargetAt({130, 130}), &button);
+    EXPECT_EQ(eng::UiInput::TargetAt(scene, {130, 130}), &button);
     button.SetEnabled(false);  // a disabled button hands nothing; its image still blocks
-    EXPECT_EQ(eng::UiInput::TargetAt({50, 50}), nullptr);
+    EXPECT_EQ(eng::UiInput::TargetAt(scene, {50, 50}), nullptr);
 }
 
 TEST_F(UiFixture, NestedCanvasHidesWithItsRoot) {
@@ -334,14 +334,14 @@ TEST_F(UiFixture, NestedCanvasHidesWithItsRoot) {
     auto& nested = MakeCanvas("nested", -99, &root.gameObject());  // order of its own: unused
     eng::Button& reload = MakeButton("reload", nested.gameObject(), {0, 0, 100, 100});
     scene.Wake();
-    EXPECT_EQ(eng::UiInput::TargetAt({50, 50}), &reload);
+    EXPECT_EQ(eng::UiInput::TargetAt(scene, {50, 50}), &reload);
     nested.SetEnabled(false);
     EXPECT_FALSE(reload.IsShown());
-    EXPECT_EQ(eng::UiInput::TargetAt({50, 50}), &under);
+    EXPECT_EQ(eng::UiInput::TargetAt(scene, {50, 50}), &under);
     nested.SetEnabled(true);
     root.SetEnabled(false);
     EXPECT_FALSE(reload.IsShown());
-    EXPECT_EQ(eng::UiInput::TargetAt({50, 50}), nullptr);
+    EXPECT_EQ(eng::UiInput::TargetAt(scene, {50, 50}), nullptr);
 }
 
 // --- Buttons --------------------------------------------------------------------------------
@@ -737,16 +737,16 @@ TEST_F(ScrollFixture, NormalisedPositionMovesTheContent) {
 
 TEST_F(ScrollFixture, ContentOutsideTheViewportIsClippedForDrawingAndPointers) {
     // At the top position the link (the block's bottom 100 units) lies below the viewport.
-    EXPECT_EQ(eng::UiInput::TargetAt({150, -550}), nullptr);
+    EXPECT_EQ(eng::UiInput::TargetAt(scene, {150, -550}), nullptr);
     view.SetVerticalNormalizedPosition(0.0f);
-    EXPECT_EQ(eng::UiInput::TargetAt({150, 150}), &inBlock);
+    EXPECT_EQ(eng::UiInput::TargetAt(scene, {150, 150}), &inBlock);
     struct Recorder {
         std::vector<std::string> events;
         void Draw(const eng::Graphic& g, const Rect&) { events.push_back(g.gameObject().name()); }
         void PushClip(const Rect& r) { events.push_back("clip " + std::to_string(int(r.y))); }
         void PopClip() { events.push_back("pop"); }
     } recorder;
-    eng::UiDrawOrder::Visit(recorder);
+    eng::UiDrawOrder::Visit(scene, recorder);
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"clip 100", "block", "link", "pop"}));
 }
 

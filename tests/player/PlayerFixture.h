@@ -8,9 +8,9 @@
 
 #include "core/ObjectPoolManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsLayers.h"
-#include "platform/render/Registry.h"
 #include "platform/ui/Text.h"
 #include "player/ChangeWeaponManager.h"
 #include "player/FireButtonBehaviour.h"
@@ -106,7 +106,8 @@ class PlayerFixture : public GameFixture {
 
     // Only colliders made by the test take rays from now on.
     void ClearTheRange() {
-        for (eng::Collider2D* c : eng::Registry<eng::Collider2D>::all()) c->enabled = false;
+        for (eng::Collider2D* c : eng::Registry<eng::Collider2D>::Of(scene).all())
+            c->enabled = false;
     }
     // A target `distance` along the active weapon's shot: an enemy-like object whose part (a
     // thin upright box) is on the named layer. Returns the topmost object.

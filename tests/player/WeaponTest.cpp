@@ -166,8 +166,9 @@ class RealEnemyTest : public testing_game::PlayerFixture {
         backend.RunFrames(1);
         const Weapon& pistol = weapon(kPistol);
         const eng::Vec2 start = pistol.weaponTransform->position();
-        const auto hit = eng::Physics2D::Raycast(start, pistol.aimTransform->position() - start,
-                                                 pistol.range, data->gunfireLayerMask);
+        const auto hit =
+            eng::Physics2D::Raycast(scene, start, pistol.aimTransform->position() - start,
+                                    pistol.range, data->gunfireLayerMask);
         return hit ? hit.gameObject()->layer() : -1;
     }
     Enemy* enemy = nullptr;

@@ -38,13 +38,16 @@ class ScopedEnv {
 TEST(SdlBackendTest, AGameWindowWithoutADisplayIsRefused) {
     if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
         GTEST_SKIP() << "a display is present";
-    ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
     ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
-    {
+    // An empty driver name is no choice of driver: SDL picks one of its own.
+    for (const char* choice : {static_cast<const char*>(nullptr), ""}) {
+        SCOPED_TRACE(choice ? "empty SDL_VIDEODRIVER" : "no SDL_VIDEODRIVER");
+        ScopedEnv driver("SDL_VIDEODRIVER", choice);
         eng::SdlBackend backend;
         EXPECT_FALSE(backend.Open("test", 320, 180));
         EXPECT_FALSE(backend.error().empty());
     }
+    ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
     // Tools and tests draw offscreen on purpose.
     eng::SdlBackend hidden;
     if (!hidden.Open("test", 320, 180, true)) GTEST_SKIP() << "no offscreen renderer here";

@@ -11,8 +11,8 @@
 #include "economy/IAPsEvents.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/render/Registry.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/core/Registry.h"
 #include "platform/testing/CountingAllocator.h"
 #include "platform/ui/InputActions.h"
 #include "platform/ui/Slider.h"
@@ -339,7 +339,7 @@ TEST_F(PauseGameTest, TheSoundsSwitchSilencesEveryEffect) {
     Tap(Button("Sounds Toggle"));
     ASSERT_FALSE(GlobalAudioManager::_globalAudioManager->soundOn);
     int gameplaySources = 0;
-    for (const eng::AudioSource* source : eng::Registry<eng::AudioSource>::all()) {
+    for (const eng::AudioSource* source : eng::Registry<eng::AudioSource>::Of(scene).all()) {
         SCOPED_TRACE(source->gameObject().name());
         gameplaySources += source->output == eng::MixerGroup::GameplaySounds;
         if (source->output == eng::MixerGroup::Music)
@@ -349,7 +349,7 @@ TEST_F(PauseGameTest, TheSoundsSwitchSilencesEveryEffect) {
     }
     EXPECT_GT(gameplaySources, 0);
     Tap(Button("Sounds Toggle"));
-    for (const eng::AudioSource* source : eng::Registry<eng::AudioSource>::all())
+    for (const eng::AudioSource* source : eng::Registry<eng::AudioSource>::Of(scene).all())
         EXPECT_GT(Heard(*source), 0.5f) << source->gameObject().name();
 }
 

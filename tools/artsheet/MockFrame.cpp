@@ -15,8 +15,8 @@ using eng::Vec2;
 
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
+constexpr int kWidth = MockFrame::kWidth;
+constexpr int kHeight = MockFrame::kHeight;
 
 struct Look {
     float scale = 1.0f;

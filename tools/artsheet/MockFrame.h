@@ -9,6 +9,9 @@ class LabelFont;
 // proportions and readability before the real renderer draws it.
 class MockFrame {
   public:
+    static constexpr int kWidth = 1920;
+    static constexpr int kHeight = 1080;
+
     struct Fonts {
         const LabelFont& hud;    // bold, 52 px
         const LabelFont& small;  // bold, 46 px

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -18,7 +19,8 @@
 #include "tools/artsheet/ContactSheet.h"
 #include "tools/artsheet/LabelFont.h"
 #include "tools/artsheet/MockFrame.h"
-#include "tools/artsheet/PngFile.h"
+#include "tools/common/FiniteNumber.h"
+#include "tools/common/PngFile.h"
 
 namespace {
 
@@ -45,8 +47,21 @@ int main(int argc, char** argv) {
     std::vector<int> crop;
     app.add_option("--crop", crop, "with --mock: also write this part of the frame, enlarged")
         ->delimiter(',')
-        ->expected(4);
+        ->expected(4)
+        ->check(FiniteNumber::Of<int>());
     CLI11_PARSE(app, argc, argv);
+    // The crop must lie inside the mock frame: checked before anything is painted or allocated.
+    if (!crop.empty()) {
+        const std::int64_t x = crop[0], y = crop[1], w = crop[2], h = crop[3];
+        if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > MockFrame::kWidth ||
+            y + h > MockFrame::kHeight) {
+            std::fprintf(stderr,
+                         "artsheet: --crop X,Y,W,H must lie inside the %dx%d frame (got "
+                         "%d,%d,%d,%d)\n",
+                         MockFrame::kWidth, MockFrame::kHeight, crop[0], crop[1], crop[2], crop[3]);
+            return 2;
+        }
+    }
 
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
@@ -102,7 +117,7 @@ int main(int argc, char** argv) {
         };
         // Enlarged details of the frames, for a close look.
         const auto detail = [&](const eng::Image& frame, const std::string& name) {
-            if (crop.size() != 4 || crop[2] <= 0 || crop[3] <= 0) return true;
+            if (crop.empty()) return true;
             eng::Image part(crop[2] * 2, crop[3] * 2);
             Blitter::Placement place;
             place.pivot = {static_cast<float>(crop[0]), static_cast<float>(crop[1])};

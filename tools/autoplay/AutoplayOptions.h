@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/services/LocalServiceOptions.h"
+
 // One run of the autoplayer, as its command line sets it.
 struct AutoplayOptions {
     int games = 1;
@@ -20,4 +22,7 @@ struct AutoplayOptions {
     // Between games: buy boosters whenever the balance covers one; watch the adverts offered.
     bool shop = true;
     bool adverts = true;
+    // The game service: with a folder (given, or inside the data folder) the games sign in,
+    // unlock, report and keep a cloud copy there; with neither, they play signed out.
+    eng::LocalServiceOptions service;
 };

@@ -10,6 +10,7 @@
 #include "core/GlobalData.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/storage/DataDirectory.h"
 #include "platform/testing/CountingAllocator.h"
 #include "platform/ui/Button.h"
 #include "player/AimSlider.h"
@@ -55,6 +56,14 @@ Autoplayer::Autoplayer(const AutoplayOptions& options) : options_(options) {
     eng::Time::Reset();
     eng::Random::InitState(options.seed);
     refs_ = content::BuildScene(scene_);
+    const eng::DataDirectory* data = eng::DataDirectory::current();
+    if (data || !options.service.folder.empty()) {
+        service_ = std::make_unique<eng::LocalGameService>(
+            options.service.ChosenFolder(data ? data->path() : std::string()),
+            options.service.ChosenMode().value_or(eng::LocalGameService::Mode::Ok),
+            options.service.latencyMs);
+        service_->Connect(scene_);
+    }
     hands_ = std::make_unique<PlayerHands>(FindControls(refs_));
     economy_ = std::make_unique<EconomyPlayer>(refs_, *hands_, options.shop, options.adverts);
     scene_.SetInputSource(hands_.get());

@@ -7,6 +7,7 @@
 
 #include "content/SceneRefs.h"
 #include "platform/core/Scene.h"
+#include "platform/services/LocalGameService.h"
 #include "tools/autoplay/AutoplayOptions.h"
 #include "tools/autoplay/GameOverRecorder.h"
 #include "tools/autoplay/EconomyPlayer.h"
@@ -54,6 +55,7 @@ class Autoplayer {
 
     const AutoplayOptions& options_;
     eng::Scene scene_;
+    std::unique_ptr<eng::LocalGameService> service_;  // goes before the scene
     content::SceneRefs refs_;
     std::unique_ptr<PlayerHands> hands_;
     std::unique_ptr<PlayPolicy> policy_;

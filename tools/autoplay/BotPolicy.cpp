@@ -118,8 +118,9 @@ const eng::GameObject* BotPolicy::AimedAt(const Weapon& weapon) {
     const GlobalData* data = GlobalData::_globalData;
     if (!data) return nullptr;
     const eng::Vec2 muzzle = weapon.weaponTransform->position();
-    const eng::RaycastHit2D hit = eng::Physics2D::Raycast(
-        muzzle, weapon.aimTransform->position() - muzzle, weapon.range, data->gunfireLayerMask);
+    const eng::RaycastHit2D hit =
+        eng::Physics2D::Raycast(weapon.scene(), muzzle, weapon.aimTransform->position() - muzzle,
+                                weapon.range, data->gunfireLayerMask);
     if (!hit) return nullptr;
     const int layer = hit.collider->layer();
     if (layer != data->enemyBodyLayerIndex && layer != data->enemyLegsLayerIndex) return nullptr;

@@ -52,7 +52,7 @@ eng::Vec2 TrackPoint(const eng::Slider& slider, float value) {
 
 bool PlayerHands::Usable(const eng::Selectable* control) {
     return control && control->IsInteractable() &&
-           eng::UiInput::TargetAt(Centre(control->WorldRect())) == control;
+           eng::UiInput::TargetAt(control->scene(), Centre(control->WorldRect())) == control;
 }
 
 void PlayerHands::Queue(Kind kind, std::int64_t finger, eng::Vec2 pixel) {
@@ -110,8 +110,8 @@ void PlayerHands::LiftAll() {
     LiftAim();
 }
 
-void PlayerHands::PollInput() {
-    eng::UiInput* input = eng::UiInput::main();
+void PlayerHands::PollInput(eng::Scene& scene) {
+    eng::UiInput* input = eng::UiInput::main(scene);
     if (input) {
         for (int i = 0; i < queued_; ++i) {
             const Touch& touch = queue_[i];

@@ -53,7 +53,7 @@ class PlayerHands : public eng::InputSource {
     // Every finger lets go.
     void LiftAll();
 
-    void PollInput() override;
+    void PollInput(eng::Scene& scene) override;
 
   private:
     enum class Kind { Down, Move, Up };

@@ -5,16 +5,17 @@
 // launch). Once gameplay begins the scripted player holds fire, sweeps the aim
 // up and down over the lanes and reloads every few seconds (--idle: hands off). --pause-at
 // presses the pause button at that moment of a game; --page opens a page of the main menu
-// (settings, colours, credits, how to play, the shop, the shop's confirmation, a test advert)
-// or one of the game service's views (achievements or leaderboards, with --service-dir) as
-// soon as the menu shows. The offscreen video
+// (settings, colours, credits, hiscores, badges, how to play, the shop, the shop's
+// confirmation, a test advert) or one of the game service's views (achievements or
+// leaderboards, with --service-dir) as soon as the menu shows; --data-dir loads the saved
+// records of a folder. The offscreen video
 // driver gives GL through EGL with no display; without it the dummy driver and the software
 // renderer are used.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,11 +37,14 @@
 #include "platform/render/Image.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/LocalServiceOptions.h"
+#include "platform/storage/DataDirectory.h"
 #include "platform/ui/InputActions.h"
 #include "platform/ui/Slider.h"
 #include "player/AimSlider.h"
 #include "services/GooglePlayAchievements.h"
 #include "services/GooglePlayLeaderboards.h"
+#include "tools/common/FiniteNumber.h"
+#include "tools/common/PngFile.h"
 #include "ui/MainMenuOptions.h"
 #include "ui/PauseGame.h"
 
@@ -89,19 +93,18 @@ class ScriptedPlayer {
     bool firing_ = false;
 };
 
-bool SavePng(const eng::Image& image, const std::string& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
-        image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return ok;
+// "WIDTHxHEIGHT", whole numbers and nothing else.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const char* end = text.data() + text.size();
+    const auto [afterWidth, widthError] = std::from_chars(text.data(), end, width);
+    if (widthError != std::errc() || afterWidth == end || *afterWidth != 'x') return false;
+    const auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, height);
+    return heightError == std::errc() && afterHeight == end;
 }
 
 // Offscreen with GL where EGL is present; the dummy driver and the software renderer otherwise.
 std::unique_ptr<eng::SdlBackend> OpenOffscreen(int width, int height) {
-    const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    const bool chosen = eng::SdlBackend::VideoDriverChosen();
     if (!chosen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     auto backend = std::make_unique<eng::SdlBackend>();
     if (backend->Open("Containment snapshot", width, height, true) || chosen) return backend;
@@ -124,21 +127,27 @@ int main(int argc, char** argv) {
     std::string out = ".";
     bool menu = false;
     bool idle = false;
-    app.add_option("--at", moments, "a moment to render, in seconds from the start (repeatable)");
-    app.add_option("--seed", seed, "random seed");
+    app.add_option("--at", moments, "a moment to render, in seconds from the start (repeatable)")
+        ->check(FiniteNumber::Of<double>());
+    app.add_option("--seed", seed, "random seed")->check(FiniteNumber::Of<unsigned>());
     app.add_option("--size", size, "frame size, WIDTHxHEIGHT");
     app.add_option("--out", out, "folder for the PNG files");
     app.add_flag("--menu", menu, "stay in the menu: start no game");
     app.add_flag("--idle", idle, "start a game but touch no control");
     double pauseAt = -1.0;
     std::string page;
-    app.add_option("--pause-at", pauseAt, "press pause at this moment of the game, in seconds");
+    app.add_option("--pause-at", pauseAt, "press pause at this moment of the game, in seconds")
+        ->check(FiniteNumber::Of<double>());
     app.add_option("--page", page,
-                   "open a page of the main menu: settings, colours, credits, howto, shop, "
-                   "confirm (the shop asking to confirm a purchase), advert (a test advert), or a "
-                   "view of the game service: achievements-view, leaderboards-view")
-        ->check(CLI::IsMember({"settings", "colours", "credits", "howto", "shop", "confirm",
-                               "advert", "achievements-view", "leaderboards-view"}));
+                   "open a page of the main menu: settings, colours, credits, hiscores, badges, "
+                   "howto, shop, confirm (the shop asking to confirm a purchase), advert (a test "
+                   "advert), or a view of the game service: achievements-view, leaderboards-view")
+        ->check(CLI::IsMember({"settings", "colours", "credits", "hiscores", "badges", "howto",
+                               "shop", "confirm", "advert", "achievements-view",
+                               "leaderboards-view"}));
+    std::string dataDir;
+    app.add_option("--data-dir", dataDir,
+                   "load the saved records of this folder (and save into it); none by default");
     // The game service only with a folder of its own: a snapshot keeps nothing elsewhere.
     eng::LocalServiceOptions serviceOptions;
     serviceOptions.AddTo(app);
@@ -147,9 +156,10 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     const std::optional<eng::LocalGameService::Mode> serviceMode = serviceOptions.ChosenMode();
     if (!serviceMode || !advertOptions.Apply()) return 2;
+    if (!dataDir.empty()) eng::DataDirectory::SetCurrent(eng::DataDirectory(dataDir));
 
     int width = 0, height = 0;
-    if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 16 || height < 16 ||
+    if (!ParseSize(size, width, height) || width < 16 || height < 16 ||
         width > 8192 || height > 8192) {
         std::fprintf(stderr, "snapshot: --size must be WIDTHxHEIGHT, 16 to 8192 each (got %s)\n",
                      size.c_str());
@@ -160,6 +170,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "snapshot: --at must be 0 to 3600 seconds (got %g)\n", m);
             return 2;
         }
+    if (pauseAt > 3600.0) {
+        std::fprintf(stderr, "snapshot: --pause-at must be 0 to 3600 seconds (got %g)\n", pauseAt);
+        return 2;
+    }
     if (moments.empty()) moments = menu ? std::vector<double>{6.0} : std::vector<double>{3, 20, 45};
     std::sort(moments.begin(), moments.end());
 
@@ -223,6 +237,8 @@ int main(int argc, char** argv) {
                 }
                 if (page == "advert" && refs.advertService)
                     refs.advertService->Show(refs.advertService->placementId);
+                if (page == "hiscores") home->ViewLeaderboards();
+                if (page == "badges") home->OpenAchievements();
                 if (page == "achievements-view" && GooglePlayAchievements::_gpAchievements)
                     GooglePlayAchievements::_gpAchievements->DisplayGpAchievements();
                 if (page == "leaderboards-view" && GooglePlayLeaderboards::_gpLeaderboards)
@@ -235,8 +251,13 @@ int main(int argc, char** argv) {
         char name[64];
         std::snprintf(name, sizeof name, "%s-%06.2fs.png", menu ? "menu" : "game", moment);
         const std::string path = out + "/" + name;
-        if (!backend->ReadPixels(frame) || !SavePng(frame, path)) {
-            std::fprintf(stderr, "snapshot: cannot write %s (%s)\n", path.c_str(), SDL_GetError());
+        if (!backend->ReadPixels(frame)) {
+            std::fprintf(stderr, "snapshot: cannot read the frame back (%s)\n", SDL_GetError());
+            return 1;
+        }
+        // The writer says why on the log; nothing half-written is left behind.
+        if (!PngFile::Save(frame, path)) {
+            std::fprintf(stderr, "snapshot: cannot write %s\n", path.c_str());
             return 1;
         }
         std::printf("snapshot: %s (game time %.2f s, frame %lld of the script)\n", path.c_str(),

@@ -2,38 +2,51 @@
 // or to measure them with sox:  sounds OUT_DIR [NAME_PREFIX]
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "content/SceneParts.h"
 #include "platform/audio/AudioLibrary.h"
+#include "platform/storage/DurableFile.h"
 
 namespace {
 
-void Put32(std::FILE* f, std::uint32_t v) { std::fwrite(&v, 4, 1, f); }
-void Put16(std::FILE* f, std::uint16_t v) { std::fwrite(&v, 2, 1, f); }
+void Put(std::vector<std::uint8_t>& out, const char* text) {
+    out.insert(out.end(), text, text + std::strlen(text));
+}
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
+    out.push_back(static_cast<std::uint8_t>(v));
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
 
+// The whole file is made in memory and written in one checked piece: a failed write leaves
+// no half-written file.
 bool WriteWav(const std::string& path, const eng::AudioClip& clip) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
     const auto& samples = clip.samples();
     const std::uint32_t bytes = static_cast<std::uint32_t>(samples.size() * 2);
-    std::fwrite("RIFF", 1, 4, f);
-    Put32(f, 36 + bytes);
-    std::fwrite("WAVEfmt ", 1, 8, f);
-    Put32(f, 16);
-    Put16(f, 1);
-    Put16(f, 1);
-    Put32(f, static_cast<std::uint32_t>(clip.sampleRate()));
-    Put32(f, static_cast<std::uint32_t>(clip.sampleRate() * 2));
-    Put16(f, 2);
-    Put16(f, 16);
-    std::fwrite("data", 1, 4, f);
-    Put32(f, bytes);
+    std::vector<std::uint8_t> out;
+    out.reserve(44 + bytes);
+    Put(out, "RIFF");
+    Put32(out, 36 + bytes);
+    Put(out, "WAVEfmt ");
+    Put32(out, 16);
+    Put16(out, 1);
+    Put16(out, 1);
+    Put32(out, static_cast<std::uint32_t>(clip.sampleRate()));
+    Put32(out, static_cast<std::uint32_t>(clip.sampleRate() * 2));
+    Put16(out, 2);
+    Put16(out, 16);
+    Put(out, "data");
+    Put32(out, bytes);
     for (float s : samples) {
         const float c = s < -1.0f ? -1.0f : (s > 1.0f ? 1.0f : s);
-        Put16(f, static_cast<std::uint16_t>(static_cast<std::int16_t>(c * 32767.0f)));
+        Put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(c * 32767.0f)));
     }
-    return std::fclose(f) == 0;
+    return eng::DurableFile::Write(path, out);
 }
 
 }  // namespace
