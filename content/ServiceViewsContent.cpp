@@ -29,8 +29,8 @@ constexpr float kRowStep = 92.0f;
 constexpr TextStyle kHeading{76.0f, eng::Text::Face::Bold, kHazard};
 constexpr TextStyle kNotice{32.0f, eng::Text::Face::Regular, kSteelLight};
 constexpr TextStyle kTitle{40.0f, eng::Text::Face::Bold, kLabWhite, eng::Text::Align::Left};
-constexpr TextStyle kStatus{36.0f, eng::Text::Face::Bold, kHazard, eng::Text::Align::Left};
-constexpr TextStyle kDetail{30.0f, eng::Text::Face::Regular, kSteelLight, eng::Text::Align::Right};
+constexpr TextStyle kStatus{34.0f, eng::Text::Face::Bold, kHazard, eng::Text::Align::Left};
+constexpr TextStyle kDetail{27.0f, eng::Text::Face::Regular, kSteelLight, eng::Text::Align::Right};
 constexpr TextStyle kLightLabel{40.0f, eng::Text::Face::Bold, kLabWhite};
 
 }  // namespace
@@ -60,8 +60,8 @@ void BuildServiceViews(SceneRefs& refs) {
         row.mark = &AddImage(scene, p, "Mark", "ui.badge", kTop, {-580.0f, y}, {68.0f, 68.0f});
         row.mark->raycastTarget = false;
         row.title = &AddText(scene, p, "Title", "", kTitle, kTop, {-330.0f, y}, {400.0f, 80.0f});
-        row.status = &AddText(scene, p, "Status", "", kStatus, kTop, {-20.0f, y}, {280.0f, 80.0f});
-        row.detail = &AddText(scene, p, "Detail", "", kDetail, kTop, {375.0f, y}, {490.0f, 80.0f});
+        row.status = &AddText(scene, p, "Status", "", kStatus, kTop, {-35.0f, y}, {300.0f, 80.0f});
+        row.detail = &AddText(scene, p, "Detail", "", kDetail, kTop, {372.0f, y}, {490.0f, 80.0f});
     }
     for (std::size_t i = 0; i < kServiceAchievements.size(); ++i) {
         views.achievements[i] = {kServiceAchievements[i].id, kServiceAchievements[i].title};

@@ -126,6 +126,10 @@ void SaveGameManager::OnDestroy() {
 
 void SaveGameManager::EndFirstLoad() {
     firstLoadEnded_ = true;
+    ReleaseHeldSave();
+}
+
+void SaveGameManager::ReleaseHeldSave() {
     if (!saveHeld_) return;
     saveHeld_ = false;
     SaveGame();
@@ -134,8 +138,10 @@ void SaveGameManager::EndFirstLoad() {
 void SaveGameManager::SaveGame() {
     if (isWipBuild) return;
     DeviceSave();
-    if (!filesEnabled() || saveDataChangeInProgress) return;
-    if (!firstLoadEnded_) {
+    if (!filesEnabled()) return;
+    // Asked for before the first load or while another save or load runs: made once that has
+    // ended (once, however often it was asked for), so the latest values are always saved.
+    if (!firstLoadEnded_ || saveDataChangeInProgress) {
         saveHeld_ = true;
         return;
     }
@@ -149,13 +155,19 @@ void SaveGameManager::SaveGame() {
 }
 
 void SaveGameManager::DeviceSave() {
-    if (!filesEnabled() || deviceSettingsChangeInProgress) return;
-    if (!deviceLoadEnded_) {
+    if (!filesEnabled()) return;
+    if (!deviceLoadEnded_ || deviceSettingsChangeInProgress) {
         deviceSaveHeld_ = true;
         return;
     }
     deviceSettingsChangeInProgress = true;
     StartRoutine(SaveDeviceSettings());
+}
+
+void SaveGameManager::ReleaseHeldDeviceSave() {
+    if (!deviceSaveHeld_) return;
+    deviceSaveHeld_ = false;
+    DeviceSave();
 }
 
 void SaveGameManager::LoadGame() {
@@ -229,10 +241,7 @@ eng::Routine SaveGameManager::LoadDeviceSettings() {
     if (!loaded.record) {
         // Missing or unreadable: the engine's own values stay.
         deviceLoadEnded_ = true;
-        if (deviceSaveHeld_) {
-            deviceSaveHeld_ = false;
-            DeviceSave();
-        }
+        ReleaseHeldDeviceSave();
         co_await eng::NextFrame{};
         co_return;
     }
@@ -268,6 +277,7 @@ eng::Routine SaveGameManager::SaveDeviceSettings() {
     co_await eng::WaitForRoutine{StartRoutine(SetDeviceSettingsValues())};
     deviceFile_.Save(*_deviceSettings);  // a failure is logged and the old file stays
     deviceSettingsChangeInProgress = false;
+    ReleaseHeldDeviceSave();
     co_await eng::NextFrame{};
 }
 
@@ -374,6 +384,7 @@ eng::Routine SaveGameManager::SaveGameDataLocally() {
     co_await eng::WaitForRoutine{StartRoutine(SetSaveDataValues())};
     playerFile_.Save(*_playerData);  // a failure is logged and the old file stays
     saveDataChangeInProgress = false;
+    ReleaseHeldSave();
     co_await eng::NextFrame{};
 }
 

@@ -24,7 +24,8 @@
 // start-up, by the sign-in routine (the cloud copy through LoadCloudSaveData when signed in,
 // else LoadLocalSaveGame); saves asked for
 // before that first load has ended are held and made once it has, so they can never write
-// starting values over the player's record. With no player file at all the first-run values
+// starting values over the player's record. A save asked for while another is under way follows
+// it, once however often it was asked for, so the last values are never left unsaved. With no player file at all the first-run values
 // are set and saved at once.
 //
 // Loaded values outside their range (a negative balance, a NaN best, a colour beyond 0..1, ...)
@@ -39,9 +40,10 @@ class SaveGameManager : public eng::Behaviour {
     std::unique_ptr<PlayerStoredData> _playerData;
     std::unique_ptr<DeviceStoredSettings> _deviceSettings;
 
-    // A player-record save or load is under way: further SaveGame and LoadGame calls are dropped.
+    // A player-record save or load is under way: a further LoadGame is dropped; a further
+    // SaveGame is made once it ends.
     bool saveDataChangeInProgress = false;
-    // A device-settings write is under way: further DeviceSave calls are dropped.
+    // A device-settings write is under way: a further DeviceSave is made once it ends.
     bool deviceSettingsChangeInProgress = false;
 
     // Saves the device settings, then (unless one is under way) the player record.
@@ -88,6 +90,8 @@ class SaveGameManager : public eng::Behaviour {
 
   private:
     void EndFirstLoad();
+    void ReleaseHeldSave();
+    void ReleaseHeldDeviceSave();
     // Values that no running game can hold are brought into range, each with a log line.
     void ClampToValidRanges(PlayerStoredData& record) const;
     void ClampToValidRanges(DeviceStoredSettings& record) const;
@@ -96,8 +100,8 @@ class SaveGameManager : public eng::Behaviour {
     SavedRecordFile playerFile_{""};
     SavedRecordFile deviceFile_{""};
     bool firstLoadEnded_ = false;
-    bool saveHeld_ = false;  // a SaveGame came before the first load ended
+    bool saveHeld_ = false;  // a SaveGame came before the first load or during a save
     bool deviceLoadEnded_ = false;
-    bool deviceSaveHeld_ = false;    // a DeviceSave came before the device settings were loaded
+    bool deviceSaveHeld_ = false;  // a DeviceSave came before the load or during a write
     double lastFillRealtime_ = 0.0;  // real time of the previous fill (0: the start)
 };

@@ -9,6 +9,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "services/AchivementsManager.h"
+#include "services/HiscoresManager.h"
 
 namespace {
 
@@ -82,6 +84,8 @@ void GameServiceViews::CloseView() {
     if (!viewOpen) return;
     viewOpen = false;
     if (viewCanvas) viewCanvas->SetEnabled(false);
+    if (coveredPage_) coveredPage_->SetEnabled(true);
+    coveredPage_ = nullptr;
     if (UiSoundsManager* sounds = UiSoundsManager::_uiSoundsManager) sounds->PlayBackSound();
 }
 
@@ -92,8 +96,23 @@ void GameServiceViews::Open(std::string_view header, bool signedIn) {
                                      : "Not signed in: the game service could not be reached");
         noticeText->color = signedIn ? signedInColour : signedOutColour;
     }
+    if (!viewOpen) CoverRecordPages();
     viewOpen = true;
     if (viewCanvas) viewCanvas->SetEnabled(true);
+}
+
+void GameServiceViews::CoverRecordPages() {
+    eng::Canvas* pages[] = {HiscoresManager::_hiscoresManager
+                                ? HiscoresManager::_hiscoresManager->hiscoresCanvas
+                                : nullptr,
+                            AchivementsManager::_achievementsManager
+                                ? AchivementsManager::_achievementsManager->achievementsCanvas
+                                : nullptr};
+    for (eng::Canvas* page : pages) {
+        if (!page || !page->enabled()) continue;
+        coveredPage_ = page;
+        page->SetEnabled(false);
+    }
 }
 
 void GameServiceViews::SetRow(const Row& row, std::string_view title, bool lit,

@@ -63,6 +63,11 @@ class GameServiceViews : public eng::Behaviour, public eng::GameServiceViewer {
 
   private:
     void Open(std::string_view header, bool signedIn);
+    // The record page that opened the view steps aside while it is open, so that back (and
+    // its key) closes the view alone.
+    void CoverRecordPages();
+
+    eng::Canvas* coveredPage_ = nullptr;
     void SetRow(const Row& row, std::string_view title, bool lit, std::string_view status,
                 std::string_view detail);
 };

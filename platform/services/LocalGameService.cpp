@@ -506,6 +506,9 @@ LocalGameService::FileStamp LocalGameService::StampOf(const std::string& path) c
 }
 
 bool LocalGameService::EnsureFolder() {
+    // Most calls find it made: a stat allocates nothing, unlike the path walk below.
+    struct stat info {};
+    if (::stat(folder_.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return true;
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     if (error) {
@@ -525,61 +528,61 @@ bool LocalGameService::WriteFile(const std::string& path, FileStamp& stamp) {
     return true;
 }
 
+bool LocalGameService::ChangedOnDisk(const std::string& path, FileStamp& stamp,
+                                     std::string_view head, std::string_view& body) {
+    const FileStamp now = StampOf(path);
+    if (now == stamp) return false;
+    stamp = now;
+    body = {};
+    if (now.size < 0) return true;
+    std::optional<std::vector<std::uint8_t>> bytes = DurableFile::Read(path, kMaxRecordsFile);
+    if (!bytes) return true;
+    read_ = std::move(*bytes);
+    Lines lines(AsText(read_));
+    std::string_view first;
+    if (!lines.Next(first) || first != head) {
+        Log::Error("game service: %s is not a file of this service; its records are ignored",
+                   path.c_str());
+        return true;
+    }
+    body = lines.rest();
+    return true;
+}
+
 void LocalGameService::RefreshRecords() {
     // Another device may have written since: read again what changed on disk.
-    const FileStamp achievements = StampOf(achievementsPath_);
-    if (!(achievements == achievementsStamp_)) {
-        achievementsStamp_ = achievements;
+    std::string_view body, line;
+    if (ChangedOnDisk(achievementsPath_, achievementsStamp_, kAchievementsHead, body)) {
         records_.achievements.clear();
-        std::optional<std::vector<std::uint8_t>> bytes;
-        if (achievements.size >= 0) bytes = DurableFile::Read(achievementsPath_, kMaxRecordsFile);
-        Lines lines(bytes ? AsText(*bytes) : std::string_view{});
-        std::string_view line;
-        if (bytes && (!lines.Next(line) || line != kAchievementsHead)) {
-            Log::Error("game service: %s is not an achievements file; its records are ignored",
-                       achievementsPath_.c_str());
-        } else {
-            while (lines.Next(line)) {
-                ServiceRecords::Achievement a;
-                const std::string_view id = Word(line);
-                if (ServiceRecords::CopyId(id, a.id) && Number(line, a.unlockedUnix) &&
-                    !records_.FindAchievement(id)) {
-                    records_.achievements.push_back(a);
-                } else if (!id.empty()) {
-                    Log::Warning("game service: a damaged line in %s is skipped",
-                                 achievementsPath_.c_str());
-                }
+        for (Lines lines(body); lines.Next(line);) {
+            ServiceRecords::Achievement a;
+            const std::string_view id = Word(line);
+            if (ServiceRecords::CopyId(id, a.id) && Number(line, a.unlockedUnix) &&
+                !records_.FindAchievement(id)) {
+                records_.achievements.push_back(a);
+            } else if (!id.empty()) {
+                Log::Warning("game service: a damaged line in %s is skipped",
+                             achievementsPath_.c_str());
             }
         }
     }
-    const FileStamp leaderboards = StampOf(leaderboardsPath_);
-    if (!(leaderboards == leaderboardsStamp_)) {
-        leaderboardsStamp_ = leaderboards;
+    if (ChangedOnDisk(leaderboardsPath_, leaderboardsStamp_, kLeaderboardsHead, body)) {
         records_.bests.clear();
         records_.latest.clear();
-        std::optional<std::vector<std::uint8_t>> bytes;
-        if (leaderboards.size >= 0) bytes = DurableFile::Read(leaderboardsPath_, kMaxRecordsFile);
-        Lines lines(bytes ? AsText(*bytes) : std::string_view{});
-        std::string_view line;
-        if (bytes && (!lines.Next(line) || line != kLeaderboardsHead)) {
-            Log::Error("game service: %s is not a leaderboards file; its records are ignored",
-                       leaderboardsPath_.c_str());
-        } else {
-            while (lines.Next(line)) {
-                const std::string_view kind = Word(line);
-                ServiceRecords::Report r;
-                const bool parsed = ServiceRecords::CopyId(Word(line), r.leaderboard) &&
-                                    Number(Word(line), r.score) && Number(line, r.atUnix);
-                if (parsed && kind == "best" && !records_.FindBest(r.Leaderboard())) {
-                    records_.bests.push_back(r);
-                } else if (parsed && kind == "report") {
-                    if (records_.latest.size() >= kLatestReportsKept)
-                        records_.latest.erase(records_.latest.begin());
-                    records_.latest.push_back(r);
-                } else if (!kind.empty()) {
-                    Log::Warning("game service: a damaged line in %s is skipped",
-                                 leaderboardsPath_.c_str());
-                }
+        for (Lines lines(body); lines.Next(line);) {
+            const std::string_view kind = Word(line);
+            ServiceRecords::Report r;
+            const bool parsed = ServiceRecords::CopyId(Word(line), r.leaderboard) &&
+                                Number(Word(line), r.score) && Number(line, r.atUnix);
+            if (parsed && kind == "best" && !records_.FindBest(r.Leaderboard())) {
+                records_.bests.push_back(r);
+            } else if (parsed && kind == "report") {
+                if (records_.latest.size() >= kLatestReportsKept)
+                    records_.latest.erase(records_.latest.begin());
+                records_.latest.push_back(r);
+            } else if (!kind.empty()) {
+                Log::Warning("game service: a damaged line in %s is skipped",
+                             leaderboardsPath_.c_str());
             }
         }
     }

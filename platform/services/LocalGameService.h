@@ -144,6 +144,10 @@ class LocalGameService final : public GameServicesClient, public FrameSystem {
     FileStamp StampOf(const std::string& path) const;
     bool EnsureFolder();
     bool WriteFile(const std::string& path, FileStamp& stamp);
+    // When the file changed on disk since `stamp` (which then follows it): true, with `body`
+    // the text after its head line (none for a missing file, or, logged, for another kind).
+    bool ChangedOnDisk(const std::string& path, FileStamp& stamp, std::string_view head,
+                       std::string_view& body);
     void RefreshRecords();
     bool WriteAchievements();
     bool WriteLeaderboards();
@@ -173,7 +177,8 @@ class LocalGameService final : public GameServicesClient, public FrameSystem {
     std::string profilePath_, achievementsPath_, leaderboardsPath_, gamePath_;
     FileStamp achievementsStamp_, leaderboardsStamp_;
     StoredGame stored_;
-    std::string buffer_;  // a file's text as it is written
+    std::string buffer_;              // a file's text as it is written
+    std::vector<std::uint8_t> read_;  // the records file read last
 };
 
 }  // namespace eng

@@ -22,6 +22,7 @@
 #include "platform/services/LocalGameService.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/Text.h"
+#include "services/AchivementsManager.h"
 #include "services/GooglePlayAuthentication.h"
 #include "services/HiscoresManager.h"
 #include "tests/platform/storage/TempDirectory.h"
@@ -231,7 +232,9 @@ TEST_F(CloudSaveTest, AFailedOpenWhileSavingWritesTheLocalFileAgainAndClearsBoth
     EXPECT_EQ(Local(phone)->playerCurrentCurrency, 60);
 }
 
-TEST_F(CloudSaveTest, ASaveWhileACommitIsUnansweredWritesNothingAndTheNextSavesNormally) {
+// A save refused while a commit is unanswered (an award just after the results' save, say)
+// is made once the answer comes, so a player who quits then keeps it.
+TEST_F(CloudSaveTest, ASaveWhileACommitIsUnansweredIsMadeOnceItIsAnswered) {
     ASSERT_NO_FATAL_FAILURE(Launch(phone, Mode::Ok, 200));
     Balance() = 10;
     manager().SaveGame();
@@ -240,13 +243,15 @@ TEST_F(CloudSaveTest, ASaveWhileACommitIsUnansweredWritesNothingAndTheNextSavesN
     Balance() = 20;
     manager().SaveGame();
     EXPECT_FALSE(manager().saveDataChangeInProgress);  // refused, and its flag released
-    ASSERT_TRUE(RunUntilSettled());
     EXPECT_EQ(Local(phone)->playerCurrentCurrency, 10);
-    EXPECT_EQ(CloudRecord()->playerCurrentCurrency, 10);
-
-    ASSERT_NO_FATAL_FAILURE(SaveAndWait());
+    ASSERT_TRUE(RunUntilSettled());
     EXPECT_EQ(Local(phone)->playerCurrentCurrency, 20);
     EXPECT_EQ(CloudRecord()->playerCurrentCurrency, 20);
+
+    Balance() = 30;
+    ASSERT_NO_FATAL_FAILURE(SaveAndWait());
+    EXPECT_EQ(Local(phone)->playerCurrentCurrency, 30);
+    EXPECT_EQ(CloudRecord()->playerCurrentCurrency, 30);
 }
 
 // A failed commit leaves nothing more to do for the save it carried (the local file has it),
@@ -302,8 +307,8 @@ TEST_F(CloudSaveTest, TwoDataFoldersSharingOneServiceFolderAreTwoDevicesOfOnePla
     EXPECT_EQ(Local(tablet)->playerCurrentCurrency, 650);
 }
 
-// Offline the whole game plays and saves locally: the results and bests reach the local file,
-// and nothing (no unlock, no report) reaches the service's folder.
+// Offline the whole game plays and saves locally: the results, bests and badges reach the local
+// file, and nothing (no unlock, no report) reaches the service's folder.
 TEST_F(CloudSaveTest, OfflineAGamePlaysAndSavesLocally) {
     ASSERT_NO_FATAL_FAILURE(Launch(phone, Mode::Offline));
     GameManager& game = *GameManager::_gameManager;
@@ -319,6 +324,8 @@ TEST_F(CloudSaveTest, OfflineAGamePlaysAndSavesLocally) {
     const auto saved = Local(phone);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->userBestKills, 12.0f);
+    EXPECT_TRUE(saved->killsBadgeUnlocked);
+    EXPECT_TRUE(AchivementsManager::_achievementsManager->IsUnlocked(1));
     EXPECT_TRUE(serviceFolder.Entries().empty());
 }
 

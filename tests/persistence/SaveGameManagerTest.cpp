@@ -361,7 +361,8 @@ TEST_F(SaveGameManagerTest, ASaveBeforeTheFirstLoadIsHeldUntilItEnds) {
     EXPECT_GT(saved->totalPlayTime, 0.0f);  // written after the load, by the held save
 }
 
-TEST_F(SaveGameManagerTest, ASaveDuringASaveIsDroppedNotQueued) {
+// A save asked for while one is under way follows it, so the last values always reach the file.
+TEST_F(SaveGameManagerTest, ASaveDuringASaveFollowsIt) {
     ASSERT_NO_FATAL_FAILURE(Launch());
     CurrencyManager& currency = *CurrencyManager::_currencyManager;
     currency.playerCurrentCurrency = 10;
@@ -370,12 +371,10 @@ TEST_F(SaveGameManagerTest, ASaveDuringASaveIsDroppedNotQueued) {
     currency.playerCurrentCurrency = 20;
     manager().SaveGame();
     EXPECT_TRUE(manager().saveDataChangeInProgress);
+    currency.playerCurrentCurrency = 25;
+    manager().SaveGame();
     ASSERT_TRUE(RunUntilSaved());
-    // Signed out, the cloud step fails and writes the local file once more, with the values
-    // of that moment: the dropped request's 20 reaches the file that way.
-    EXPECT_EQ(SavedPlayer()->playerCurrentCurrency, 20);
-    ASSERT_NO_FATAL_FAILURE(SaveAndWait());
-    EXPECT_EQ(SavedPlayer()->playerCurrentCurrency, 20);
+    EXPECT_EQ(SavedPlayer()->playerCurrentCurrency, 25);
 
     // While the player record is on its way (the cloud copy, say), a save still writes the
     // device settings.
@@ -387,7 +386,7 @@ TEST_F(SaveGameManagerTest, ASaveDuringASaveIsDroppedNotQueued) {
     ASSERT_TRUE(session->backend.RunUntil(
         [this] { return !manager().deviceSettingsChangeInProgress; }, 60));
     EXPECT_FALSE(ReadFile<DeviceStoredSettings>("devicesettings.save")->soundOn);
-    EXPECT_EQ(SavedPlayer()->playerCurrentCurrency, 20);
+    EXPECT_EQ(SavedPlayer()->playerCurrentCurrency, 25);
 }
 
 TEST_F(SaveGameManagerTest, ADevelopmentBuildSavesOnlyTheDeviceSettings) {

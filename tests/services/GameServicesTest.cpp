@@ -6,6 +6,7 @@
 
 #include "content/GameServiceIds.h"
 #include "core/GameEvents.h"
+#include "persistence/SaveGameManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputActions.h"
 #include "platform/ui/Text.h"
@@ -13,8 +14,10 @@
 #include "services/GooglePlayAchievements.h"
 #include "services/GooglePlayAuthentication.h"
 #include "services/GooglePlayLeaderboards.h"
+#include "services/HiscoresManager.h"
 #include "tests/core/GameFixture.h"
 #include "tests/services/ServiceFixture.h"
+#include "ui/MainMenuOptions.h"
 
 namespace {
 
@@ -106,6 +109,7 @@ TEST_F(GameServicesTest, AWorkInProgressBuildMakesNoServiceCallAtAll) {
     EXPECT_EQ(online.service.PendingCount(), 0);
     EXPECT_FALSE(GooglePlayAuthentication::_gpAuthentication->awaitingResponse);
     EXPECT_TRUE(online.folder.Entries().empty());
+    EXPECT_FALSE(SaveGameManager::_saveGameManger->firstLoadEnded());  // no record loaded
 }
 
 // Both views over the menu, each row from the service's records; Escape (or back) closes them.
@@ -154,6 +158,30 @@ TEST_F(GameServicesTest, SignedOutTheViewsSaySoAndShowNothingEarned) {
     ASSERT_TRUE(views.viewOpen);
     EXPECT_EQ(views.noticeText->text().rfind("Not signed in", 0), 0u);
     for (const GameServiceViews::Row& row : views.rows) EXPECT_EQ(row.status->text(), "LOCKED");
+}
+
+// Opened from the hiscores page, the view comes over it and back closes the view alone.
+TEST_F(GameServicesTest, BackFromTheViewReturnsToThePageThatOpenedIt) {
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ASSERT_TRUE(
+        backend.RunUntil([] { return MainMenuOptions::_mainMenuOptions->homeScreenActive; }, 1200));
+    MainMenuOptions::_mainMenuOptions->ViewLeaderboards();
+    backend.RunFrames(1);
+    HiscoresManager& hiscores = *HiscoresManager::_hiscoresManager;
+    ASSERT_TRUE(hiscores.hiscoresActive);
+    hiscores.OpenGlobalHiScores();
+    backend.RunFrames(1);
+    const GameServiceViews& views = *GameServiceViews::_gameServiceViews;
+    ASSERT_TRUE(views.viewOpen);
+    EXPECT_EQ(views.headerText->text(), "Leaderboards");
+
+    refs.inputActions->KeyDown("Escape");
+    backend.RunFrames(1);
+    refs.inputActions->KeyUp("Escape");
+    backend.RunFrames(1);
+    EXPECT_FALSE(views.viewOpen);
+    EXPECT_TRUE(hiscores.hiscoresActive);
+    EXPECT_TRUE(hiscores.hiscoresCanvas->enabled());
 }
 
 }  // namespace

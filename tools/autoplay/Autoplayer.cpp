@@ -8,6 +8,9 @@
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
+#include "economy/CurrencyManager.h"
+#include "persistence/GooglePlayCloudSaves.h"
+#include "persistence/SaveGameManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/storage/DataDirectory.h"
@@ -98,6 +101,11 @@ double Autoplayer::Elapsed() const {
     return eng::Time::realtimeSinceStartup() - startRealtime_;
 }
 
+int Autoplayer::balance() const {
+    const CurrencyManager* currency = CurrencyManager::_currencyManager;
+    return currency ? currency->playerCurrentCurrency : 0;
+}
+
 bool Autoplayer::Frame(int index, bool acting, bool counted) {
     const auto mark = eng::CountingAllocator::Mark();
     if (acting) policy_->Act();
@@ -105,6 +113,14 @@ bool Autoplayer::Frame(int index, bool acting, bool counted) {
     ++frames_;
     ++framesStepped_;
     const std::uint64_t allocations = eng::CountingAllocator::Since(mark);
+    // From the loaded balance on, every change is currency paid in or spent.
+    const SaveGameManager* saves = SaveGameManager::_saveGameManger;
+    if (!saves || saves->firstLoadEnded()) {
+        const int now = balance();
+        if (lastBalance_ >= 0 && now > lastBalance_) awarded_ += now - lastBalance_;
+        if (lastBalance_ >= 0 && now < lastBalance_) spent_ += lastBalance_ - now;
+        lastBalance_ = now;
+    }
     if (counted) allocations_ += allocations;
     // The first game warms up whatever is made on first use; after it play allocates nothing.
     if (!checker_.Check(allocations, counted && index > 0))
@@ -140,6 +156,26 @@ bool Autoplayer::ReachNewGame(int index, std::uint32_t seed) {
     return true;
 }
 
+bool Autoplayer::Finish(int index) {
+    const PlayerHands::Controls& controls = hands_->controls();
+    const auto idle = [] {
+        const SaveGameManager* saves = SaveGameManager::_saveGameManger;
+        const GooglePlayCloudSaves* cloud = GooglePlayCloudSaves::_gpCloudSaves;
+        return (!saves || (!saves->saveDataChangeInProgress &&
+                           !saves->deviceSettingsChangeInProgress)) &&
+               (!cloud || !cloud->savingData);
+    };
+    const double from = eng::Time::realtimeSinceStartup();
+    while (!(PlayerHands::Usable(controls.playAgain) || PlayerHands::Usable(controls.play)) ||
+           !idle()) {
+        if (eng::Time::realtimeSinceStartup() - from > kScreensLimit)
+            return Fail(index, "the results' choices or the saves never ended");
+        if (PlayerHands::Usable(controls.rewardBack)) hands_->Tap(controls.rewardBack);
+        if (!Frame(index, false, false)) return false;
+    }
+    return true;
+}
+
 bool Autoplayer::LeaveGame(int index) {
     const PlayerHands::Controls& controls = hands_->controls();
     const double from = eng::Time::realtimeSinceStartup();
@@ -166,6 +202,7 @@ bool Autoplayer::PlayGame(int index, GameReport& report) {
     recorder_.Clear();
     frames_ = 0;
     if (!ReachNewGame(index, seed)) return false;
+    const int startBalance = balance();
 
     policy_->BeginGame(seed);
     frames_ = 0;
@@ -209,6 +246,7 @@ bool Autoplayer::PlayGame(int index, GameReport& report) {
                         report.failReason.c_str());
     }
     report.seed = seed;
+    report.balanceAtStart = startBalance;
     report.frames = frames_;
     report.allocationsAfterWarmup = allocations;
     return true;

@@ -34,6 +34,13 @@ class Autoplayer {
     // False when a rule was broken or the game got stuck; failure() then says why.
     bool PlayGame(int index, GameReport& report);
     const char* failure() const { return failure_; }
+    // After the last game: waits, as a player would before quitting, for the results' choices
+    // (the reward paid) and for every save to end. False when they never come.
+    bool Finish(int index);
+    // The balance now, and the currency paid in and spent over the run.
+    int balance() const;
+    std::int64_t awarded() const { return awarded_; }
+    std::int64_t spent() const { return spent_; }
     // The Quib-Quibs' books, kept beside the game.
     const EconomyLedger& ledger() const { return checker_.ledger(); }
     // Every frame stepped so far, the screens between games included.
@@ -67,5 +74,8 @@ class Autoplayer {
     double startRealtime_ = 0.0;     // real time at the start of the current game
     bool started_ = false;           // OnStartGame was raised
     std::uint64_t allocations_ = 0;  // in the counted frames of the current game
+    int lastBalance_ = -1;           // the balance after the previous frame (-1: not seen yet)
+    std::int64_t awarded_ = 0;
+    std::int64_t spent_ = 0;
     char failure_[384] = {};
 };

@@ -16,6 +16,8 @@ struct GameReport {
     float accuracy = 0.0f;  // per cent
     int killstreaks = 0;
     int reward = 0;
+    // The currency balance as the game started.
+    int balanceAtStart = 0;
     // The game's own fail reason; empty for a game that was cut.
     std::string failReason;
     Ending ending = Ending::Cut;

@@ -62,6 +62,15 @@ bool InvariantChecker::Check(std::uint64_t frameAllocations, bool allocationsFor
         }
         if (active != 1) return Fail("%d weapons are active", active);
     }
+    // No weapon fires once a game is over (the reset sets the count back to 0 for the next).
+    if (game->gameBeingPlayed) {
+        shotsAfterEnd_ = -1;
+    } else if (shotsAfterEnd_ < 0 || game->bulletsFired < shotsAfterEnd_) {
+        shotsAfterEnd_ = game->bulletsFired;
+    } else if (game->bulletsFired > shotsAfterEnd_) {
+        return Fail("%d shots counted after the game was over",
+                    game->bulletsFired - shotsAfterEnd_);
+    }
     if (!ledger_.Check(message_, sizeof message_)) return false;
     if (allocationsForbidden && frameAllocations > 0)
         return Fail("%llu heap allocations in a frame of play after the first game",

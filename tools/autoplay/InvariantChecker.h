@@ -19,4 +19,6 @@ class InvariantChecker {
 
     EconomyLedger ledger_;
     char message_[256] = {};
+    // Shots counted when a frame first found no game being played; -1 during play.
+    int shotsAfterEnd_ = -1;
 };

@@ -68,6 +68,7 @@ Json ReportJson(const GameReport& report, const char* policy) {
     line["accuracy"] = report.accuracy;
     line["killstreaks"] = report.killstreaks;
     line["reward"] = report.reward;
+    line["balanceAtStart"] = report.balanceAtStart;
     line["failReason"] = report.failReason;
     line["ending"] = EndingName(report.ending);
     line["frames"] = report.frames;
@@ -209,6 +210,10 @@ int main(int argc, char** argv) {
             lastProgress = now;
         }
     }
+    if (status == 0 && !player.Finish(options.games - 1)) {
+        std::fprintf(stderr, "autoplay: %s\n", player.failure());
+        status = kRuleBroken;
+    }
     if (trace && !trace->Close()) return cannotWrite(trace->path().c_str());
     if (status != 0) return status;
 
@@ -221,10 +226,11 @@ int main(int argc, char** argv) {
     summary["deaths"] = deaths;
     summary["escapes"] = escapes;
     summary["cut"] = cuts;
+    summary["balance"] = player.balance();
+    summary["awarded"] = player.awarded();
+    summary["spent"] = player.spent();
     summary["meanScore"] = static_cast<float>(scoreSum / options.games);
     summary["meanTimeSurvived"] = static_cast<float>(timeSum / options.games);
-    summary["quibQuibsAwarded"] = player.ledger().awarded();
-    summary["quibQuibsSpent"] = player.ledger().spent();
     summary["boostersBought"] = player.ledger().purchases();
     summary["frames"] = player.framesStepped();
     summary["wallSeconds"] = static_cast<float>(wall);
