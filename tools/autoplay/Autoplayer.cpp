@@ -170,7 +170,9 @@ bool Autoplayer::Finish(int index) {
            !idle()) {
         if (eng::Time::realtimeSinceStartup() - from > kScreensLimit)
             return Fail(index, "the results' choices or the saves never ended");
-        if (PlayerHands::Usable(controls.rewardBack)) hands_->Tap(controls.rewardBack);
+        // An advert offered after the last game is answered, and the balance spent, first.
+        if (!economy_->Act() && PlayerHands::Usable(controls.rewardBack))
+            hands_->Tap(controls.rewardBack);
         if (!Frame(index, false, false)) return false;
     }
     return true;
