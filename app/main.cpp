@@ -18,6 +18,13 @@
 #include "platform/storage/DataDirectory.h"
 #include "platform/ui/Canvas.h"
 #include "ui/PauseGame.h"
+#ifdef __EMSCRIPTEN__
+#include <cstdlib>
+
+#include "app/web/WebReport.h"
+#include "platform/core/EventTracer.h"
+#include "platform/web/WebLoop.h"
+#endif
 
 namespace {
 
@@ -76,7 +83,7 @@ int main(int argc, char** argv) {
     eng::OpenAlOutput audio;
     audio.Open();
     eng::Scene scene;
-    content::BuildScene(scene);
+    [[maybe_unused]] const content::SceneRefs refs = content::BuildScene(scene);
     // The game service keeps its folder inside the data folder unless told otherwise; with
     // neither, the game plays without one (as if signed out).
     const eng::DataDirectory* data = eng::DataDirectory::current();
@@ -88,6 +95,13 @@ int main(int argc, char** argv) {
     }
     if (audio.open() && eng::AudioSystem::current()) eng::AudioSystem::current()->SetOutput(&audio);
     backend.SetFocusCallback(&PauseOnFocusLoss, nullptr);
+#ifdef __EMSCRIPTEN__
+    // The page asks for the hub trace on the console (web/pre.js); the browser test reads it.
+    if (std::getenv("CONTAINMENT_TRACE")) eng::EventTracer::Enable(stdout);
+    WebReport::Attach(refs);
+    eng::WebLoop::Run(backend, scene);
+#else
     backend.Run(scene);
+#endif
     return 0;
 }

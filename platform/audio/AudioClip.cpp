@@ -1,16 +1,23 @@
 #include "platform/audio/AudioClip.h"
 
 namespace eng {
+namespace {
+
+std::uint32_t g_lastClipSerial = 0;
+
+}  // namespace
 
 AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> samples)
-    : name_(std::move(name)),
+    : serial_(++g_lastClipSerial),
+      name_(std::move(name)),
       sampleRate_(sampleRate > 0 ? sampleRate : 44100),
       sampleCount_(static_cast<int>(samples.size())),
       samples_(std::move(samples)),
       synthesised_(true) {}
 
 AudioClip::AudioClip(std::string name, int sampleRate, int sampleCount, Generator generator)
-    : name_(std::move(name)),
+    : serial_(++g_lastClipSerial),
+      name_(std::move(name)),
       sampleRate_(sampleRate > 0 ? sampleRate : 44100),
       sampleCount_(sampleCount > 0 ? sampleCount : 0),
       generator_(std::move(generator)) {}

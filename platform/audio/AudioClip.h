@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,10 +23,12 @@ public:
     float length() const { return static_cast<float>(sampleCount_) / sampleRate_; }
     const std::vector<float>& samples() const;
 
-    // Backend slot (a buffer index); -1 until a backend uploads the clip.
-    int bufferSlot = -1;
+    // Different for every clip ever made, and new when a clip is made again in place (the
+    // library re-registering a name), so a backend can tell the samples it uploaded are stale.
+    std::uint32_t serial() const { return serial_; }
 
 private:
+    std::uint32_t serial_;
     std::string name_;
     int sampleRate_;
     int sampleCount_;

@@ -51,15 +51,6 @@ public:
     // Called once per frame by the audio system.
     void Advance(float realDelta);
 
-    // What an audio backend keeps per source (its voices and the serials it has started).
-    struct BackendState {
-        int voice = -1;
-        std::uint32_t serial = 0;
-        std::array<int, kMaxOneShots> shotVoices{-1, -1, -1, -1, -1, -1};
-        std::array<std::uint32_t, kMaxOneShots> shotSerials{};
-    };
-    BackendState backend;
-
 protected:
     void Awake() override;
     void OnDisable() override;

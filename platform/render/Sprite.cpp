@@ -1,10 +1,16 @@
 #include "platform/render/Sprite.h"
 
 namespace eng {
+namespace {
+
+std::uint32_t g_lastSpriteSerial = 0;
+
+}  // namespace
 
 Sprite::Sprite(std::string name, int widthPx, int heightPx, Vec2 pivot, float pixelsPerUnit,
                Painter painter)
-    : name_(std::move(name)),
+    : serial_(++g_lastSpriteSerial),
+      name_(std::move(name)),
       widthPx_(widthPx),
       heightPx_(heightPx),
       pivot_(pivot),

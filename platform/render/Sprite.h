@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -30,10 +31,12 @@ public:
     const Image& image() const;
     bool painted() const { return painted_; }
 
-    // Backend slot (a texture index); -1 until a backend uploads the sprite.
-    int textureSlot = -1;
+    // Different for every sprite ever made, and new when a sprite is made again in place (the
+    // library re-registering a name), so a backend can tell the texture it uploaded is stale.
+    std::uint32_t serial() const { return serial_; }
 
 private:
+    std::uint32_t serial_;
     std::string name_;
     int widthPx_;
     int heightPx_;

@@ -17,7 +17,9 @@ OpenAlOutput::~OpenAlOutput() {
     if (!context_) return;
     alSourceStopv(kVoices, voices_);
     alDeleteSources(kVoices, voices_);
-    if (!buffers_.empty()) alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
+    for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.buffer);
+    if (!staleBuffers_.empty())
+        alDeleteBuffers(static_cast<ALsizei>(staleBuffers_.size()), staleBuffers_.data());
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(static_cast<ALCcontext*>(context_));
     alcCloseDevice(static_cast<ALCdevice*>(device_));
@@ -39,13 +41,16 @@ bool OpenAlOutput::Open() {
     device_ = device;
     context_ = context;
     alGenSources(kVoices, voices_);
-    buffers_.reserve(128);
+    buffers_.reserve(256);
+    sources_.reserve(256);
     return true;
 }
 
 unsigned OpenAlOutput::BufferFor(const AudioClip& clip) {
-    auto& slot = const_cast<AudioClip&>(clip).bufferSlot;
-    if (slot >= 0 && slot < static_cast<int>(buffers_.size())) return buffers_[slot];
+    Buffer& known = buffers_[&clip];
+    if (known.buffer != 0 && known.serial == clip.serial()) return known.buffer;
+    // A clip made again in place: its old buffer may still be sounding, so it goes later.
+    if (known.buffer != 0) staleBuffers_.push_back(known.buffer);
     const auto& samples = clip.samples();
     std::vector<std::int16_t> pcm(samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -56,8 +61,7 @@ unsigned OpenAlOutput::BufferFor(const AudioClip& clip) {
     alGenBuffers(1, &buffer);
     alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * 2),
                  clip.sampleRate());
-    slot = static_cast<int>(buffers_.size());
-    buffers_.push_back(buffer);
+    known = {clip.serial(), buffer};
     return buffer;
 }
 
@@ -78,22 +82,46 @@ void OpenAlOutput::ReleaseVoice(int& voice) {
     voice = -1;
 }
 
-void OpenAlOutput::SyncMain(AudioSource& source, float gain) {
-    auto& state = source.backend;
+void OpenAlOutput::Match(const std::vector<AudioSource*>& sources) {
+    // Another scene's sources are none of the last scene's, whatever their addresses.
+    const bool sameScene = &sources == sourceList_;
+    sourceList_ = &sources;
+    bool same = sameScene && sources.size() == sources_.size();
+    for (std::size_t i = 0; same && i < sources.size(); ++i)
+        same = sources_[i].source == sources[i];
+    if (same) return;
+    std::vector<Voices> matched(sources.size());
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        matched[i].source = sources[i];
+        for (Voices& old : sources_)
+            if (sameScene && old.source == sources[i]) {
+                matched[i] = old;
+                old = Voices{};  // carried over: nothing of it to let go below
+                break;
+            }
+    }
+    for (Voices& gone : sources_) {
+        ReleaseVoice(gone.main);
+        for (int& shot : gone.shots) ReleaseVoice(shot);
+    }
+    sources_ = std::move(matched);
+}
+
+void OpenAlOutput::SyncMain(const AudioSource& source, Voices& voices, float gain) {
     const bool wanted = source.isActiveAndEnabled() && source.clip &&
                         (source.isPlaying() || source.isPaused());
     if (!wanted) {
-        ReleaseVoice(state.voice);
+        ReleaseVoice(voices.main);
         return;
     }
-    if (state.voice < 0) {
-        state.voice = TakeVoice();
-        if (state.voice < 0) return;
-        state.serial = 0;
+    if (voices.main < 0) {
+        voices.main = TakeVoice();
+        if (voices.main < 0) return;
+        voices.serial = 0;
     }
-    const ALuint v = voices_[state.voice];
-    if (state.serial != source.playSerial()) {
-        state.serial = source.playSerial();
+    const ALuint v = voices_[voices.main];
+    if (voices.serial != source.playSerial()) {
+        voices.serial = source.playSerial();
         alSourceStop(v);
         alSourcei(v, AL_BUFFER, static_cast<ALint>(BufferFor(*source.clip)));
         alSourcef(v, AL_SEC_OFFSET, source.time());
@@ -108,11 +136,10 @@ void OpenAlOutput::SyncMain(AudioSource& source, float gain) {
     if (!source.isPaused() && playing == AL_PAUSED) alSourcePlay(v);
 }
 
-void OpenAlOutput::SyncOneShots(AudioSource& source, float gain) {
-    auto& state = source.backend;
+void OpenAlOutput::SyncOneShots(const AudioSource& source, Voices& voices, float gain) {
     const auto& shots = source.oneShots();
     for (int i = 0; i < AudioSource::kMaxOneShots; ++i) {
-        int& voice = state.shotVoices[i];
+        int& voice = voices.shots[static_cast<std::size_t>(i)];
         const auto& shot = shots[i];
         if (!shot.clip) {
             if (voice >= 0) {
@@ -122,8 +149,9 @@ void OpenAlOutput::SyncOneShots(AudioSource& source, float gain) {
             }
             continue;
         }
-        if (state.shotSerials[i] != shot.serial) {
-            state.shotSerials[i] = shot.serial;
+        std::uint32_t& started = voices.shotSerials[static_cast<std::size_t>(i)];
+        if (started != shot.serial) {
+            started = shot.serial;
             if (voice < 0) voice = TakeVoice();
             if (voice < 0) continue;
             const ALuint v = voices_[voice];
@@ -141,10 +169,13 @@ void OpenAlOutput::SyncOneShots(AudioSource& source, float gain) {
 
 void OpenAlOutput::Sync(Scene& scene) {
     if (!context_) return;
-    for (AudioSource* source : Registry<AudioSource>::Of(scene).all()) {
-        const float gain = source->mute ? 0.0f : AudioMixer::Gain(source->output);
-        SyncMain(*source, gain);
-        SyncOneShots(*source, gain);
+    const std::vector<AudioSource*>& sources = Registry<AudioSource>::Of(scene).all();
+    Match(sources);
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const AudioSource& source = *sources[i];
+        const float gain = source.mute ? 0.0f : AudioMixer::Gain(source.output);
+        SyncMain(source, sources_[i], gain);
+        SyncOneShots(source, sources_[i], gain);
     }
 }
 

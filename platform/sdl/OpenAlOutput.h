@@ -1,17 +1,22 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 
 namespace eng {
 
 class AudioClip;
-class AudioSource;
 
 // Plays the audio model through OpenAL Soft: a buffer per clip (uploaded on first use) and a
-// fixed pool of voices handed to sources and one-shots while they sound. When no device opens,
-// Open says so in one log line and the game runs silently.
+// fixed pool of voices handed to sources and one-shots while they sound. What it keeps about
+// clips and sources is its own, so two outputs (one after the other, or a test's beside the
+// game's) never read each other's buffers or voices. When no device opens, Open says so in one
+// log line and the game runs silently.
 class OpenAlOutput : public AudioOutput {
 public:
     OpenAlOutput() = default;
@@ -26,17 +31,37 @@ public:
     static constexpr int kVoices = 96;
 
 private:
+    // This output's buffer of a clip, as uploaded when the clip had this serial.
+    struct Buffer {
+        std::uint32_t serial = 0;
+        unsigned buffer = 0;
+    };
+    // The voices this output gives one source, and the serials they have started.
+    struct Voices {
+        const AudioSource* source = nullptr;
+        int main = -1;
+        std::uint32_t serial = 0;
+        std::array<int, AudioSource::kMaxOneShots> shots{-1, -1, -1, -1, -1, -1};
+        std::array<std::uint32_t, AudioSource::kMaxOneShots> shotSerials{};
+    };
+
     unsigned BufferFor(const AudioClip& clip);
     int TakeVoice();
     void ReleaseVoice(int& voice);
-    void SyncMain(AudioSource& source, float gain);
-    void SyncOneShots(AudioSource& source, float gain);
+    // Lines the voices up with the scene's sources again when they have changed (a new scene,
+    // a source made or gone); voices of sources that are gone fall silent.
+    void Match(const std::vector<AudioSource*>& sources);
+    void SyncMain(const AudioSource& source, Voices& voices, float gain);
+    void SyncOneShots(const AudioSource& source, Voices& voices, float gain);
 
     void* device_ = nullptr;
     void* context_ = nullptr;
     unsigned voices_[kVoices] = {};
     bool voiceBusy_[kVoices] = {};
-    std::vector<unsigned> buffers_;  // by AudioClip::bufferSlot
+    std::unordered_map<const AudioClip*, Buffer> buffers_;
+    std::vector<unsigned> staleBuffers_;  // of clips made again; deleted with the output
+    std::vector<Voices> sources_;         // in the order of the scene's sources
+    const std::vector<AudioSource*>* sourceList_ = nullptr;  // the scene's list they follow
 };
 
 }  // namespace eng

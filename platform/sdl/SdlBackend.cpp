@@ -12,6 +12,9 @@
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/TextureCache.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPage.h"
+#endif
 
 namespace eng {
 namespace {
@@ -144,6 +147,13 @@ void SdlBackend::UpdateScreenSize() {
     // The display's dots per window unit, in drawable pixels.
     if (windowW > 0) dpi *= static_cast<float>(w) / static_cast<float>(windowW);
     Screen::Set(w, h, dpi);
+#ifdef __EMSCRIPTEN__
+    // A notched phone's browser tells the page the insets of its safe area.
+    if (windowW > 0) {
+        const float pixelsPerCssPixel = static_cast<float>(w) / static_cast<float>(windowW);
+        Screen::SetSafeArea(WebPage::SafeArea(w, h, pixelsPerCssPixel));
+    }
+#endif
 }
 
 void SdlBackend::ToggleFullscreen() {
@@ -170,6 +180,15 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             Focus(true);
             break;
+#ifdef __EMSCRIPTEN__
+        // A page that is hidden (another tab, the phone's home screen) may keep its focus.
+        case SDL_WINDOWEVENT_HIDDEN:
+            Focus(false);
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            Focus(true);
+            break;
+#endif
         default:
             break;
     }

@@ -22,7 +22,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 TextureCache::~TextureCache() {
-    for (Entry& e : entries_) {
+    for (auto& [sprite, e] : entries_) {
         if (e.texture) SDL_DestroyTexture(e.texture);
         if (e.mask) SDL_DestroyTexture(e.mask);
     }
@@ -40,14 +40,13 @@ SDL_Texture* TextureCache::Upload(int width, int height, const void* rgba) {
 }
 
 TextureCache::Entry& TextureCache::EntryFor(const Sprite& sprite) {
-    const int slot = sprite.textureSlot;
-    if (slot >= 0 && slot < static_cast<int>(entries_.size()) && entries_[slot].sprite == &sprite)
-        return entries_[slot];
-    // The slot is this cache's bookkeeping on the shared sprite; a slot from another cache (or
-    // none yet) gets a fresh entry here.
-    const_cast<Sprite&>(sprite).textureSlot = static_cast<int>(entries_.size());
-    entries_.push_back(Entry{&sprite});
-    return entries_.back();
+    Entry& e = entries_[&sprite];
+    if (e.serial == sprite.serial()) return e;
+    // A sprite made again in place (or new here): what was uploaded for it is stale.
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.mask) SDL_DestroyTexture(e.mask);
+    e = Entry{sprite.serial()};
+    return e;
 }
 
 SDL_Texture* TextureCache::Get(const Sprite& sprite) {

@@ -2,7 +2,8 @@
 
 #include <SDL.h>
 
-#include <vector>
+#include <cstdint>
+#include <unordered_map>
 
 namespace eng {
 
@@ -10,8 +11,8 @@ class Scene;
 
 class Sprite;
 
-// GPU copies of the sprites, uploaded the first time each one is drawn and kept by the slot
-// number the sprite carries (Sprite::textureSlot). Also makes the textures the drawers need
+// GPU copies of the sprites, uploaded the first time each one is drawn and kept in this cache's
+// own map from sprite to texture (two caches, one per renderer, never share one). Also makes the textures the drawers need
 // for themselves: a radial glow for lights and thresholded copies of mask sprites.
 class TextureCache {
   public:
@@ -32,7 +33,7 @@ class TextureCache {
 
   private:
     struct Entry {
-        const Sprite* sprite = nullptr;
+        std::uint32_t serial = 0;  // the sprite's serial when it was uploaded
         SDL_Texture* texture = nullptr;
         SDL_Texture* mask = nullptr;
         float maskCutoff = -1.0f;
@@ -43,7 +44,7 @@ class TextureCache {
     SDL_Texture* Upload(int width, int height, const void* rgba);
 
     SDL_Renderer* renderer_;
-    std::vector<Entry> entries_;
+    std::unordered_map<const Sprite*, Entry> entries_;
     SDL_Texture* glow_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <limits>
 #include <string>
@@ -54,6 +55,11 @@ std::size_t LinesWith(const std::string& log, const std::string& a, const std::s
 class SaveGameManagerTest : public SaveFixture {};
 
 TEST_F(SaveGameManagerTest, AFirstStartWritesBothFilesWithTheFirstRunValues) {
+    // What a crash in an earlier run's write left behind goes too.
+    TempDirectory::Put(PathOf("gamesave.save.tmp-Ab12Cd"), {1, 2, 3});
+    const std::time_t old = std::time(nullptr) - 3600;
+    const timespec times[2] = {{old, 0}, {old, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, PathOf("gamesave.save.tmp-Ab12Cd").c_str(), times, 0), 0);
     ASSERT_NO_FATAL_FAILURE(Launch());
     const auto player = SavedPlayer();
     ASSERT_TRUE(player);
