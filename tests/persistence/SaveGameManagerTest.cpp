@@ -441,6 +441,21 @@ TEST_F(SaveGameManagerTest, AnAwardIsSavedBeforeItsCountStarts) {
     EXPECT_EQ(SavedPlayer()->playerCurrentCurrency, 150);
 }
 
+// A balance loaded at the top of its range takes an award without overflowing: it stays at
+// the largest balance, and that is what is saved.
+TEST_F(SaveGameManagerTest, AnAwardAtTheLargestBalanceStaysThere) {
+    PlayerStoredData record;
+    record.playerCurrentCurrency = std::numeric_limits<std::int32_t>::max() - 10;
+    Put("gamesave.save", record);
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    CurrencyManager& currency = *CurrencyManager::_currencyManager;
+    currency.GiveCurrency(100, false, currency.earnedCurrencyString);
+    EXPECT_EQ(currency.playerCurrentCurrency, std::numeric_limits<std::int32_t>::max());
+    ASSERT_TRUE(session->backend.RunUntil([&] { return !currency.changingPlayerCurrency; }, 300));
+    ASSERT_TRUE(RunUntilSaved());
+    EXPECT_EQ(SavedPlayer()->playerCurrentCurrency, std::numeric_limits<std::int32_t>::max());
+}
+
 TEST_F(SaveGameManagerTest, CloudBytesAreAppliedOrFallBackToTheLocalFile) {
     PlayerStoredData local;
     local.playerCurrentCurrency = 11;
