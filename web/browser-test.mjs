@@ -142,6 +142,18 @@ async function touch(cdp, type, points) {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// Taps at a point until the game prints a line like `pattern` (a button may still be fading in).
+async function tapUntil(cdp, log, point, pattern, tries = 3) {
+  for (let i = 0; i < tries; ++i) {
+    const mark = log.mark();
+    await touch(cdp, "touchStart", [{ ...point, id: 7 }]);
+    await sleep(60);
+    await touch(cdp, "touchEnd", []);
+    try { await log.waitFor(pattern, 3000, mark); return true; } catch {}
+  }
+  return false;
+}
+
 async function main() {
   const { server, state } = serveSite(site);
   await new Promise((r) => server.listen(0, "127.0.0.1", r));
@@ -178,11 +190,7 @@ async function main() {
     check("the report shows the play button", Array.isArray(layout.play), JSON.stringify(layout));
     const play = centre(layout.play, scale);
     let mark = log.mark();
-    await touch(cdp, "touchStart", [{ ...play, id: 7 }]);
-    await sleep(60);
-    await touch(cdp, "touchEnd", []);
-    await log.waitFor(/"event":"OnStartGame"/, 5000, mark).then(
-      () => check("a tap on PLAY starts a game", true), (e) => check("a tap on PLAY starts a game", false, e.message));
+    check("a tap on PLAY starts a game", await tapUntil(cdp, log, play, /"event":"OnStartGame"/));
     const audioAfter = await page.evaluate(() => Module.audioContexts.map((c) => c.state));
     const full = await page.evaluate(() => new Promise((r) => setTimeout(() => r(!!document.fullscreenElement), 300)));
     check("the first tap asks for the whole screen", full);
@@ -256,12 +264,8 @@ async function main() {
     });
     await sleep(300);
     const paused = await report(page, log);
-    mark = log.mark();
-    const resume = centre(paused.resume, scale);
-    await touch(cdp, "touchStart", [{ ...resume, id: 8 }]);
-    await sleep(60);
-    await touch(cdp, "touchEnd", []);
-    await log.waitFor(/"event":"OnPauseState","args":\[false\]/, 5000, mark);
+    check("RESUME goes on with the game",
+      await tapUntil(cdp, log, centre(paused.resume, scale), /"event":"OnPauseState","args":\[false\]/));
 
     // Hands off: the creatures end the game, and its results are saved.
     mark = log.mark();
