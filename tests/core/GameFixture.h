@@ -14,6 +14,7 @@
 #include "core/LaunchSequenceManager.h"
 #include "economy/IAPsEvents.h"
 #include "platform/audio/AudioLibrary.h"
+#include "platform/ads/LocalAdvertService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"
@@ -137,6 +138,7 @@ class GameFixture : public ::testing::Test {
 
     void SetUp() override {
         eng::Time::Reset();
+        eng::LocalAdvertService::settings = {};
         refs = content::BuildScene(scene);
         // The loop is tested on its own: no creatures come out (tests/enemies has them).
         for (const char* spawner : {"Enemy Spawner", "USD Enemy Spawner"})
