@@ -295,6 +295,28 @@ async function main() {
       (e) => check("the game starts again without a network", false, e.message));
     await page.setOfflineMode(false);
 
+    // A notched phone: the controls stay inside the safe area that the page reports.
+    const notched = await browser.newPage();
+    await notched.setViewport(phone);
+    const notch = 44;  // CSS pixels on each side
+    await notched.evaluateOnNewDocument((n) => {
+      document.addEventListener("DOMContentLoaded", () => {
+        document.documentElement.style.setProperty("--safe-left", n + "px");
+        document.documentElement.style.setProperty("--safe-right", n + "px");
+      });
+    }, notch);
+    const notchedLog = new Console(notched);
+    await notched.goto(url, { waitUntil: "load" });
+    await notchedLog.waitFor(/web: first frame drawn/, 20000);
+    await sleep(500);
+    const inset = await report(notched, notchedLog);
+    const width = await notched.evaluate(() => document.getElementById("canvas").width);
+    const notchPixels = notch * phone.deviceScaleFactor;
+    check("the controls keep clear of a notch", inset.aim[0] >= notchPixels &&
+      inset.fire[0] + inset.fire[2] <= width - notchPixels && inset.aim[0] > controls.aim[0],
+      `aim from x ${controls.aim[0]} to ${inset.aim[0]}, fire ends at ${inset.fire[0] + inset.fire[2]} of ${width}`);
+    await notched.close();
+
     // A phone held upright is told to turn (a page of its own: the first one is full screen).
     const upright = await browser.newPage();
     await upright.setViewport({ ...phone, width: phone.height, height: phone.width });
