@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "content/SceneBuilder.h"
+#include "platform/ads/LocalAdvertOptions.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -94,9 +95,11 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     eng::LocalServiceOptions serviceOptions;
     serviceOptions.AddTo(app);
+    eng::LocalAdvertOptions advertOptions;
+    advertOptions.AddTo(app);
     CLI11_PARSE(app, argc, argv);
     const std::optional<eng::LocalGameService::Mode> serviceMode = serviceOptions.ChosenMode();
-    if (!serviceMode) return 2;
+    if (!serviceMode || !advertOptions.Apply()) return 2;
     if (!ChooseDataFolder(dataDir)) return 1;
 
     eng::SdlBackend backend;

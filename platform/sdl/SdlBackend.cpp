@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/camera/Screen.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/render/Image.h"
 #include "platform/sdl/CanvasDrawer.h"
@@ -299,7 +300,9 @@ void SdlBackend::RunFrame(Scene& scene, float delta, bool present) {
 
 void SdlBackend::Run(Scene& scene, int maxFrames) {
     Attach(scene);
-    for (int frame = 0; !quit_ && (maxFrames <= 0 || frame < maxFrames); ++frame) {
+    for (int frame = 0;
+         !quit_ && !Application::quitRequested() && (maxFrames <= 0 || frame < maxFrames);
+         ++frame) {
         RunFrame(scene, pacer_->NextStep());
         pacer_->WaitForTarget();
     }

@@ -19,6 +19,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "economy/CurrencyManager.h"
+#include "economy/IAPsManager.h"
 #include "economy/RepeatPlayReward.h"
 #include "platform/storage/DurableFile.h"
 #include "platform/ui/Text.h"
@@ -88,7 +89,7 @@ TEST_F(SaveGameManagerTest, AFirstStartWritesBothFilesWithTheFirstRunValues) {
 
 TEST_F(SaveGameManagerTest, EverythingSavedComesBackAfterAQuit) {
     PlayerStoredData before;
-    before.extraLifeRemaining = 2;  // nothing in the scene holds the boosters: they are kept
+    before.extraLifeRemaining = 2;
     before.laserSightRemaining = 1;
     before.killsBadgeUnlocked = true;
     Put("gamesave.save", before);
@@ -132,6 +133,8 @@ TEST_F(SaveGameManagerTest, EverythingSavedComesBackAfterAQuit) {
     EXPECT_EQ(GameManager::_gameManager->gameOversSinceLastAd, 1);
     EXPECT_EQ(GameManager::_gameManager->musicMoodChoice, 7);
     EXPECT_EQ(RepeatPlayReward::_repeatPlayReward->gamesSinceLastThanksReward, 5);
+    EXPECT_EQ(IAPsManager::_iapsManager->extraLifeRemaining, 2);
+    EXPECT_EQ(IAPsManager::_iapsManager->laserSightRemaining, 1);
     EXPECT_EQ(GlobalData::_globalData->currentHairColourValues, Values(hair));
     EXPECT_EQ(GlobalData::_globalData->currentSkinColourValues, Values(skin));
     EXPECT_EQ(HairSelectorImage::_hairSelectorImage->currentButtonId, 3);

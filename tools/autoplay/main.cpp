@@ -2,7 +2,8 @@
 //
 //     autoplay [--games N] [--seed S] [--policy bot|random|idle] [--dt SECONDS]
 //              [--max-seconds SECONDS] [--trace FILE] [--data-dir DIR]
-//              [--service MODE] [--service-latency MS] [--service-dir DIR]
+//              [--service MODE] [--service-latency MS] [--service-dir DIR] [--no-shop]
+//              [--no-adverts] [--ads ok|never-ready|fail|error] [--ads-delay SECONDS]
 //
 // Standard output: one JSON line per game, then a summary line. Standard error: progress.
 // Exit status 1 when a game broke one of the rules of play (the message says which), 3 when it
@@ -35,6 +36,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ads/LocalAdvertOptions.h"
 #include "platform/core/EventTracer.h"
 #include "platform/storage/DataDirectory.h"
 #include "tools/autoplay/AutoplayOptions.h"
@@ -141,6 +143,7 @@ struct Totals {
     // The currency: what the games paid and cost, and the balance the last one left.
     std::int64_t awarded = 0, spent = 0;
     int balance = 0;
+    int boosters = 0;  // bought in the shop
 
     void Add(const Json& line) {
         scoreSum += line["score"].get<double>();
@@ -177,6 +180,7 @@ int PlayBlock(const AutoplayOptions& options, const Emit& emit, Totals& totals) 
     totals.frames += player.framesStepped();
     totals.awarded += player.awarded();
     totals.spent += player.spent();
+    totals.boosters += player.ledger().purchases();
     totals.balance = player.balance();
     return status;
 }
@@ -217,6 +221,7 @@ AutoplayOptions BlockOptions(const AutoplayOptions& options, int k, int first, i
         end["framesStepped"] = totals.frames;
         end["awarded"] = totals.awarded;
         end["spent"] = totals.spent;
+        end["boostersBought"] = totals.boosters;
         end["balance"] = totals.balance;
         std::fprintf(out, "%s\n", end.dump().c_str());
         if (std::fclose(out) != 0 && status == 0) status = kCannotWrite;
@@ -294,6 +299,7 @@ int PlayInWorkers(const AutoplayOptions& options, int jobs, const Emit& emit, To
                 totals.frames += line["framesStepped"].get<std::int64_t>();
                 totals.awarded += line["awarded"].get<std::int64_t>();
                 totals.spent += line["spent"].get<std::int64_t>();
+                totals.boosters += line["boostersBought"].get<int>();
                 totals.balance = line["balance"].get<int>();
             } else if (!emit(line))
                 status = kCannotWrite;
@@ -325,13 +331,17 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--trace", options.traceFile, "write every hub raise to FILE as JSON lines");
     app.add_option("--data-dir", options.dataDir, "where the game keeps its saved records");
+    app.add_flag("!--no-shop", options.shop, "never buy boosters between games");
+    app.add_flag("!--no-adverts", options.adverts, "decline every advert offered");
     options.service.AddTo(app);
     int jobs = 1;
     app.add_option("--jobs", jobs, "play in this many processes, blocks of consecutive seeds")
         ->check(FiniteNumber::Of<int>() & CLI::Range(1, 256))
         ->capture_default_str();
+    eng::LocalAdvertOptions advertOptions;
+    advertOptions.AddTo(app);
     CLI11_PARSE(app, argc, argv);
-    if (!options.service.ChosenMode()) return kCannotStart;
+    if (!options.service.ChosenMode() || !advertOptions.Apply()) return kCannotStart;
     if (jobs > 1 && !options.traceFile.empty()) {
         std::fprintf(stderr, "autoplay: --trace needs --jobs 1 (one trace, one process)\n");
         return kCannotStart;
@@ -406,6 +416,7 @@ int main(int argc, char** argv) {
     summary["spent"] = totals.spent;
     summary["meanScore"] = static_cast<float>(totals.scoreSum / options.games);
     summary["meanTimeSurvived"] = static_cast<float>(totals.timeSum / options.games);
+    summary["boostersBought"] = totals.boosters;
     summary["frames"] = totals.frames;
     summary["wallSeconds"] = static_cast<float>(wall);
     summary["gamesPerSecond"] = static_cast<float>(options.games / wall);
