@@ -82,9 +82,15 @@ SDL_Texture* TextureCache::GetMask(const Sprite& sprite, float cutoff) {
 }
 
 void TextureCache::UploadAll(Scene& scene) {
-    for (const auto& sprite : SpriteLibrary::all()) Get(*sprite);
+    SpriteLibrary::PaintAll();
     for (const SpriteMask* mask : Registry<SpriteMask>::Of(scene).all())
         if (mask->sprite) GetMask(*mask->sprite, mask->alphaCutoff);
+    // Each texture holds its pixels from now on: the painted image goes at once, so the
+    // images and their textures are never all in memory together.
+    for (const auto& sprite : SpriteLibrary::all()) {
+        Get(*sprite);
+        sprite->ReleaseImage();
+    }
     Glow();
 }
 
