@@ -1,7 +1,8 @@
 #include "platform/core/FramePool.h"
 
-#include <atomic>
 #include <new>
+
+#include "platform/core/MainThread.h"
 
 namespace eng {
 namespace {
@@ -19,15 +20,6 @@ struct SizeClass {
 };
 
 SizeClass g_classes[kClassCount];
-std::atomic_flag g_lock = ATOMIC_FLAG_INIT;
-
-struct Guard {
-    Guard() {
-        while (g_lock.test_and_set(std::memory_order_acquire)) {
-        }
-    }
-    ~Guard() { g_lock.clear(std::memory_order_release); }
-};
 
 int ClassOf(std::size_t size) {
     for (int i = 0; i < kClassCount; ++i)
@@ -50,7 +42,7 @@ void Grow(int cls) {
 void* FramePool::Allocate(std::size_t size) {
     const int cls = ClassOf(size);
     if (cls < 0) return ::operator new(size);
-    Guard guard;
+    MainThread::Check("a routine frame was made");
     if (!g_classes[cls].free) Grow(cls);
     FreeBlock* block = g_classes[cls].free;
     g_classes[cls].free = block->next;
@@ -64,7 +56,7 @@ void FramePool::Free(void* block, std::size_t size) noexcept {
         ::operator delete(block);
         return;
     }
-    Guard guard;
+    MainThread::Check("a routine frame was freed");
     auto* node = static_cast<FreeBlock*>(block);
     node->next = g_classes[cls].free;
     g_classes[cls].free = node;
@@ -73,7 +65,6 @@ void FramePool::Free(void* block, std::size_t size) noexcept {
 void FramePool::Reserve(std::size_t size, int count) {
     const int cls = ClassOf(size);
     if (cls < 0) return;
-    Guard guard;
     int available = 0;
     for (FreeBlock* b = g_classes[cls].free; b; b = b->next) ++available;
     while (available < count) {
