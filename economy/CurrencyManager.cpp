@@ -96,10 +96,7 @@ eng::Routine CurrencyManager::AwardCurrency(int amount, bool showGoToShop) {
     if (target > static_cast<float>(maxPlayerCurrency))
         target = static_cast<float>(maxPlayerCurrency);
 
-    for (float wait = kCountDelay; wait > 0.0f;) {
-        wait -= eng::Time::unscaledDeltaTime();
-        co_await eng::NextFrame{};
-    }
+    co_await eng::CountDown{kCountDelay, true};
 
     if (countSource && countSound) countSource->PlayOneShot(countSound);
     float shown = target - static_cast<float>(amount);

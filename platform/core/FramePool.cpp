@@ -4,6 +4,18 @@
 
 #include "platform/core/MainThread.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENG_POISON_FREE_FRAMES 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ENG_POISON_FREE_FRAMES 1
+#endif
+#ifdef ENG_POISON_FREE_FRAMES
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace eng {
 namespace {
 
@@ -21,6 +33,27 @@ struct SizeClass {
 
 SizeClass g_classes[kClassCount];
 
+// Under the address sanitizer a free block is poisoned past its link, so a routine that goes
+// on running on a frame that was given back is reported as a use after free.
+void Poison(FreeBlock* block, int cls) {
+#ifdef ENG_POISON_FREE_FRAMES
+    ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(block) + sizeof(FreeBlock),
+                              kClassSizes[cls] - sizeof(FreeBlock));
+#else
+    (void)block;
+    (void)cls;
+#endif
+}
+
+void Unpoison(FreeBlock* block, int cls) {
+#ifdef ENG_POISON_FREE_FRAMES
+    ASAN_UNPOISON_MEMORY_REGION(block, kClassSizes[cls]);
+#else
+    (void)block;
+    (void)cls;
+#endif
+}
+
 int ClassOf(std::size_t size) {
     for (int i = 0; i < kClassCount; ++i)
         if (size <= kClassSizes[i]) return i;
@@ -34,6 +67,7 @@ void Grow(int cls) {
         auto* block = reinterpret_cast<FreeBlock*>(chunk + i * kClassSizes[cls]);
         block->next = g_classes[cls].free;
         g_classes[cls].free = block;
+        Poison(block, cls);
     }
 }
 
@@ -46,6 +80,7 @@ void* FramePool::Allocate(std::size_t size) {
     if (!g_classes[cls].free) Grow(cls);
     FreeBlock* block = g_classes[cls].free;
     g_classes[cls].free = block->next;
+    Unpoison(block, cls);
     return block;
 }
 
@@ -60,6 +95,7 @@ void FramePool::Free(void* block, std::size_t size) noexcept {
     auto* node = static_cast<FreeBlock*>(block);
     node->next = g_classes[cls].free;
     g_classes[cls].free = node;
+    Poison(node, cls);
 }
 
 void FramePool::Reserve(std::size_t size, int count) {
