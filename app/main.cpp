@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdint>
@@ -8,6 +10,7 @@
 #include <system_error>
 
 #include "content/SceneBuilder.h"
+#include "platform/ads/LocalAdvertOptions.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -35,6 +38,31 @@ void PauseOnFocusLoss(void*, bool focused) {
     pause->PauseTheGame();
 }
 
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// After a run cut short by --frames: when each stage of the start was done, counted from the
+// start of main, and the most memory the process held.
+void PrintStartupTimings(Clock::time_point start, Clock::time_point windowOpen,
+                         Clock::time_point sceneBuilt, const eng::SdlBackend& backend, int frames) {
+    const double firstFrame = static_cast<double>(backend.firstPresentTicks()) * 1000.0 /
+                              static_cast<double>(SDL_GetPerformanceFrequency());
+    const double startTicks = static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+                                  static_cast<double>(SDL_GetPerformanceFrequency()) -
+                              MillisecondsSince(start, Clock::now());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf(
+        "startup: window %.1f ms, scene %.1f ms, first frame %.1f ms (painting %.1f ms); "
+        "%d frames; peak RSS %.1f MiB\n",
+        MillisecondsSince(start, windowOpen), MillisecondsSince(start, sceneBuilt),
+        firstFrame - startTicks, backend.paintSeconds() * 1000.0, frames,
+        static_cast<double>(usage.ru_maxrss) / 1024.0);
+}
+
 // The folder for the saved games: the one given, made if missing, or the platform's own.
 bool ChooseDataFolder(const std::string& given) {
     std::string folder = given;
@@ -57,15 +85,21 @@ bool ChooseDataFolder(const std::string& given) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Clock::time_point start = Clock::now();
     CLI::App app{"Containment: hold the room against the creatures."};
     std::string dataDir;
     app.add_option("--data-dir", dataDir,
                    "where the saved games are kept (default: the platform's per-user folder)");
+    int frames = 0;
+    app.add_option("--frames", frames, "quit after this many frames and print the start-up timings")
+        ->check(CLI::PositiveNumber);
     eng::LocalServiceOptions serviceOptions;
     serviceOptions.AddTo(app);
+    eng::LocalAdvertOptions advertOptions;
+    advertOptions.AddTo(app);
     CLI11_PARSE(app, argc, argv);
     const std::optional<eng::LocalGameService::Mode> serviceMode = serviceOptions.ChosenMode();
-    if (!serviceMode) return 2;
+    if (!serviceMode || !advertOptions.Apply()) return 2;
     if (!ChooseDataFolder(dataDir)) return 1;
 
     eng::SdlBackend backend;
@@ -73,6 +107,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "containment: cannot open a window (%s)\n", backend.error().c_str());
         return 1;
     }
+    const Clock::time_point windowOpen = Clock::now();
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     eng::Random::InitState(static_cast<std::uint32_t>(
         std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
@@ -90,6 +125,7 @@ int main(int argc, char** argv) {
                         *serviceMode, serviceOptions.latencyMs);
         service->Connect(scene);
     }
+    const Clock::time_point sceneBuilt = Clock::now();
     if (audio.open() && eng::AudioSystem::current()) eng::AudioSystem::current()->SetOutput(&audio);
     backend.SetFocusCallback(&PauseOnFocusLoss, nullptr);
 #ifdef __EMSCRIPTEN__
@@ -98,7 +134,8 @@ int main(int argc, char** argv) {
     WebReport::Attach(refs);
     eng::WebLoop::Run(backend, scene);
 #else
-    backend.Run(scene);
+    backend.Run(scene, frames);
+    if (frames > 0) PrintStartupTimings(start, windowOpen, sceneBuilt, backend, frames);
 #endif
     return 0;
 }

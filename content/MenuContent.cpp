@@ -19,6 +19,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
@@ -220,12 +221,17 @@ void BuildCurrency(SceneRefs& refs) {
     constexpr TextStyle kEnd{30.0f, eng::Text::Face::Regular, kSteelLight};
     currency.rewardEndText = &AddText(scene, p, "Reward End", "Quib-Quibs added to your balance",
                                       kEnd, kBottom, {0, 150}, {700, 60});
-    // The shop choice comes with the booster shop.
+    // A gift offers the shop next to the OK; a game's reward closes by itself.
     LabelledButton back =
-        AddMenuButton(scene, p, "Reward OK", "OK", kHazard, kDarkLabel, kBottom, {0, 70},
+        AddMenuButton(scene, p, "Reward OK", "OK", kHazard, kDarkLabel, kBottom, {-170, 70},
                       {300, 100}, [&currency] { currency.BackPressed(); });
     currency.backText = back.label;
     refs.rewardBackButton = back.button;
+    LabelledButton shop =
+        AddMenuButton(scene, p, "Reward Shop", "GO TO SHOP", kSteel, kLightLabel, kBottom,
+                      {170, 70}, {300, 100}, [&currency] { currency.OpenShopPressed(); });
+    currency.goToShopText = shop.label;
+    refs.goToShopButton = shop.button;
 }
 
 void BuildHomeMenu(SceneRefs& refs, LaunchSequenceManager& launch) {
@@ -285,9 +291,26 @@ void BuildHomeMenu(SceneRefs& refs, LaunchSequenceManager& launch) {
     for (int i = 0; i < kPages; ++i) {
         const float x = (i - (kPages - 1) * 0.5f) * (kPageWidth + kPageGap);
         auto open = pages[i].open;
-        AddMenuButton(scene, object, pages[i].name, pages[i].label, kSteel, kLightLabel, kBottom,
-                      {x, 48}, {kPageWidth, 88}, [&menu, open] { (menu.*open)(); });
+        eng::Button* button =
+            AddMenuButton(scene, object, pages[i].name, pages[i].label, kSteel, kLightLabel,
+                          kBottom, {x, 48}, {kPageWidth, 88}, [&menu, open] { (menu.*open)(); })
+                .button;
+        if (open == &MainMenuOptions::OpenShop) refs.shopButton = button;
     }
+
+    // How to play above the left column, and on the desktop QUIT below it.
+    constexpr float kSideX = 48.0f + kPageWidth * 0.5f;
+    LabelledButton howTo = AddMenuButton(scene, object, "How To Play Button", "HOW TO PLAY",
+                                         kSteel, kLightLabel, kLeft, {kSideX, 220},
+                                         {kPageWidth, 88}, [&menu] { menu.ShowHowToPlay(); });
+    howTo.label->fontSize = 32.0f;
+    refs.howToButton = howTo.button;
+    if (eng::Application::CanQuit())
+        refs.quitButton = AddMenuButton(scene, object, "Quit Button", "QUIT", kSteel, kLightLabel,
+                                        kLeft, {kSideX, -220}, {kPageWidth, 88},
+                                        [&menu] { menu.QuitGame(); })
+                              .button;
+    BuildHowToPlay(refs, menu);
 }
 
 void BuildResults(SceneRefs& refs) {
@@ -371,8 +394,8 @@ void BuildMenus(SceneRefs& refs) {
     refs.uiInput = &input.AddComponent<eng::UiInput>();
     refs.inputActions = &input.AddComponent<eng::InputActions>();
     MapInputBindings(*refs.inputActions);
-    scene.CreateObject("Store Manager").AddComponent<StoreManager>();
-    scene.CreateObject("Ads Manager").AddComponent<AdsManager>();
+    BuildShop(refs);
+    BuildAdverts(refs);
     scene.CreateObject("Repeat Play Reward").AddComponent<RepeatPlayReward>();
 
     BuildFader(refs);

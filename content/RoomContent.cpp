@@ -56,7 +56,7 @@ void BuildChamber(SceneRefs& refs, eng::GameObject& room) {
     eng::GameObject& chamber = scene.CreateObject("Containment Chamber", &room);
     PlaceSprite(scene, &chamber, "Chamber", "room.chamber", "Chamber", 0, foot);
     // The glass fills the chamber's front; the intro smashes it.
-    refs.chamberGlass = &PlaceSprite(scene, &chamber, "Glass", "room.glass", "Chamber", 2, foot);
+    refs.chamberGlass = &PlaceSprite(scene, &chamber, "Glass", "room.glass", "Chamber", 20, foot);
     // The control console stands just left of the chamber, where the lab staff would work it.
     PlaceSprite(scene, &chamber, "Console", "room.console", "Chamber", 1,
                 {layout::kChamberLeft - 0.9f, layout::kFloorTop - 0.1f});

@@ -29,7 +29,9 @@ class GrenadeButtonBehaviour;
 class ReloadButtonBehaviour;
 namespace eng {
 class InputActions;
+class LocalAdvertService;
 }
+class StoreManager;
 
 namespace content {
 
@@ -81,6 +83,26 @@ struct SceneRefs {
     eng::Button* resumeButton = nullptr;           // the pause menu's resume
     eng::Button* quitGameButton = nullptr;         // the pause menu's quit game
     eng::Button* serviceViewBackButton = nullptr;  // closes the game service's views
+    eng::Button* goToShopButton = nullptr;  // the reward popup's shop choice
+    eng::Button* shopButton = nullptr;      // the home screen's SHOP
+    eng::Button* howToButton = nullptr;
+    eng::Button* howToBackButton = nullptr;
+    eng::Button* quitButton = nullptr;  // the home screen's QUIT (desktop only)
+
+    // The booster shop: the buy control of each item in shop order, the close control, the
+    // confirmation's two answers and the cannot-afford notice's back
+    StoreManager* store = nullptr;
+    eng::Button* buyButtons[5] = {};
+    eng::Button* shopCloseButton = nullptr;
+    eng::Button* confirmPurchaseButton = nullptr;
+    eng::Button* cancelPurchaseButton = nullptr;
+    eng::Button* upsellBackButton = nullptr;
+
+    // Adverts: the offer's two controls, the test advert's skip / close, the service
+    eng::Button* watchAdButton = nullptr;
+    eng::Button* noThanksButton = nullptr;
+    eng::Button* advertCloseButton = nullptr;
+    eng::LocalAdvertService* advertService = nullptr;
 
     // Player
     eng::GameObject* mainCharacter = nullptr;

@@ -411,22 +411,22 @@ void BuildSmasher(eng::Scene& scene, eng::GameObject& root, const ChamberFrame& 
                                     &eng::AudioLibrary::Get("sfx.wall.crack"),
                                     &eng::AudioLibrary::Get("sfx.glass.smash")};
 
-    // Behind the glass (order 2 in the chamber) while inside, in front of everything of the
-    // chamber once out.
+    // Behind the glass (order 20 in the chamber) and in front of the wanderers (2 to 13) while
+    // inside, in front of everything of the chamber once out.
     eng::GameObject& smasher = AddObject(scene, "Smasher", &rig, kSmasherFeet);
     eng::SpriteRenderer& inside =
-        AddSprite(AddObject(scene, "Behind Glass", &smasher, {}), "room.smasher", "Chamber", 1);
+        AddSprite(AddObject(scene, "Behind Glass", &smasher, {}), "room.smasher", "Chamber", 15);
     eng::SpriteRenderer& out =
-        AddSprite(AddObject(scene, "Out", &smasher, {}), "room.smasher", "Chamber", 6);
+        AddSprite(AddObject(scene, "Out", &smasher, {}), "room.smasher", "Chamber", 26);
     out.enabled = false;
 
     eng::SpriteRenderer& broken =
-        AddSprite(AddObject(scene, "Broken Glass", &rig, {}), "room.glass.broken", "Chamber", 3);
+        AddSprite(AddObject(scene, "Broken Glass", &rig, {}), "room.glass.broken", "Chamber", 23);
     broken.enabled = false;
     eng::SpriteRenderer& smallCrack = AddSprite(AddObject(scene, "Small Crack", &rig, kImpact),
-                                                "room.glass.crack1", "Chamber", 4);
+                                                "room.glass.crack1", "Chamber", 24);
     eng::SpriteRenderer& medCrack = AddSprite(AddObject(scene, "Medium Crack", &rig, kImpact),
-                                              "room.glass.crack2", "Chamber", 5);
+                                              "room.glass.crack2", "Chamber", 25);
     smallCrack.enabled = false;
     medCrack.enabled = false;
 
@@ -575,7 +575,7 @@ LiveWireRandomSpark& BuildLiveWire(eng::Scene& scene, eng::GameObject& root) {
     ps.renderer.sprite = &eng::SpriteLibrary::Get("fx.spark");
     ps.renderer.additive = true;
     ps.renderer.sortingLayerID = eng::SortingLayers::NameToID("Effects");
-    ps.renderer.sortingOrder = 3;
+    ps.renderer.sortingOrder = 23;
     spark.sparkParticles = &ps;
     return spark;
 }
@@ -627,6 +627,7 @@ void BuildSetPiece(SceneRefs& refs) {
         const ChamberFrame frame = FrameOf(*refs.chamberGlass);
         intro->glassSpriteRend = refs.chamberGlass;
         BuildSmasher(scene, root, frame, *intro);
+        BuildWanderers(scene, root, frame.foot, frame.scale);
         intro->glassSmashPS = &BuildGlassShards(scene, root, frame);
         refs.alarm = &BuildAlarms(scene, root, frame);
         const Vec2 glassCentre = frame.At(kOpeningCentre);

@@ -410,7 +410,8 @@ void BuildHomeExtras(SceneRefs& refs, MainMenuOptions& menu) {
 
 // Hover feedback on the buttons that the menus built before these pages.
 void AddMenuHover(eng::Scene& scene) {
-    for (const char* name : {"Main Menu", "Game Over", "Reward Popup"}) {
+    for (const char* name : {"Main Menu", "Game Over", "Reward Popup", "Store Manager",
+                             "Advert Offer", "Test Adverts", "How To Play"}) {
         eng::GameObject* root = scene.Find(name);
         if (!root) continue;
         std::vector<eng::Button*> buttons;

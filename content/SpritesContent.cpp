@@ -124,6 +124,11 @@ void RegisterSprites() {
     Interface("ui.button", 360, 110, PaintButton);
     Interface("ui.pause", 80, 80, PaintPause);
     Interface("ui.coin", 64, 64, PaintCoin);
+    Interface("ui.booster.extraLife", 160, 160, PaintBoosterExtraLife);
+    Interface("ui.booster.moreAmmo", 160, 160, PaintBoosterMoreAmmo);
+    Interface("ui.booster.fastReload", 160, 160, PaintBoosterFastReload);
+    Interface("ui.booster.betterLuck", 160, 160, PaintBoosterBetterLuck);
+    Interface("ui.booster.laserSight", 160, 160, PaintBoosterLaserSight);
     Interface("ui.badge", 128, 128, PaintBadge);
     Interface("ui.logo", 1200, 330, PaintLogo);
     Interface("ui.badge.score", 180, 180, PaintBadgeScore);

@@ -6,6 +6,7 @@
 
 #include "core/GameEvents.h"
 #include "economy/AdsManager.h"
+#include "economy/StoreManager.h"
 #include "persistence/SaveGameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -88,26 +89,20 @@ eng::Routine CurrencyManager::AwardCurrency(int amount, bool showGoToShop) {
 
     // Whole-number arithmetic, held within the balance's range: a float beyond it would not
     // convert back.
-    const std::int64_t balance = std::clamp<std::int64_t>(
-        std::int64_t{playerCurrentCurrency} + amount, 0, std::numeric_limits<std::int32_t>::max());
+    const std::int32_t balanceBefore = playerCurrentCurrency;
+    const std::int64_t balance = std::clamp<std::int64_t>(std::int64_t{balanceBefore} + amount, 0,
+                                                          std::numeric_limits<std::int32_t>::max());
     playerCurrentCurrency = static_cast<std::int32_t>(balance);
-    if (SaveGameManager::_saveGameManger) SaveGameManager::_saveGameManger->SaveGame();
-    float target = static_cast<float>(balance);
-    if (target > static_cast<float>(maxPlayerCurrency))
-        target = static_cast<float>(maxPlayerCurrency);
+    SaveTheRecord();
+    const float target =
+        std::min(static_cast<float>(balance), static_cast<float>(maxPlayerCurrency));
 
     co_await eng::CountDown{kCountDelay, true};
 
     if (countSource && countSound) countSource->PlayOneShot(countSound);
-    float shown = target - static_cast<float>(amount);
-    float elapsed = 0.0f;
-    float blend = 0.0f;
-    while (elapsed < kCountDuration) {
-        const float step = eng::Time::unscaledDeltaTime();
-        elapsed += step;
-        shown = static_cast<float>(static_cast<int>(eng::Lerp(shown, target, eng::Clamp01(blend))));
-        ShowNumber(playerCurrencyText, static_cast<int>(shown));
-        blend += lerpSpeed * step;
+    for (Count count = StartCount(static_cast<float>(balanceBefore), target);
+         count.elapsed < kCountDuration;) {
+        CountFrame(count);
         co_await eng::NextFrame{};
     }
 
@@ -120,6 +115,73 @@ eng::Routine CurrencyManager::AwardCurrency(int amount, bool showGoToShop) {
     }
     changingPlayerCurrency = false;
     co_await eng::NextFrame{};
+}
+
+void CurrencyManager::GiveCurrencyWhenFree(int reward, bool showGoToShop,
+                                           std::string_view reasonText) {
+    StartRoutine(GiveWhenFree(reward, showGoToShop, reasonText));
+}
+
+eng::Routine CurrencyManager::GiveWhenFree(int reward, bool showGoToShop,
+                                           std::string_view reasonText) {
+    // Checked again after every wait: two rewards waiting for the same count go one by one.
+    while (changingPlayerCurrency) co_await eng::NextFrame{};
+    GiveCurrency(reward, showGoToShop, reasonText);
+}
+
+bool CurrencyManager::SpendCurrency(int expenditure) {
+    if (changingPlayerCurrency) return false;
+    StartRoutine(SpendRoutine(expenditure));
+    return true;
+}
+
+eng::Routine CurrencyManager::SpendRoutine(int amount) {
+    changingPlayerCurrency = true;
+    const std::int32_t balanceBefore = playerCurrentCurrency;
+    const std::int64_t balance = std::clamp<std::int64_t>(std::int64_t{balanceBefore} - amount,
+                                                          std::numeric_limits<std::int32_t>::min(),
+                                                          std::numeric_limits<std::int32_t>::max());
+    playerCurrentCurrency = static_cast<std::int32_t>(balance);
+    SaveTheRecord();
+    const float target = static_cast<float>(balance);
+    for (Count count = StartCount(static_cast<float>(balanceBefore), target);
+         count.elapsed < kCountDuration;) {
+        CountFrame(count);
+        co_await eng::NextFrame{};
+    }
+    SetPlayerCurrency(static_cast<int>(std::min(target, static_cast<float>(maxPlayerCurrency))));
+    changingPlayerCurrency = false;
+    co_await eng::NextFrame{};
+}
+
+// The figure glides from the old balance to the new one and holds there until 1.5 s are up.
+// Both ends are held to the largest figure the display shows, so a balance beyond it neither
+// starts the count below the figure already shown nor counts past it.
+CurrencyManager::Count CurrencyManager::StartCount(float from, float to) const {
+    const float largest = static_cast<float>(maxPlayerCurrency);
+    return {std::min(from, largest), std::min(to, largest)};
+}
+
+void CurrencyManager::CountFrame(Count& count) {
+    const float step = eng::Time::unscaledDeltaTime();
+    count.elapsed += step;
+    count.shown = static_cast<float>(
+        static_cast<int>(eng::Lerp(count.shown, count.target, eng::Clamp01(count.blend))));
+    ShowNumber(playerCurrencyText, static_cast<int>(count.shown));
+    count.blend += lerpSpeed * step;
+}
+
+void CurrencyManager::SaveTheRecord() {
+    if (SaveGameManager::_saveGameManger) SaveGameManager::_saveGameManger->SaveGame();
+}
+
+void CurrencyManager::OpenShopPressed() {
+    if (StoreManager::IsOpen()) {
+        if (rewardPopupCanvas) rewardPopupCanvas->SetEnabled(false);
+        return;
+    }
+    DisablePopupAndReset();
+    if (StoreManager::_storeManager) StoreManager::_storeManager->OpenIapShop();
 }
 
 void CurrencyManager::SetPlayerCurrencyCanvasState(bool b) {

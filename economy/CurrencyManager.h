@@ -15,7 +15,8 @@ class UiImage;
 }  // namespace eng
 
 // The Quib-Quib balance and its display. An award opens the reward popup with its reason and
-// amount, saves the new balance at once and then counts the displayed figure up.
+// amount, saves the new balance at once and then counts the displayed figure up; a spend saves
+// and counts it down with no popup.
 class CurrencyManager : public eng::Behaviour {
   public:
     static inline CurrencyManager* _currencyManager = nullptr;
@@ -49,6 +50,14 @@ class CurrencyManager : public eng::Behaviour {
     void SetPlayerCurrency(int amount);
     // Pays a reward through the popup. Dropped while another change is being counted.
     void GiveCurrency(int reward, bool showGoToShop, std::string_view reasonText);
+    // As GiveCurrency, but a reward that arrives while another change is being counted waits
+    // for it to end instead of being dropped.
+    void GiveCurrencyWhenFree(int reward, bool showGoToShop, std::string_view reasonText);
+    // Takes the amount off the balance, saves, and counts the display down. Refused (false)
+    // while another change is being counted.
+    bool SpendCurrency(int expenditure);
+    // The popup's shop control: the popup goes and the booster shop opens.
+    void OpenShopPressed();
     // Shows or hides the currency display with its background.
     void SetPlayerCurrencyCanvasState(bool b);
     // The popup's back control.
@@ -65,4 +74,16 @@ class CurrencyManager : public eng::Behaviour {
 
   private:
     eng::Routine AwardCurrency(int amount, bool showGoToShop);
+    eng::Routine SpendRoutine(int amount);
+    eng::Routine GiveWhenFree(int reward, bool showGoToShop, std::string_view reasonText);
+    // One count of the display from an old balance to a new one, a frame at a time.
+    struct Count {
+        float shown;
+        float target;
+        float elapsed = 0.0f;
+        float blend = 0.0f;
+    };
+    Count StartCount(float from, float to) const;
+    void CountFrame(Count& count);
+    void SaveTheRecord();
 };

@@ -5,7 +5,7 @@
 // The booster hub: the booster shop's open state and the five boosters being applied at the
 // start of a game's play. Works like GameEvents.
 class IAPsEvents {
-public:
+  public:
     static inline eng::Event<bool> OnSetStoreOpenState{"OnSetStoreOpenState"};
     static inline eng::Event<> OnUseExtraLife{"OnUseExtraLife"};
     static inline eng::Event<> OnUseMoreAmmo{"OnUseMoreAmmo"};

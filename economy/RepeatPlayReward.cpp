@@ -15,5 +15,5 @@ void RepeatPlayReward::CheckThanksRewardEligibility() {
     if (gamesSinceLastThanksReward < thanksRewardGamesThreshold) return;
     gamesSinceLastThanksReward = 0;
     if (CurrencyManager* currency = CurrencyManager::_currencyManager)
-        currency->GiveCurrency(thanksRewardAmount, true, currency->thanksRewardString);
+        currency->GiveCurrencyWhenFree(thanksRewardAmount, true, currency->thanksRewardString);
 }

@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "economy/CurrencyManager.h"
+#include "economy/IAPsManager.h"
 #include "economy/RepeatPlayReward.h"
 #include "persistence/GooglePlayCloudSaves.h"
 #include "persistence/NrbfReader.h"
@@ -49,6 +50,19 @@ constexpr BestField kBests[] = {
     {&PlayerStoredData::userBestCloseCalls, &HiscoresManager::currentBestCloseCalls},
     {&PlayerStoredData::userBestAccuracy, &HiscoresManager::currentBestAccuracy},
     {&PlayerStoredData::userBestKillstreaks, &HiscoresManager::currentBestKillstreaks},
+};
+
+// The boosters' games left, as saved.
+struct BoosterField {
+    std::int32_t PlayerStoredData::*saved;
+    std::int32_t IAPsManager::*left;
+};
+constexpr BoosterField kBoosters[] = {
+    {&PlayerStoredData::extraLifeRemaining, &IAPsManager::extraLifeRemaining},
+    {&PlayerStoredData::moreAmmoRemaining, &IAPsManager::moreAmmoRemaining},
+    {&PlayerStoredData::fastReloadRemaining, &IAPsManager::fastReloadRemaining},
+    {&PlayerStoredData::betterLuckRemaining, &IAPsManager::betterLuckRemaining},
+    {&PlayerStoredData::laserSightRemaining, &IAPsManager::laserSightRemaining},
 };
 
 // The default colour buttons of the character-colour screen.
@@ -306,6 +320,11 @@ eng::Routine SaveGameManager::LoadInSavedValues(PlayerStoredData& record) {
         game->gameOversSinceLastAd = record.gameOversSinceLastAd;
     if (RepeatPlayReward* reward = RepeatPlayReward::_repeatPlayReward)
         reward->gamesSinceLastThanksReward = record.gamesSinceLastThanksReward;
+    if (IAPsManager* boosters = IAPsManager::_iapsManager) {
+        for (const BoosterField& booster : kBoosters)
+            boosters->*booster.left = record.*booster.saved;
+        boosters->LoadInUserValues();
+    }
 
     if (HiscoresManager* hiscores = HiscoresManager::_hiscoresManager) {
         for (const BestField& best : kBests) hiscores->*best.shown = record.*best.saved;
@@ -391,6 +410,9 @@ eng::Routine SaveGameManager::SetSaveDataValues() {
     }
     if (const RepeatPlayReward* reward = RepeatPlayReward::_repeatPlayReward)
         record.gamesSinceLastThanksReward = reward->gamesSinceLastThanksReward;
+    if (const IAPsManager* boosters = IAPsManager::_iapsManager)
+        for (const BoosterField& booster : kBoosters)
+            record.*booster.saved = boosters->*booster.left;
     if (const AchivementsManager* badges = AchivementsManager::_achievementsManager) {
         const int count = std::min<int>(AchivementsManager::kBadgeCount,
                                         static_cast<int>(badges->badgeInfo.size()));

@@ -20,6 +20,9 @@ const char* BaseName(const std::string& path) {
     return path.c_str() + (slash == std::string::npos ? 0 : slash + 1);
 }
 
+// A temporary file this old is no write under way, only what a crash left.
+constexpr int kLeftoverAgeSeconds = 60;
+
 bool Present(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
@@ -54,6 +57,8 @@ SavedRecordFile::Loaded<Record> SavedRecordFile::Load() {
     using From = typename Loaded<Record>::From;
     Loaded<Record> loaded;
     if (!enabled()) return loaded;
+    eng::DurableFile::RemoveLeftovers(path_, kLeftoverAgeSeconds);
+    eng::DurableFile::RemoveLeftovers(backup_, kLeftoverAgeSeconds);
 
     std::string fileProblem;
     if (Present(path_)) {

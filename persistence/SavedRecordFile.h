@@ -33,7 +33,8 @@ class SavedRecordFile {
     const std::string& path() const { return path_; }
 
     // Reads the record from the file, or from the backup when the file is missing or cannot be
-    // read. Anything amiss is logged in one line that says what was done about it.
+    // read. Anything amiss is logged in one line that says what was done about it. Temporary
+    // files that crashed saves left beside them go first.
     template <class Record>
     Loaded<Record> Load();
 

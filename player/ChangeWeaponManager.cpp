@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "economy/IAPsEvents.h"
+#include "economy/IAPsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -85,7 +86,8 @@ void ChangeWeaponManager::PlayNewWeaponSound() {
 }
 
 void ChangeWeaponManager::IncreaseDropRate() {
-    weaponDropChance = weaponDropChance * luckInreaseFraction;
+    if (const IAPsManager* boosters = IAPsManager::_iapsManager)
+        weaponDropChance = weaponDropChance * boosters->luckInreaseFraction;
 }
 
 void ChangeWeaponManager::ResetToDefaultState() {

@@ -29,8 +29,6 @@ class ChangeWeaponManager : public eng::Behaviour {
     int grenadeDropChance = 0;
     // The scene's weapon chance, so that "Lucky Duck" lasts one game and never compounds.
     int sceneWeaponDropChance = 0;
-    // Drop-chance factor of the "Lucky Duck" booster.
-    int luckInreaseFraction = 2;
     int currentWeapon = 0;
     bool canFireWeapon = true;
     bool canGetNewWeapon = true;

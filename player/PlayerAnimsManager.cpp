@@ -3,6 +3,7 @@
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "economy/IAPsEvents.h"
+#include "economy/IAPsManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Singleton.h"
@@ -71,7 +72,8 @@ void PlayerAnimsManager::SetAnimBool(std::string_view boolName, bool boolState) 
 }
 
 void PlayerAnimsManager::IncreaseReloadSpeed() {
-    SetFloat(reloadSpeedString, reloadSpeedFraction);
+    if (const IAPsManager* boosters = IAPsManager::_iapsManager)
+        SetFloat(reloadSpeedString, boosters->reloadSpeedFraction);
 }
 
 void PlayerAnimsManager::ActivateAnims() {

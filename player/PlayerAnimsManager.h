@@ -28,8 +28,6 @@ class PlayerAnimsManager : public eng::Behaviour, public eng::AnimationEventRece
     std::string throwGrenadeString = "throwGrenade";
     std::string reloadSpeedString = "reloadSpeed";
     float reloadSpeedDefault = 1.0f;
-    // Reload speed with the "Reload Haste" booster.
-    float reloadSpeedFraction = 1.3f;
 
     // Hub handlers.
     void IncreaseReloadSpeed();

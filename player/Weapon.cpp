@@ -8,6 +8,7 @@
 #include "core/GlobalData.h"
 #include "core/ObjectPoolManager.h"
 #include "economy/IAPsEvents.h"
+#include "economy/IAPsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/fx/ParticleSystem.h"
@@ -298,7 +299,10 @@ void Weapon::DeactivateLaser() {
 }
 
 void Weapon::IncreaseAmmoCapacity() {
-    const int raised = static_cast<int>(static_cast<float>(roundsPerClip) * ammoIncreaseFraction);
+    const IAPsManager* boosters = IAPsManager::_iapsManager;
+    if (!boosters) return;
+    const int raised =
+        static_cast<int>(static_cast<float>(roundsPerClip) * boosters->ammoIncreaseFraction);
     roundsPerClip = raised;
     roundsPerClipDefault = raised;
     roundsRemaining = raised;

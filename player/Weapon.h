@@ -48,8 +48,6 @@ class Weapon : public eng::Behaviour {
     // The clip size the scene gave, so that a raise lasts one game and never compounds.
     int sceneRoundsPerClip = 0;
     int clipsRemaining = 0;
-    // Clip growth of the "Ammo Up" booster.
-    float ammoIncreaseFraction = 1.5f;
     GunNozzleFlair* _gunNozzleFlair = nullptr;  // found among the children when waking
     GunfireAudio* _gunfireAudio = nullptr;      // found among the children when waking
     eng::Transform* weaponTransform = nullptr;

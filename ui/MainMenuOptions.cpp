@@ -9,6 +9,7 @@
 #include "economy/IAPsEvents.h"
 #include "economy/RepeatPlayReward.h"
 #include "economy/StoreManager.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Singleton.h"
 #include "platform/ui/Canvas.h"
@@ -85,7 +86,22 @@ void MainMenuOptions::ViewLeaderboards() {
 }
 
 void MainMenuOptions::OpenShop() {
-    // The booster shop is not built yet: nothing opens.
+    PlaySelectSound();
+    if (homeMenuCanvas) homeMenuCanvas->SetEnabled(false);
+    if (StoreManager::_storeManager) StoreManager::_storeManager->OpenStoreFromMenu();
+}
+
+void MainMenuOptions::ShowHowToPlay() {
+    PlaySelectSound();
+    if (homeMenuCanvas) homeMenuCanvas->SetEnabled(false);
+    if (howToCanvas) howToCanvas->SetEnabled(true);
+    howToActive = true;
+}
+
+void MainMenuOptions::QuitGame() {
+    if (clickedQuit) return;
+    clickedQuit = true;
+    eng::Application::Quit();
 }
 
 void MainMenuOptions::OpenSettings() {
@@ -131,6 +147,8 @@ void MainMenuOptions::DisableAllMenuCanvases() {
     if (characterSettingsCanvas) characterSettingsCanvas->SetEnabled(false);
     customizerActive = false;
     if (creditsCanvas) creditsCanvas->SetEnabled(false);
+    if (howToCanvas) howToCanvas->SetEnabled(false);
+    howToActive = false;
     if (_pauseSettings) _pauseSettings->SetPauseMenuState(false);
     if (HiscoresManager::_hiscoresManager)
         HiscoresManager::_hiscoresManager->SetHiscoreActiveState(false);
@@ -157,6 +175,7 @@ void MainMenuOptions::EnableHomeScreen() {
 
 void MainMenuOptions::EnableMainMenu() {
     clickedPlay = false;
+    clickedQuit = false;
     EnableHomeScreen();
     EnablePlayerCurrencyHUD();
     if (RepeatPlayReward::_repeatPlayReward)
@@ -177,6 +196,8 @@ void MainMenuOptions::PopupStateSetter(bool state) {
     eng::Canvas* canvas = homeMenuCanvas;
     if (customizerActive)
         canvas = characterSettingsCanvas;
+    else if (howToActive)
+        canvas = howToCanvas;
     else if (hiscores || badges || settings || !homeScreenActive || (!state && shopOpen))
         return;
     if (canvas) canvas->SetEnabled(!state);

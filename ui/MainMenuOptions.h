@@ -31,6 +31,7 @@ class MainMenuOptions : public eng::Behaviour {
     CreditsScroller* _creditsScroller = nullptr;
     eng::Canvas* characterSettingsCanvas = nullptr;
     eng::Canvas* creditsCanvas = nullptr;
+    eng::Canvas* howToCanvas = nullptr;
     // The music and sounds toggles; each carries an on/off setter, found when waking.
     eng::GameObject* musicSetting = nullptr;
     eng::GameObject* soundsSetting = nullptr;
@@ -40,12 +41,16 @@ class MainMenuOptions : public eng::Behaviour {
     bool homeScreenActive = false;  // the player is in the menus
     bool clickedPlay = false;       // Play was pressed on this visit of the menu
     bool customizerActive = false;  // the character-colour screen is open
+    bool howToActive = false;       // the how-to-play screen is open
+    bool clickedQuit = false;       // Quit was pressed on this visit of the menu
 
     // Buttons.
     void PlayGame();
     void OpenCharacterSettings();
     void ViewLeaderboards();
     void OpenShop();
+    void ShowHowToPlay();
+    void QuitGame();
     void OpenSettings();
     void OpenAchievements();
     void ShowCredits();

@@ -142,6 +142,18 @@ async function touch(cdp, type, points) {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// Taps at a point until the game prints a line like `pattern` (a button may still be fading in).
+async function tapUntil(cdp, log, point, pattern, tries = 3) {
+  for (let i = 0; i < tries; ++i) {
+    const mark = log.mark();
+    await touch(cdp, "touchStart", [{ ...point, id: 7 }]);
+    await sleep(60);
+    await touch(cdp, "touchEnd", []);
+    try { await log.waitFor(pattern, 3000, mark); return true; } catch {}
+  }
+  return false;
+}
+
 async function main() {
   const { server, state } = serveSite(site);
   await new Promise((r) => server.listen(0, "127.0.0.1", r));
@@ -178,11 +190,7 @@ async function main() {
     check("the report shows the play button", Array.isArray(layout.play), JSON.stringify(layout));
     const play = centre(layout.play, scale);
     let mark = log.mark();
-    await touch(cdp, "touchStart", [{ ...play, id: 7 }]);
-    await sleep(60);
-    await touch(cdp, "touchEnd", []);
-    await log.waitFor(/"event":"OnStartGame"/, 5000, mark).then(
-      () => check("a tap on PLAY starts a game", true), (e) => check("a tap on PLAY starts a game", false, e.message));
+    check("a tap on PLAY starts a game", await tapUntil(cdp, log, play, /"event":"OnStartGame"/));
     const audioAfter = await page.evaluate(() => Module.audioContexts.map((c) => c.state));
     const full = await page.evaluate(() => new Promise((r) => setTimeout(() => r(!!document.fullscreenElement), 300)));
     check("the first tap asks for the whole screen", full);
@@ -256,12 +264,8 @@ async function main() {
     });
     await sleep(300);
     const paused = await report(page, log);
-    mark = log.mark();
-    const resume = centre(paused.resume, scale);
-    await touch(cdp, "touchStart", [{ ...resume, id: 8 }]);
-    await sleep(60);
-    await touch(cdp, "touchEnd", []);
-    await log.waitFor(/"event":"OnPauseState","args":\[false\]/, 5000, mark);
+    check("RESUME goes on with the game",
+      await tapUntil(cdp, log, centre(paused.resume, scale), /"event":"OnPauseState","args":\[false\]/));
 
     // Hands off: the creatures end the game, and its results are saved.
     mark = log.mark();
@@ -290,6 +294,28 @@ async function main() {
       () => check("the game starts again without a network", controlled, controlled ? "" : "no service worker"),
       (e) => check("the game starts again without a network", false, e.message));
     await page.setOfflineMode(false);
+
+    // A notched phone: the controls stay inside the safe area that the page reports.
+    const notched = await browser.newPage();
+    await notched.setViewport(phone);
+    const notch = 44;  // CSS pixels on each side
+    await notched.evaluateOnNewDocument((n) => {
+      document.addEventListener("DOMContentLoaded", () => {
+        document.documentElement.style.setProperty("--safe-left", n + "px");
+        document.documentElement.style.setProperty("--safe-right", n + "px");
+      });
+    }, notch);
+    const notchedLog = new Console(notched);
+    await notched.goto(url, { waitUntil: "load" });
+    await notchedLog.waitFor(/web: first frame drawn/, 20000);
+    await sleep(500);
+    const inset = await report(notched, notchedLog);
+    const width = await notched.evaluate(() => document.getElementById("canvas").width);
+    const notchPixels = notch * phone.deviceScaleFactor;
+    check("the controls keep clear of a notch", inset.aim[0] >= notchPixels &&
+      inset.fire[0] + inset.fire[2] <= width - notchPixels && inset.aim[0] > controls.aim[0],
+      `aim from x ${controls.aim[0]} to ${inset.aim[0]}, fire ends at ${inset.fire[0] + inset.fire[2]} of ${width}`);
+    await notched.close();
 
     // A phone held upright is told to turn (a page of its own: the first one is full screen).
     const upright = await browser.newPage();

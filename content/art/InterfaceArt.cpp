@@ -554,4 +554,148 @@ void PaintBadgeSelector(Canvas& c) {
     c.Draw(frame, s);
 }
 
+// ---- the boosters' pictures, 160 x 160: each on a round steel tile -----------------------------
+
+namespace {
+
+// The tile every booster stands on: a dark steel disc with a hazard rim.
+void BoosterTile(Canvas& c, Color glow) {
+    const Shape disc = Shape::Circle({}, 72.0f);
+    DropShadow(c, disc, 4.0f);
+    Style rim = Px(Brush::Solid(palette::kHazard));
+    rim.outlineWidth = 4.0f;
+    rim.shadowWidth = 8.0f;
+    c.Draw(disc, rim);
+    Style face = Px(Brush::Solid(palette::kSteel));
+    face.fill = Paint::Linear({-40.0f, 60.0f}, {40.0f, -60.0f}, palette::kSteelLight,
+                              palette::kSteelDark);
+    face.outlineWidth = 3.0f;
+    face.shadowWidth = 10.0f;
+    c.Draw(disc.Inflated(-9.0f), face);
+    Brush::Glow(c, {0.0f, 0.0f}, 56.0f, glow, 0.35f);
+}
+
+// A small round badge in the lower right carrying a plus or an arrow.
+void CornerBadge(Canvas& c, const Shape& sign, Color colour) {
+    const Vec2 at{42.0f, -42.0f};
+    Style s = Px(Brush::Solid(colour));
+    s.outlineWidth = 3.5f;
+    s.shadowWidth = 5.0f;
+    c.Draw(Shape::Circle(at, 21.0f), s);
+    c.Fill(sign.Translated(at), palette::kWhite);
+}
+
+Shape PlusSign(float s) {
+    return Shape::RoundedBox({}, {s, s * 0.3f}, s * 0.15f) |
+           Shape::RoundedBox({}, {s * 0.3f, s}, s * 0.15f);
+}
+
+Shape UpArrow(float s) {
+    return Shape::Polygon({{0.0f, s}, {s * 0.9f, 0.0f}, {-s * 0.9f, 0.0f}}) |
+           Shape::RoundedBox({0.0f, -s * 0.45f}, {s * 0.35f, s * 0.55f}, s * 0.1f);
+}
+
+}  // namespace
+
+void PaintBoosterExtraLife(Canvas& c) {
+    // A big heart with a plus: one more blow to take.
+    BoosterTile(c, palette::kAlarm);
+    const Shape heart = HeartShape(40.0f).Translated({-4.0f, 4.0f});
+    DropShadow(c, heart, 3.0f);
+    Style s = Px(Brush::Solid(palette::kAlarm));
+    s.outlineWidth = 4.0f;
+    s.shadowWidth = 10.0f;
+    s.highlightWidth = 5.0f;
+    c.Draw(heart, s);
+    Brush::Gloss(c, {-22.0f, 22.0f}, {10.0f, 6.0f}, 35.0f, 0.75f);
+    CornerBadge(c, PlusSign(12.0f), Color::Hex(0x2f9e57));
+}
+
+void PaintBoosterMoreAmmo(Canvas& c) {
+    // Five cartridges fanned out, and an arrow up: a fuller clip.
+    BoosterTile(c, palette::kHazard);
+    for (int i = -2; i <= 2; ++i) {
+        const float x = 17.0f * static_cast<float>(i) - 4.0f;
+        const float lift = 6.0f - 3.0f * static_cast<float>(i * i);
+        const Shape tip = Shape::Capsule({x, 12.0f + lift}, {x, 34.0f + lift}, 7.5f, 2.5f);
+        const Shape casing = Shape::RoundedBox({x, -6.0f + lift}, {7.5f, 18.0f}, 2.0f);
+        const Shape rim = Shape::RoundedBox({x, -25.0f + lift}, {8.5f, 3.0f}, 1.0f);
+        c.Draw(casing | rim,
+               Px(Brush::Metal(Color::Hex(0xd9a441), 10.0f, -30.0f)).Outline(3.0f));
+        c.Draw(tip, Px(Brush::Metal(Color::Hex(0xc27a4a), 36.0f, 10.0f)).Outline(3.0f));
+        Brush::Gloss(c, {x - 3.0f, 0.0f + lift}, {1.8f, 11.0f}, 0.0f, 0.6f);
+    }
+    CornerBadge(c, UpArrow(12.0f), Color::Hex(0x2f9e57));
+}
+
+void PaintBoosterFastReload(Canvas& c) {
+    // A stopwatch with its hand flying round and speed lines behind it.
+    BoosterTile(c, palette::kCyan);
+    for (int i = 0; i < 3; ++i) {
+        const float y = -14.0f + 14.0f * static_cast<float>(i);
+        c.Fill(Shape::Capsule({-58.0f + 6.0f * static_cast<float>(i % 2), y}, {-34.0f, y}, 3.5f),
+               Color{0.3f, 0.8f, 0.94f, 0.8f});
+    }
+    const Vec2 centre{6.0f, -4.0f};
+    c.Draw(Shape::RoundedBox(centre + Vec2{0.0f, 40.0f}, {8.0f, 7.0f}, 2.0f),
+           Px(Brush::Metal(Color::Hex(0xc9cfd8), 47.0f, 33.0f)).Outline(3.0f));
+    const Shape watch = Shape::Circle(centre, 34.0f);
+    Style body = Px(Brush::Metal(Color::Hex(0xc9cfd8), 34.0f, -34.0f));
+    body.outlineWidth = 4.0f;
+    c.Draw(watch, body);
+    Style dial = Px(Brush::Solid(palette::kLabWhite));
+    dial.outlineWidth = 2.5f;
+    dial.shadowWidth = 6.0f;
+    c.Draw(Shape::Circle(centre, 26.0f), dial);
+    c.Fill(Shape::Arc(centre, 17.0f, 10.0f, 90.0f, 110.0f), Color{0.3f, 0.8f, 0.94f, 0.55f});
+    c.Fill(Shape::Capsule(centre, centre + Vec2{15.0f, 13.0f}, 3.0f), palette::kInk);
+    c.Fill(Shape::Circle(centre, 4.0f), palette::kAlarm);
+    const float a = 200.0f * 3.14159265f / 180.0f;
+    const Vec2 tip = centre + Vec2{std::cos(a), std::sin(a)} * 44.0f;
+    c.Fill(Arrowhead(tip, 200.0f + 90.0f, 9.0f), palette::kWhite);
+    Brush::Gloss(c, centre + Vec2{-12.0f, 14.0f}, {9.0f, 5.0f}, 35.0f, 0.6f);
+}
+
+void PaintBoosterBetterLuck(Canvas& c) {
+    // A rubber duck, for luck, with a spark of good fortune.
+    BoosterTile(c, palette::kHazard);
+    const Shape body = Shape::Ellipse({2.0f, -18.0f}, {44.0f, 26.0f}) |
+                       Shape::Polygon({{30.0f, -8.0f}, {52.0f, 10.0f}, {42.0f, -24.0f}});
+    const Shape head = Shape::Circle({-14.0f, 20.0f}, 22.0f);
+    const Shape duck = body.SmoothUnion(head, 8.0f);
+    DropShadow(c, duck, 3.0f);
+    Style yellow = Px(Brush::Solid(Color::Hex(0xffd23f)));
+    yellow.outlineWidth = 4.0f;
+    yellow.shadowWidth = 10.0f;
+    yellow.highlightWidth = 5.0f;
+    c.Draw(duck, yellow);
+    c.Draw(Shape::Ellipse({8.0f, -14.0f}, {20.0f, 11.0f}).Rotated(-15.0f, {8.0f, -14.0f}),
+           Brush::Detail(Color::Hex(0xe0a81e)));
+    const Shape beak = Shape::Ellipse({-40.0f, 16.0f}, {14.0f, 6.5f});
+    Style orange = Px(Brush::Solid(palette::kAmber));
+    orange.outlineWidth = 3.0f;
+    c.Draw(beak, orange);
+    c.Fill(Shape::Circle({-20.0f, 26.0f}, 4.5f), palette::kInk);
+    c.Fill(Shape::Circle({-21.5f, 27.5f}, 1.6f), palette::kWhite);
+    Brush::Gloss(c, {-8.0f, 32.0f}, {8.0f, 4.0f}, 30.0f, 0.7f);
+    const Shape spark = Shape::Star({40.0f, 40.0f}, 4.0f, 14.0f, 4, 0.0f);
+    c.Fill(spark, palette::kWhite);
+    Brush::Glow(c, {40.0f, 40.0f}, 16.0f, palette::kHazard, 0.6f);
+}
+
+void PaintBoosterLaserSight(Canvas& c) {
+    // A scope's crosshair with the laser's red beam and dot.
+    BoosterTile(c, palette::kAlarm);
+    c.Fill(Shape::Capsule({-70.0f, -40.0f}, {6.0f, 2.0f}, 2.5f), Color{1.0f, 0.25f, 0.25f, 0.8f});
+    Brush::Glow(c, {6.0f, 2.0f}, 20.0f, palette::kAlarm, 0.9f);
+    Shape cross = Shape::Ring({6.0f, 2.0f}, 38.0f, 6.0f) | Shape::Ring({6.0f, 2.0f}, 18.0f, 3.0f);
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 dir = Vec2{1.0f, 0.0f}.Rotated(90.0f * static_cast<float>(i));
+        cross |= Shape::Capsule(Vec2{6.0f, 2.0f} + dir * 24.0f, Vec2{6.0f, 2.0f} + dir * 50.0f,
+                                3.5f);
+    }
+    Symbol(c, cross, 3.0f);
+    c.Fill(Shape::Circle({6.0f, 2.0f}, 5.0f), Color::Hex(0xff4040));
+}
+
 }  // namespace art

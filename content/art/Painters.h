@@ -75,6 +75,12 @@ void PaintShard(Canvas& c);
 // Interface (InterfaceArt.cpp), in canvas pixels.
 void PaintHeart(Canvas& c);
 void PaintHeartEmpty(Canvas& c);
+// The five boosters' pictures in the shop.
+void PaintBoosterExtraLife(Canvas& c);
+void PaintBoosterMoreAmmo(Canvas& c);
+void PaintBoosterFastReload(Canvas& c);
+void PaintBoosterBetterLuck(Canvas& c);
+void PaintBoosterLaserSight(Canvas& c);
 void PaintGrenadeIcon(Canvas& c);
 void PaintAmmoIcon(Canvas& c);
 void PaintFireButton(Canvas& c);

@@ -13,9 +13,9 @@ std::size_t Locate(const std::vector<Key>& keys, float time, bool discrete, floa
     fraction = 0.0f;
     if (keys.size() < 2 || time <= keys.front().time) return 0;
     if (time >= keys.back().time) return keys.size() - 1;
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const Key& k) { return t < k.time; });
-    const std::size_t i = static_cast<std::size_t>(next - keys.begin()) - 1;
+    // The first key after `time` exists and is not the first one.
+    std::size_t i = 0;
+    while (keys[i + 1].time <= time) ++i;
     const Key& a = keys[i];
     const Key& b = keys[i + 1];
     if (discrete || a.interpolation == Interpolation::Step || b.time <= a.time) return i;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -216,6 +218,7 @@ void Animator::ResetParameters() {
         const AnimatorParameter& p = bound_->parameter(i);
         values_[i] = {p.defaultFloat, p.defaultInt};
     }
+    transitionsDirty_ = true;
 }
 
 // ---- parameters -------------------------------------------------------------------------
@@ -239,31 +242,39 @@ int Animator::Parameter(std::string_view name, AnimatorParameterType type, const
 void Animator::SetBool(std::string_view name, bool value) {
     EnsureBound();
     const int i = Parameter(name, AnimatorParameterType::Bool, "SetBool");
-    if (i >= 0) values_[i].i = value ? 1 : 0;
+    if (i >= 0) SetValue(i, {values_[i].f, value ? 1 : 0});
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
     EnsureBound();
     const int i = Parameter(name, AnimatorParameterType::Float, "SetFloat");
-    if (i >= 0) values_[i].f = value;
+    if (i >= 0) SetValue(i, {value, values_[i].i});
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
     EnsureBound();
     const int i = Parameter(name, AnimatorParameterType::Int, "SetInteger");
-    if (i >= 0) values_[i].i = value;
+    if (i >= 0) SetValue(i, {values_[i].f, value});
 }
 
 void Animator::SetTrigger(std::string_view name) {
     EnsureBound();
     const int i = Parameter(name, AnimatorParameterType::Trigger, "SetTrigger");
-    if (i >= 0) values_[i].i = 1;
+    if (i >= 0) SetValue(i, {values_[i].f, 1});
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     EnsureBound();
     const int i = Parameter(name, AnimatorParameterType::Trigger, "ResetTrigger");
-    if (i >= 0) values_[i].i = 0;
+    if (i >= 0) SetValue(i, {values_[i].f, 0});
+}
+
+void Animator::SetValue(int parameter, Value value) {
+    Value& v = values_[parameter];
+    // Bitwise, so that a NaN set again counts as no change and -0 after 0 as one.
+    if (std::memcmp(&v.f, &value.f, sizeof v.f) == 0 && v.i == value.i) return;
+    v = value;
+    transitionsDirty_ = true;
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -324,6 +335,8 @@ void Animator::Rebind() {
 void Animator::EnterState(int state) {
     state_ = state;
     stateTime_ = 0.0;
+    passStart_ = 0.0;
+    transitionsDirty_ = true;
     ++generation_;
     entryPending_ = true;
     restorePending_ = true;
@@ -354,16 +367,21 @@ void Animator::Advance(float delta) {
     }
     const double from = stateTime_;
     const AnimatorState& current = bound_->state(state_);
-    const int timeParameter =
-        current.timeParameter.empty() ? -1 : bound_->FindParameter(current.timeParameter);
+    const int timeParameter = bound_->timeParameterOf(state_);
     if (timeParameter >= 0)
         stateTime_ = static_cast<double>(Clamp01(values_[timeParameter].f)) * current.length();
     else
         stateTime_ += static_cast<double>(delta) * StateSpeed();
     if (!FireEvents(from, stateTime_, false)) return;
     for (int hop = 0; hop < kMaxTransitionsPerFrame; ++hop) {
+        if (!transitionsDirty_ && (std::isinf(nextExitTime_) || normalizedTime() < nextExitTime_))
+            break;
         const AnimatorController::ResolvedTransition* t = FindTransition();
-        if (!t) break;
+        if (!t) {
+            transitionsDirty_ = false;
+            nextExitTime_ = NextExitTime();
+            break;
+        }
         ConsumeTriggers(*t);
         EnterState(bound_->transition(t->index).to);
         RestoreDefaults(state_);
@@ -377,8 +395,10 @@ bool Animator::FireEvents(double from, double to, bool includeFrom) {
     const AnimatorState& s = bound_->state(state_);
     if (!s.clip || s.clip->events().empty()) return true;
     const std::vector<AnimationEvent>& events = s.clip->events();
-    const unsigned generation = generation_;
     const double length = s.clip->length();
+    // Most steps of a pass pass no event.
+    if (!s.loop && (events.front().time > to || events.back().time < from)) return true;
+    const unsigned generation = generation_;
     long long first = 0, last = 0;
     if (s.loop) {
         first = static_cast<long long>(std::floor(from / length));
@@ -442,6 +462,20 @@ bool Animator::Holds(const AnimatorController::ResolvedTransition& t) const {
     return true;
 }
 
+float Animator::NextExitTime() const {
+    // Time only grows within a state (a time parameter moves only when it is set), so the
+    // outcome of the tests can change by time alone when the next exit time is reached.
+    const float now = normalizedTime();
+    float next = std::numeric_limits<float>::infinity();
+    const auto consider = [&](const AnimatorController::ResolvedTransition& t) {
+        const AnimatorTransition& def = bound_->transition(t.index);
+        if (def.hasExitTime && def.exitTime > now) next = std::min(next, def.exitTime);
+    };
+    for (const auto& t : bound_->anyStateTransitions()) consider(t);
+    for (const auto& t : bound_->transitionsFrom(state_)) consider(t);
+    return next;
+}
+
 const AnimatorController::ResolvedTransition* Animator::FindTransition() const {
     for (const auto& t : bound_->anyStateTransitions()) {
         const AnimatorTransition& def = bound_->transition(t.index);
@@ -473,8 +507,18 @@ void Animator::RestoreDefaults(int state) {
 void Animator::ApplyPose() {
     const AnimatorState& s = bound_->state(state_);
     const double length = s.length();
-    const float t =
-        static_cast<float>(s.loop ? std::fmod(stateTime_, length) : std::min(stateTime_, length));
+    double into = std::min(stateTime_, length);
+    if (s.loop && length > 0.0) {
+        // Wrapped pass by pass as time runs on; a long step or a time parameter moving back
+        // finds its pass afresh.
+        into = stateTime_ - passStart_;
+        if (into < 0.0 || into >= 2.0 * length)
+            passStart_ = std::floor(stateTime_ / length) * length;
+        else if (into >= length)
+            passStart_ += length;
+        into = std::clamp(stateTime_ - passStart_, 0.0, length);
+    }
+    const float t = static_cast<float>(into);
     const Range r = stateCurves_[state_];
     for (int i = r.begin; i < r.end; ++i) {
         const CurveBinding& cb = curveBindings_[i];
@@ -501,45 +545,51 @@ void Animator::ApplyPose() {
 }
 
 void Animator::Write(Binding& b, float value) {
+    // Only a changed value is written: most curves hold still most of the time.
+    const auto set = [value](float& field) {
+        if (field != value) field = value;
+    };
     switch (b.property) {
         case AnimatedProperty::PositionX: {
             Vec2 p = b.transform->localPosition();
+            if (p.x == value) break;
             p.x = value;
             b.transform->SetLocalPosition(p);
             break;
         }
         case AnimatedProperty::PositionY: {
             Vec2 p = b.transform->localPosition();
+            if (p.y == value) break;
             p.y = value;
             b.transform->SetLocalPosition(p);
             break;
         }
         case AnimatedProperty::Rotation:
-            b.transform->SetLocalRotation(value);
+            if (b.transform->localRotation() != value) b.transform->SetLocalRotation(value);
             break;
         case AnimatedProperty::Scale:
-            b.transform->SetLocalScale(value);
+            if (b.transform->localScale() != value) b.transform->SetLocalScale(value);
             break;
         case AnimatedProperty::ColorR:
-            b.renderer->color.r = value;
+            set(b.renderer->color.r);
             break;
         case AnimatedProperty::ColorG:
-            b.renderer->color.g = value;
+            set(b.renderer->color.g);
             break;
         case AnimatedProperty::ColorB:
-            b.renderer->color.b = value;
+            set(b.renderer->color.b);
             break;
         case AnimatedProperty::ColorA:
-            b.renderer->color.a = value;
+            set(b.renderer->color.a);
             break;
         case AnimatedProperty::RendererEnabled:
             b.renderer->enabled = value >= 0.5f;
             break;
         case AnimatedProperty::Active:
-            b.object->SetActive(value >= 0.5f);
+            if (b.object->activeSelf() != (value >= 0.5f)) b.object->SetActive(value >= 0.5f);
             break;
         case AnimatedProperty::LightIntensity:
-            b.light->intensity = value;
+            set(b.light->intensity);
             break;
         case AnimatedProperty::Color:
         case AnimatedProperty::Sprite:

@@ -115,10 +115,16 @@ class Animator : public Behaviour {
     void Deliver(const AnimationEvent& event);
     bool Holds(const AnimatorController::ResolvedTransition& t) const;
     const AnimatorController::ResolvedTransition* FindTransition() const;
+    // The smallest exit time above the normalised time among the transitions that can fire
+    // now; infinity when there is none.
+    float NextExitTime() const;
     void ConsumeTriggers(const AnimatorController::ResolvedTransition& t);
     void RestoreDefaults(int state);
     void ApplyPose();
+    // Writes the value unless the property already has it.
     void Write(Binding& b, float value);
+    // Sets a parameter's value; a change makes the transitions worth testing again.
+    void SetValue(int parameter, Value value);
     void WriteDefault(Binding& b);
     float StateSpeed() const;
     int Parameter(std::string_view name, AnimatorParameterType type, const char* op) const;
@@ -132,6 +138,11 @@ class Animator : public Behaviour {
     std::vector<Range> stateRestore_;  // per state, into restoreSlots_
     int state_ = -1;
     double stateTime_ = 0.0;       // clip seconds since the state was entered
+    double passStart_ = 0.0;       // looping states: clip seconds at the start of this pass
+    // The transitions are tested again only when a parameter or the state changed, or the
+    // normalised time reached the next exit time of one of them.
+    bool transitionsDirty_ = true;
+    float nextExitTime_ = 0.0f;
     unsigned generation_ = 0;      // grows at every state entry
     bool entryPending_ = false;    // the entered state's time-0 events are still to fire
     bool restorePending_ = false;  // write defaults of the entered state still to apply

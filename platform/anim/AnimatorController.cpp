@@ -135,18 +135,23 @@ void AnimatorController::Prepare() const {
             fromResolved_[t.from].push_back(Resolve(i));
     }
     speedParameters_.assign(states_.size(), -1);
+    timeParameters_.assign(states_.size(), -1);
     for (int s = 0; s < stateCount(); ++s) {
-        const std::string& name = states_[s].speedParameter;
-        if (name.empty()) continue;
-        const int p = FindParameter(name);
-        if (p < 0 || parameters_[p].type != AnimatorParameterType::Float) {
-            Log::Warning("controller '%s': state '%s' speed parameter '%s' is not a float",
-                         name_.c_str(), states_[s].name.c_str(), name.c_str());
-            continue;
-        }
-        speedParameters_[s] = p;
+        speedParameters_[s] = FloatParameterOf(s, states_[s].speedParameter, "speed");
+        timeParameters_[s] = FloatParameterOf(s, states_[s].timeParameter, "time");
     }
     prepared_ = true;
+}
+
+int AnimatorController::FloatParameterOf(int s, const std::string& name, const char* what) const {
+    if (name.empty()) return -1;
+    const int p = FindParameter(name);
+    if (p < 0 || parameters_[p].type != AnimatorParameterType::Float) {
+        Log::Warning("controller '%s': state '%s' %s parameter '%s' is not a float", name_.c_str(),
+                     states_[s].name.c_str(), what, name.c_str());
+        return -1;
+    }
+    return p;
 }
 
 }  // namespace eng

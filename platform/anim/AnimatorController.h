@@ -91,9 +91,14 @@ class AnimatorController {
     const ResolvedCondition& condition(int i) const { return conditions_[i]; }
     // Float parameter index that scales a state's speed, or -1.
     int speedParameterOf(int state) const { return speedParameters_[state]; }
+    // Float parameter index that stands a state's clip at a time, or -1.
+    int timeParameterOf(int state) const { return timeParameters_[state]; }
 
   private:
     int AddParameter(std::string name, AnimatorParameterType type, float f, int i);
+    // The float parameter named for state `s` as its `what` parameter, or -1 (logged when
+    // named but missing).
+    int FloatParameterOf(int s, const std::string& name, const char* what) const;
     ResolvedTransition Resolve(int index) const;
 
     std::string name_;
@@ -108,6 +113,7 @@ class AnimatorController {
     mutable std::vector<ResolvedTransition> anyResolved_;
     mutable std::vector<std::vector<ResolvedTransition>> fromResolved_;
     mutable std::vector<int> speedParameters_;
+    mutable std::vector<int> timeParameters_;
 };
 
 }  // namespace eng

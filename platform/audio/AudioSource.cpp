@@ -1,15 +1,51 @@
 #include "platform/audio/AudioSource.h"
 
+#include <algorithm>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Registry.h"
 
 namespace eng {
 
 void AudioSource::Attached() {
-    Registry<AudioSource>::Of(scene()).Add(this);
+    auto& all = Registry<AudioSource>::Of(scene());
+    all.Add(this);
+    // Room for every source, so that starting a sound during play never grows the list.
+    sounding_.reserve(sounding_.size() + all.all().size());
 }
+
 AudioSource::~AudioSource() {
     Registry<AudioSource>::Of(scene()).Remove(this);
+    if (listed_) sounding_.erase(std::find(sounding_.begin(), sounding_.end(), this));
+}
+
+void AudioSource::MarkSounding() {
+    if (listed_) return;
+    listed_ = true;
+    sounding_.push_back(this);
+}
+
+bool AudioSource::silent() const {
+    if (playing_ || paused_) return false;
+    for (const auto& shot : oneShots_)
+        if (shot.clip) return false;
+    return true;
+}
+
+void AudioSource::AdvanceSounding(const Scene& scene, float realDelta) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < sounding_.size(); ++i) {
+        AudioSource* source = sounding_[i];
+        if (&source->scene() == &scene) {
+            if (source->isActiveAndEnabled()) source->Advance(realDelta);
+            if (source->silent()) {
+                source->listed_ = false;
+                continue;
+            }
+        }
+        sounding_[kept++] = source;
+    }
+    sounding_.resize(kept);
 }
 
 void AudioSource::Awake() {
@@ -29,6 +65,7 @@ void AudioSource::Play() {
     paused_ = false;
     position_ = 0.0f;
     ++playSerial_;
+    MarkSounding();
 }
 
 void AudioSource::Stop() {
@@ -57,6 +94,7 @@ void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
     slot->volume = volumeScale;
     slot->position = 0.0f;
     slot->serial = ++oneShotSerial_;
+    MarkSounding();
 }
 
 void AudioSource::Advance(float realDelta) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Behaviour.h"
@@ -48,8 +49,9 @@ public:
     // Changes each time Play restarts the main clip, so a backend can restart its voice.
     std::uint32_t playSerial() const { return playSerial_; }
 
-    // Called once per frame by the audio system.
-    void Advance(float realDelta);
+    // Called once per frame by the audio system: advances the sources that are sounding
+    // (their clip or a one-shot playing, or paused); silent ones cost nothing.
+    static void AdvanceSounding(const Scene& scene, float realDelta);
 
 protected:
     void Awake() override;
@@ -57,6 +59,14 @@ protected:
 
 private:
     void Attached() override;
+    void Advance(float realDelta);
+    void MarkSounding();
+    bool silent() const;
+
+    // The sources that may be sounding (of every scene), each once; reserved for every source
+    // there is.
+    static inline std::vector<AudioSource*> sounding_;
+    bool listed_ = false;  // in sounding_
     bool playing_ = false;
     bool paused_ = false;
     float position_ = 0.0f;

@@ -1,7 +1,6 @@
 #include "platform/audio/AudioSystem.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Registry.h"
 #include "platform/core/Time.h"
 
 namespace eng {
@@ -18,8 +17,7 @@ void AudioSystem::OnDisable() {
 
 void AudioSystem::AdvanceFrame() {
     const float dt = Time::unscaledDeltaTime();
-    for (AudioSource* source : Registry<AudioSource>::Of(scene()).all())
-        if (source->isActiveAndEnabled()) source->Advance(dt);
+    AudioSource::AdvanceSounding(scene(), dt);
     if (output_) output_->Sync(scene());
 }
 

@@ -27,7 +27,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // A behaviour that does not override Update leaves the scene's update list after its
+    // first frame: this base version only marks it as having nothing to do each frame.
+    virtual void Update() { updates_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -38,6 +40,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;          // OnEnable has run and OnDisable has not
+    bool updates_ = true;        // false once the base Update has run: no per-frame work
     int updateIndex_ = -1;       // slot in the scene's update list
 };
 

@@ -50,6 +50,14 @@ public:
         return component;
     }
 
+    // The first component of a kind that has a `kKind` bit (see Component::kinds).
+    template <class T>
+    T* FindKind() const {
+        for (const auto& c : components_)
+            if (c->kinds() & T::kKind) return static_cast<T*>(c.get());
+        return nullptr;
+    }
+
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)

@@ -106,14 +106,18 @@ void Scene::WakeBehaviour(Behaviour& b) {
 void Scene::EnableBehaviour(Behaviour& b) {
     if (b.live_) return;
     b.live_ = true;
-    b.updateIndex_ = static_cast<int>(updateList_.size());
-    updateList_.push_back(&b);
+    if (!b.started_) ++unstarted_;
+    if (b.updates_ || !b.started_) {
+        b.updateIndex_ = static_cast<int>(updateList_.size());
+        updateList_.push_back(&b);
+    }
     b.OnEnable();
 }
 
 void Scene::DisableBehaviour(Behaviour& b) {
     if (!b.live_) return;
     b.live_ = false;
+    if (!b.started_) --unstarted_;
     if (b.updateIndex_ >= 0) {
         updateList_[b.updateIndex_] = nullptr;
         ++updateHoles_;
@@ -156,17 +160,26 @@ void Scene::Step(float unscaledDelta) {
 void Scene::RunUpdates() {
     inUpdate_ = true;
     std::size_t count = updateList_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && unstarted_ > 0; ++i) {
         Behaviour* b = updateList_[i];
         if (b && !b->started_ && !b->gameObject().destroyed()) {
             b->started_ = true;
+            --unstarted_;
             b->Start();
         }
     }
     count = updateList_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = updateList_[i];
-        if (b && b->started_ && !b->gameObject().destroyed()) b->Update();
+        if (!b || !b->started_ || b->gameObject().destroyed()) continue;
+        b->Update();
+        // The base Update ran: nothing to do each frame, so it leaves the list (a later
+        // enable does not put it back).
+        if (!b->updates_ && b->updateIndex_ >= 0) {
+            updateList_[b->updateIndex_] = nullptr;
+            b->updateIndex_ = -1;
+            ++updateHoles_;
+        }
     }
     inUpdate_ = false;
 }

@@ -97,8 +97,11 @@ public:
     // Before the objects: components leave their registries as the objects go.
     std::vector<std::unique_ptr<SceneRegistry>> registries_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> updateList_;  // enable order; disabled slots are nullptr until compacted
+    // Enable order: the behaviours that update every frame or still have to start; disabled
+    // slots are nullptr until compacted.
+    std::vector<Behaviour*> updateList_;
     int updateHoles_ = 0;
+    int unstarted_ = 0;  // enabled behaviours whose Start has not run
     std::vector<FrameSystem*> systems_;
     std::vector<GameObject*> pendingDestroy_;
     RoutineScheduler routines_;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/camera/Screen.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/render/Image.h"
 #include "platform/sdl/CanvasDrawer.h"
@@ -233,7 +234,10 @@ void SdlBackend::Attach(Scene& scene) {
     scene.SetInputSource(this);
     interface_->Forget();
     interface_->Prepare(scene);
+    const std::uint64_t start = SDL_GetPerformanceCounter();
     textures_->UploadAll(scene);
+    paintSeconds_ = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                    static_cast<double>(SDL_GetPerformanceFrequency());
     input_->SetScene(&scene);
 }
 
@@ -271,6 +275,7 @@ void SdlBackend::Draw(Scene& scene) {
 
 void SdlBackend::Present() {
     SDL_RenderPresent(renderer_);
+    if (firstPresentTicks_ == 0) firstPresentTicks_ = SDL_GetPerformanceCounter();
 }
 
 bool SdlBackend::ReadPixels(Image& out) {
@@ -290,9 +295,11 @@ void SdlBackend::RunFrame(Scene& scene, float delta, bool present) {
     if (present) Present();
 }
 
-void SdlBackend::Run(Scene& scene) {
+void SdlBackend::Run(Scene& scene, int maxFrames) {
     Attach(scene);
-    while (!quit_) {
+    for (int frame = 0;
+         !quit_ && !Application::quitRequested() && (maxFrames <= 0 || frame < maxFrames);
+         ++frame) {
         RunFrame(scene, pacer_->NextStep());
         pacer_->WaitForTarget();
     }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -39,8 +40,8 @@ class SdlBackend : private InputSource {
     // SDL_VIDEODRIVER names a driver (set and not empty).
     static bool VideoDriverChosen();
 
-    // Runs paced frames until the window is closed.
-    void Run(Scene& scene);
+    // Runs paced frames until the window is closed, or after `maxFrames` frames when above 0.
+    void Run(Scene& scene, int maxFrames = 0);
     // One frame with this step: events, the scene's step, drawing, and the present unless
     // `present` is false (the frame then stays readable with ReadPixels).
     void RunFrame(Scene& scene, float delta, bool present = true);
@@ -65,6 +66,11 @@ class SdlBackend : private InputSource {
     SDL_Renderer* renderer() const { return renderer_; }
     const char* rendererName() const;
     bool vsync() const;
+    // Seconds that the first attach spent painting and uploading the sprites, and the
+    // performance counter (SDL_GetPerformanceCounter) when the first frame was presented; 0
+    // until then.
+    double paintSeconds() const { return paintSeconds_; }
+    std::uint64_t firstPresentTicks() const { return firstPresentTicks_; }
     SceneDrawer& world() { return *world_; }
     SdlInput& input() { return *input_; }
     CanvasDrawer& interface() { return *interface_; }
@@ -91,6 +97,8 @@ class SdlBackend : private InputSource {
     bool focused_ = true;
     bool quit_ = false;
     bool sdlStarted_ = false;
+    double paintSeconds_ = 0.0;
+    std::uint64_t firstPresentTicks_ = 0;
     std::string error_;
 };
 

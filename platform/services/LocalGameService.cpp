@@ -506,6 +506,9 @@ LocalGameService::FileStamp LocalGameService::StampOf(const std::string& path) c
 }
 
 bool LocalGameService::EnsureFolder() {
+    // Most calls find it made: a stat allocates nothing, unlike the path walk below.
+    struct stat info {};
+    if (::stat(folder_.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return true;
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     if (error) {

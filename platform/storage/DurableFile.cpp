@@ -1,5 +1,6 @@
 #include "platform/storage/DurableFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/core/Log.h"
 #ifdef __EMSCRIPTEN__
@@ -145,6 +147,33 @@ bool DurableFile::Write(const std::string& path, std::span<const std::uint8_t> b
     WebStorage::Written();
 #endif
     return true;
+}
+
+int DurableFile::RemoveLeftovers(const std::string& path, int minAgeSeconds) {
+    const auto slash = path.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    // "<name>.tmp-" and the six characters mkostemp puts in place of the X's.
+    const std::string prefix = path.substr(slash == std::string::npos ? 0 : slash + 1) +
+                               std::string(kTemporarySuffix, sizeof kTemporarySuffix - 1 - 6);
+    DIR* folder = ::opendir(directory.c_str());
+    if (!folder) return 0;
+    const std::time_t now = std::time(nullptr);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string file = directory + name;
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (now - info.st_mtime < minAgeSeconds) continue;
+        if (::unlink(file.c_str()) == 0) {
+            Log::Info("removed %s, left by a save that was cut short", file.c_str());
+            ++removed;
+        }
+    }
+    ::closedir(folder);
+    return removed;
 }
 
 std::optional<std::vector<std::uint8_t>> DurableFile::Read(const std::string& path,

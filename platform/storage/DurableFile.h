@@ -37,6 +37,11 @@ class DurableFile {
     // flush of the directory after it is logged as a warning. Allocates nothing.
     static bool Write(const std::string& path, std::span<const std::uint8_t> bytes);
 
+    // Removes the temporary files that writes of path cut short by a crash left beside it, those
+    // last changed at least minAgeSeconds ago (a younger one may belong to a write under way in
+    // another process). Returns how many went; each is logged.
+    static int RemoveLeftovers(const std::string& path, int minAgeSeconds);
+
     // The whole file, or nothing when it cannot be opened or read, is not a regular file (a FIFO
     // or a device is refused without waiting on it) or is larger than maxBytes. Why it failed is
     // put into whyNot when given, and logged as an error otherwise.

@@ -7,6 +7,10 @@
 
 namespace eng {
 
+Canvas::Canvas() {
+    AddKind(kKind);
+}
+
 void Canvas::Attached() {
     Registry<Canvas>::Of(scene()).Add(this);
 }
@@ -32,7 +36,7 @@ void Canvas::OnDisable() {
 
 Canvas* Canvas::parentCanvas() const {
     for (GameObject* go = gameObject().parent(); go; go = go->parent())
-        if (Canvas* c = go->GetComponent<Canvas>()) return c;
+        if (Canvas* c = go->FindKind<Canvas>()) return c;
     return nullptr;
 }
 

@@ -16,6 +16,9 @@ class GameObject;
 // under it, disabling the root hides the nested ones too.
 class Canvas : public Behaviour {
   public:
+    static constexpr unsigned kKind = 1u << 1;
+
+    Canvas();
     ~Canvas() override;
 
     // Canvas units are pixels of a screen this many units high.

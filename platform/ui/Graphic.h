@@ -13,6 +13,9 @@ class Selectable;
 // on it stop here and go to the nearest Button or Slider on its object or above it.
 class Graphic : public Widget {
   public:
+    static constexpr unsigned kKind = 1u << 2;
+    Graphic() { AddKind(kKind); }
+
     Color color = Color::White();
     bool raycastTarget = true;
 

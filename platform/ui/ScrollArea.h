@@ -9,6 +9,9 @@ namespace eng {
 // that moves (the credits block, say), normally anchored at the top and taller than the view.
 class ScrollArea : public Widget {
   public:
+    static constexpr unsigned kKind = 1u << 4;
+    ScrollArea() { AddKind(kKind); }
+
     Widget* content = nullptr;
 
     // 1 with the top of the content at the top of the viewport, 0 with its bottom at the

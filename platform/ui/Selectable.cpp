@@ -8,7 +8,9 @@
 
 namespace eng {
 
-Selectable::Selectable() = default;
+Selectable::Selectable() {
+    AddKind(kKind);
+}
 
 Selectable::~Selectable() {
     for (UiInput* input : Registry<UiInput>::Of(scene()).all()) input->Forget(*this);
@@ -33,7 +35,7 @@ void Selectable::RefreshTint() {
 }
 
 void Selectable::Awake() {
-    if (!targetGraphic) targetGraphic = gameObject().GetComponent<Graphic>();
+    if (!targetGraphic) targetGraphic = gameObject().FindKind<Graphic>();
     RefreshTint();
 }
 

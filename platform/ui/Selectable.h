@@ -30,6 +30,8 @@ class Graphic;
 // highlighted while hovered, else normal. The backend draws Graphic::DrawColor().
 class Selectable : public Widget {
   public:
+    static constexpr unsigned kKind = 1u << 3;
+
     Selectable();
     ~Selectable() override;
 

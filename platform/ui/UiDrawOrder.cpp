@@ -54,12 +54,13 @@ bool UiDrawOrder::Inspect(const GameObject& go, const Widget::Rect& parentRect, 
     const Canvas* canvas = nullptr;
     const Widget* layout = nullptr;
     for (const auto& component : go.components()) {
-        if (const auto* w = dynamic_cast<const Widget*>(component.get())) {
+        const unsigned kinds = component->kinds();
+        if (kinds & Widget::kKind) {
+            const auto* w = static_cast<const Widget*>(component.get());
             if (!layout) layout = w;
-            if (const auto* s = dynamic_cast<const ScrollArea*>(w); s && s->isActiveAndEnabled())
-                node.clips = true;
-        } else if (!canvas) {
-            canvas = dynamic_cast<const Canvas*>(component.get());
+            if ((kinds & ScrollArea::kKind) && w->isActiveAndEnabled()) node.clips = true;
+        } else if (!canvas && (kinds & Canvas::kKind)) {
+            canvas = static_cast<const Canvas*>(component.get());
         }
     }
     if (canvas && !canvas->isActiveAndEnabled()) return false;
@@ -87,9 +88,10 @@ GameObject* UiDrawOrder::RaycastObject(GameObject& go, const Widget::Rect& paren
             return hit;
     if (!node.rect.Contains(p)) return nullptr;
     for (const auto& component : go.components())
-        if (const auto* w = dynamic_cast<const Widget*>(component.get());
-            w && w->isActiveAndEnabled() && w->IsRaycastTarget())
-            return &go;
+        if (component->kinds() & Widget::kKind) {
+            const auto* w = static_cast<const Widget*>(component.get());
+            if (w->isActiveAndEnabled() && w->IsRaycastTarget()) return &go;
+        }
     return nullptr;
 }
 

@@ -55,14 +55,15 @@ class UiDrawOrder {
     static void VisitObject(GameObject& go, const Widget::Rect& parentRect, Visitor& visitor) {
         Node node;
         if (!Inspect(go, parentRect, node)) return;
-        for (const auto& component : go.components())
-            if (const auto* g = dynamic_cast<const Graphic*>(component.get());
-                g && g->isActiveAndEnabled()) {
-                if constexpr (requires { visitor.Draw(*g, node.rect); })
-                    visitor.Draw(*g, node.rect);
-                else
-                    visitor.Draw(*g);
-            }
+        for (const auto& component : go.components()) {
+            if (!(component->kinds() & Graphic::kKind)) continue;
+            const auto* g = static_cast<const Graphic*>(component.get());
+            if (!g->isActiveAndEnabled()) continue;
+            if constexpr (requires { visitor.Draw(*g, node.rect); })
+                visitor.Draw(*g, node.rect);
+            else
+                visitor.Draw(*g);
+        }
         if (node.clips) visitor.PushClip(node.rect);
         for (Transform* child : go.transform().children())
             VisitObject(child->gameObject(), node.childRect, visitor);

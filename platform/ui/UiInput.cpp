@@ -25,10 +25,12 @@ UiInput* UiInput::main(Scene& scene) {
 Selectable* UiInput::TargetAt(Scene& scene, Vec2 canvasPoint) {
     GameObject* hit = UiDrawOrder::Raycast(scene, canvasPoint);
     for (GameObject* go = hit; go; go = go->parent()) {
-        for (const auto& component : go->components())
-            if (auto* s = dynamic_cast<Selectable*>(component.get()); s && s->isActiveAndEnabled())
-                return s;
-        const Canvas* c = go->GetComponent<Canvas>();
+        for (const auto& component : go->components()) {
+            if (!(component->kinds() & Selectable::kKind)) continue;
+            auto* s = static_cast<Selectable*>(component.get());
+            if (s->isActiveAndEnabled()) return s;
+        }
+        const Canvas* c = go->FindKind<Canvas>();
         if (c && !c->parentCanvas()) break;
     }
     return nullptr;
@@ -97,7 +99,14 @@ void UiInput::PointerMove(std::int64_t pointerId, Vec2 screenPixel) {
     Pointer* p = pointerId == kMousePointer ? Acquire(pointerId) : Find(pointerId);
     if (!p) return;
     const Vec2 point = Canvas::ScreenToCanvas(screenPixel);
-    HoverOver(*p, TargetAt(scene(), point));
+    // A finger that holds a widget is over that widget or over nothing until it lifts: no
+    // look through the whole interface on every move of a held slider. The mouse and free
+    // fingers hover over what they cross.
+    const bool holding = p->down && p->held && p->held->epoch() == p->heldEpoch;
+    if (holding && p->id != kMousePointer)
+        HoverOver(*p, p->held->WorldRect().Contains(point) ? p->held : nullptr);
+    else
+        HoverOver(*p, TargetAt(scene(), point));
     if (p->down && p->held) p->held->Drag(point, p->heldEpoch);
 }
 

@@ -32,7 +32,8 @@ class Selectable;
 // - Cancel: released without a click.
 // - Hover: every pointer enters and exits what it is over as it moves (touches from their down
 //   to their up, the mouse whenever it moves); a selectable hears onPointerEnter when the first
-//   pointer comes over it and onPointerExit when the last one leaves.
+//   pointer comes over it and onPointerExit when the last one leaves. A finger that holds a
+//   selectable is over it while inside its rect and over nothing elsewhere, until it lifts.
 // Up to kMaxPointers pointers (the mouse counts as one) are tracked in a fixed table; a further
 // one is ignored with a log line. Nothing here allocates.
 class UiInput : public Behaviour {

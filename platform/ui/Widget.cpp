@@ -22,25 +22,25 @@ void Widget::Stretch(float inset) {
 
 Canvas* Widget::canvas() const {
     for (GameObject* go = &gameObject(); go; go = go->parent())
-        if (Canvas* c = go->GetComponent<Canvas>()) return c;
+        if (Canvas* c = go->FindKind<Canvas>()) return c;
     return nullptr;
 }
 
 const Widget& Widget::layout() const {
-    const Widget* first = gameObject().GetComponent<Widget>();
+    const Widget* first = gameObject().FindKind<Widget>();
     return first ? *first : *this;
 }
 
 Widget& Widget::layout() {
-    Widget* first = gameObject().GetComponent<Widget>();
+    Widget* first = gameObject().FindKind<Widget>();
     return first ? *first : *this;
 }
 
 Widget::Rect Widget::ParentRect() const {
     const GameObject* parent = gameObject().parent();
     for (const GameObject* go = parent; go; go = go->parent()) {
-        if (go->GetComponent<Canvas>()) break;
-        if (const Widget* w = go->GetComponent<Widget>()) return w->WorldRect();
+        if (go->FindKind<Canvas>()) break;
+        if (const Widget* w = go->FindKind<Widget>()) return w->WorldRect();
     }
     if (const Canvas* c = canvas()) return c->CanvasRect();
     return {};

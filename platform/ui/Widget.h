@@ -19,6 +19,9 @@ class Canvas;
 // layout fields are not used.
 class Widget : public Behaviour {
   public:
+    static constexpr unsigned kKind = 1u << 0;
+    Widget() { AddKind(kKind); }
+
     struct Rect {
         float x = 0, y = 0, width = 0, height = 0;  // canvas units, origin bottom left
         bool Contains(Vec2 p) const {

@@ -34,6 +34,8 @@ const char* const kCatalogue[] = {
     "ui.ammo",          "ui.button.fire",   "ui.button.reload", "ui.button.use",
     "ui.slider.track",  "ui.slider.handle", "ui.panel",         "ui.button",
     "ui.pause",         "ui.coin",          "ui.badge",         "ui.logo",
+    "ui.booster.extraLife", "ui.booster.moreAmmo", "ui.booster.fastReload",
+    "ui.booster.betterLuck", "ui.booster.laserSight",
     "ui.badge.score",   "ui.badge.kills",   "ui.badge.oneshots", "ui.badge.closecalls",
     "ui.badge.accuracy", "ui.badge.killstreaks", "ui.badge.selector",
 };

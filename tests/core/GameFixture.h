@@ -13,6 +13,7 @@
 #include "core/GlobalData.h"
 #include "economy/IAPsEvents.h"
 #include "platform/audio/AudioLibrary.h"
+#include "platform/ads/LocalAdvertService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"
@@ -136,6 +137,7 @@ class GameFixture : public ::testing::Test {
 
     void SetUp() override {
         eng::Time::Reset();
+        eng::LocalAdvertService::settings = {};
         refs = content::BuildScene(scene);
         // The loop is tested on its own: no creatures come out (tests/enemies has them).
         for (const char* spawner : {"Enemy Spawner", "USD Enemy Spawner"})

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <limits>
 #include <string>
@@ -18,6 +19,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "economy/CurrencyManager.h"
+#include "economy/IAPsManager.h"
 #include "economy/RepeatPlayReward.h"
 #include "platform/storage/DurableFile.h"
 #include "platform/ui/Text.h"
@@ -53,6 +55,11 @@ std::size_t LinesWith(const std::string& log, const std::string& a, const std::s
 class SaveGameManagerTest : public SaveFixture {};
 
 TEST_F(SaveGameManagerTest, AFirstStartWritesBothFilesWithTheFirstRunValues) {
+    // What a crash in an earlier run's write left behind goes too.
+    TempDirectory::Put(PathOf("gamesave.save.tmp-Ab12Cd"), {1, 2, 3});
+    const std::time_t old = std::time(nullptr) - 3600;
+    const timespec times[2] = {{old, 0}, {old, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, PathOf("gamesave.save.tmp-Ab12Cd").c_str(), times, 0), 0);
     ASSERT_NO_FATAL_FAILURE(Launch());
     const auto player = SavedPlayer();
     ASSERT_TRUE(player);
@@ -82,7 +89,7 @@ TEST_F(SaveGameManagerTest, AFirstStartWritesBothFilesWithTheFirstRunValues) {
 
 TEST_F(SaveGameManagerTest, EverythingSavedComesBackAfterAQuit) {
     PlayerStoredData before;
-    before.extraLifeRemaining = 2;  // nothing in the scene holds the boosters: they are kept
+    before.extraLifeRemaining = 2;
     before.laserSightRemaining = 1;
     before.killsBadgeUnlocked = true;
     Put("gamesave.save", before);
@@ -126,6 +133,8 @@ TEST_F(SaveGameManagerTest, EverythingSavedComesBackAfterAQuit) {
     EXPECT_EQ(GameManager::_gameManager->gameOversSinceLastAd, 1);
     EXPECT_EQ(GameManager::_gameManager->musicMoodChoice, 7);
     EXPECT_EQ(RepeatPlayReward::_repeatPlayReward->gamesSinceLastThanksReward, 5);
+    EXPECT_EQ(IAPsManager::_iapsManager->extraLifeRemaining, 2);
+    EXPECT_EQ(IAPsManager::_iapsManager->laserSightRemaining, 1);
     EXPECT_EQ(GlobalData::_globalData->currentHairColourValues, Values(hair));
     EXPECT_EQ(GlobalData::_globalData->currentSkinColourValues, Values(skin));
     EXPECT_EQ(HairSelectorImage::_hairSelectorImage->currentButtonId, 3);
@@ -430,6 +439,21 @@ TEST_F(SaveGameManagerTest, AnAwardIsSavedBeforeItsCountStarts) {
     ASSERT_TRUE(currency.changingPlayerCurrency);
     EXPECT_EQ(currency.playerCurrencyText->text(), "0");
     EXPECT_EQ(SavedPlayer()->playerCurrentCurrency, 150);
+}
+
+// A balance loaded at the top of its range takes an award without overflowing: it stays at
+// the largest balance, and that is what is saved.
+TEST_F(SaveGameManagerTest, AnAwardAtTheLargestBalanceStaysThere) {
+    PlayerStoredData record;
+    record.playerCurrentCurrency = std::numeric_limits<std::int32_t>::max() - 10;
+    Put("gamesave.save", record);
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    CurrencyManager& currency = *CurrencyManager::_currencyManager;
+    currency.GiveCurrency(100, false, currency.earnedCurrencyString);
+    EXPECT_EQ(currency.playerCurrentCurrency, std::numeric_limits<std::int32_t>::max());
+    ASSERT_TRUE(session->backend.RunUntil([&] { return !currency.changingPlayerCurrency; }, 300));
+    ASSERT_TRUE(RunUntilSaved());
+    EXPECT_EQ(SavedPlayer()->playerCurrentCurrency, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(SaveGameManagerTest, CloudBytesAreAppliedOrFallBackToTheLocalFile) {

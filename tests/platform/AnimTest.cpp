@@ -191,6 +191,59 @@ TEST_F(AnimatorTest, ExitTimeWaitsForTheEndOfTheClip) {
     EXPECT_TRUE(rig.animator.IsInState("idle"));
 }
 
+// The transitions are not tried every frame: a condition set long before its exit time, and
+// an exit time reached with no parameter change, must still fire on the frame they hold.
+TEST_F(AnimatorTest, ExitTimesFireWhenReachedWhenEverTheirConditionWasSet) {
+    eng::AnimatorController controller("exits");
+    controller.AddTrigger("go");
+    auto& loop = controller.AddClip("loop", 1.0f, true);
+    controller.AddState("a", &loop);
+    controller.AddState("b", nullptr);
+    controller.AddState("c", nullptr);
+    controller.AddTransition("a", "b").If("go").ExitTime(1.5f);
+    controller.AddTransition("a", "c").ExitTime(3.0f);
+    struct Case {
+        int setAtFrame;  // -1: never
+        int framesToLeave;
+        const char* state;
+    };
+    // Frames of 0.125 s: 1.5 passes at frame 12, 3 passes at frame 24.
+    for (const Case c : {Case{-1, 24, "c"}, Case{2, 12, "b"}, Case{16, 17, "b"}}) {
+        SCOPED_TRACE(c.setAtFrame);
+        Rig rig(controller);
+        rig.Start();
+        int frame = 0;
+        while (rig.animator.IsInState("a") && frame < 40) {
+            if (frame == c.setAtFrame) rig.animator.SetTrigger("go");
+            rig.Run(1);
+            ++frame;
+        }
+        EXPECT_EQ(frame, c.framesToLeave);
+        EXPECT_EQ(rig.animator.currentStateName(), c.state);
+    }
+}
+
+// A looping clip's pose after many passes, and after one step across several, is the pose at
+// the same point of its first pass.
+TEST_F(AnimatorTest, LoopingPoseWrapsPassByPassAndAcrossLongSteps) {
+    struct Case {
+        float delta;
+        int frames;
+        float x;  // walk: PositionX runs 0 to 1 over each 1 s pass
+    };
+    for (const Case c : {Case{0.125f, 41, 0.125f}, Case{3.25f, 1, 0.25f}, Case{3.25f, 3, 0.75f}}) {
+        SCOPED_TRACE(c.delta * c.frames);
+        Rig rig(enemy.c);
+        rig.Start();
+        rig.animator.Play("walk");
+        rig.animator.SetFloat("moveSpeed", 1.0f);
+        rig.backend.SetDelta(c.delta);
+        rig.Run(c.frames);
+        ASSERT_TRUE(rig.animator.IsInState("walk"));
+        EXPECT_NEAR(rig.body.transform().localPosition().x, c.x, 1e-4f);
+    }
+}
+
 TEST_F(AnimatorTest, SpeedParameterAndAnimatorSpeedScalePlayback) {
     struct Case {
         float moveSpeed;

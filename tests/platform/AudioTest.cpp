@@ -73,6 +73,29 @@ TEST_F(AudioFixture, OneShotsOverlapAndTheOldestMakesRoom) {
     for (const auto& shot : source.oneShots()) EXPECT_EQ(shot.clip, nullptr);
 }
 
+// Silent sources are not advanced; each way of sounding again must bring a source back.
+TEST_F(AudioFixture, ASourceThatFellSilentSoundsAgain) {
+    source.Play();
+    backend.RunFrames(6);
+    ASSERT_FALSE(source.isPlaying());
+    source.PlayOneShot(&halfSecond);
+    backend.RunFrames(6);
+    ASSERT_EQ(source.oneShots()[0].clip, nullptr);
+    source.Play();
+    backend.RunFrames(2);
+    EXPECT_NEAR(source.time(), 0.2f, 1e-4f);
+    source.Stop();
+    backend.RunFrames(1);
+    source.gameObject().SetActive(false);
+    source.Play();  // on an inactive object: held until it is back
+    backend.RunFrames(2);
+    EXPECT_NEAR(source.time(), 0.0f, 1e-4f);
+    source.gameObject().SetActive(true);
+    source.Play();
+    backend.RunFrames(1);
+    EXPECT_NEAR(source.time(), 0.1f, 1e-4f);
+}
+
 TEST(AudioMixerTest, ExposedParametersInDecibels) {
     eng::AudioMixer::Reset();
     EXPECT_TRUE(eng::AudioMixer::SetFloat("musicVol", -6.0f));

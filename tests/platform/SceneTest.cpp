@@ -64,6 +64,44 @@ TEST_F(SceneTest, UpdatesRunInEnableOrder) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"second.Update", "first.Update"}));
 }
 
+// Starts like any behaviour but has nothing to do each frame (no Update of its own).
+class StartOnly : public eng::Behaviour {
+public:
+    explicit StartOnly(std::string tag) : tag_(std::move(tag)) {}
+
+protected:
+    void Start() override { g_calls.push_back(tag_ + ".Start"); }
+
+private:
+    std::string tag_;
+};
+
+TEST_F(SceneTest, BehavioursWithoutUpdateStillStartOnceAndLeaveTheOrderAlone) {
+    auto& idle = scene.CreateObject("idle").AddComponent<StartOnly>("idle");
+    scene.CreateObject("a").AddComponent<Probe>("a");
+    auto& late = scene.CreateObject("late", nullptr, false);
+    late.AddComponent<StartOnly>("late");
+    auto& b = scene.CreateObject("b").AddComponent<Probe>("b");
+    scene.Wake();
+    g_calls.clear();
+    scene.Step(0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"idle.Start", "a.Start", "b.Start", "a.Update",
+                                                 "b.Update"}));
+    // Switched off and on again after its first frame it does not start again; one woken
+    // later starts on its first frame; the updaters keep their enable order.
+    g_calls.clear();
+    idle.SetEnabled(false);
+    idle.SetEnabled(true);
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    late.SetActive(true);
+    g_calls.clear();
+    scene.Step(0.1f);
+    scene.Step(0.1f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"late.Start", "a.Update", "b.Update",
+                                                 "a.Update", "b.Update"}));
+}
+
 TEST_F(SceneTest, InactiveObjectsWakeWhenFirstActivated) {
     auto& parent = scene.CreateObject("parent", nullptr, false);
     auto& child = scene.CreateObject("child", &parent);

@@ -373,6 +373,21 @@ TEST_F(ButtonFixture, ReleaseOutsideGivesUpWithoutClick) {
     EXPECT_EQ(TakeLog(), (Log{"b.enter", "b.down", "b.exit", "b.up"}));
 }
 
+TEST_F(ButtonFixture, AHoldingFingerIsOverItsWidgetOrNothingTheMouseOverWhatItCrosses) {
+    MakeButton("c", canvas.gameObject(), {400, 100, 200, 100});
+    scene.Wake();
+    Down(1, 150, 150);
+    Move(1, 450, 150);  // over c, but the finger holds b
+    Move(1, 160, 150);  // back over b
+    Up(1, 160, 150);
+    EXPECT_EQ(TakeLog(), (Log{"b.enter", "b.down", "b.exit", "b.enter", "b.up", "b.click",
+                              "b.exit"}));
+    Down(eng::UiInput::kMousePointer, 150, 150);
+    Move(eng::UiInput::kMousePointer, 450, 150);
+    Up(eng::UiInput::kMousePointer, 450, 150);
+    EXPECT_EQ(TakeLog(), (Log{"b.enter", "b.down", "b.exit", "c.enter", "b.up"}));
+}
+
 TEST_F(ButtonFixture, NonInteractableIgnoresPressesButStillHovers) {
     button.SetInteractable(false);
     Down(1, 150, 150);

@@ -118,6 +118,7 @@ TEST_F(GameOverScreenTest, ARewardIsPaidThreeRealSecondsAfterTheResultsAndCounte
 }
 
 TEST_F(GameOverScreenTest, EverySecondGameOverMakesTheAdvertOfferWhichClosesWithNoAdvert) {
+    eng::LocalAdvertService::settings.mode = eng::AdvertMode::NeverReady;
     for (int gameOver = 1; gameOver <= 4; ++gameOver) {
         if (gameOver > 1) {
             Tap(*refs.playAgainButton);

@@ -79,20 +79,6 @@ TEST_F(MainMenuTest, MoodArrowsStepThroughTheMoodNamesAndWrapAround) {
     }
 }
 
-TEST_F(MainMenuTest, APageButtonWithoutItsPageLeavesTheHomeScreenAsItIs) {
-    for (const char* name : {"Shop Button"}) {
-        SCOPED_TRACE(name);
-        const eng::Button& button = Find(name);
-        EXPECT_TRUE(button.IsInteractable());
-        Tap(button);
-        backend.RunFrames(1);
-        EXPECT_TRUE(HomeShown());
-        EXPECT_TRUE(CurrencyShown());
-        EXPECT_TRUE(menu().homeScreenActive);
-    }
-    EXPECT_TRUE(starts.empty());
-}
-
 TEST_F(MainMenuTest, KeysAndPadButtonsWorkTheMenus) {
     eng::InputActions& keys = *refs.inputActions;
     auto press = [&](const char* key) {

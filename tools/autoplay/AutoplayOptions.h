@@ -19,6 +19,9 @@ struct AutoplayOptions {
     std::string traceFile;
     // Where the game keeps its saved records.
     std::string dataDir;
+    // Between games: buy boosters whenever the balance covers one; watch the adverts offered.
+    bool shop = true;
+    bool adverts = true;
     // The game service: with a folder (given, or inside the data folder) the games sign in,
     // unlock, report and keep a cloud copy there; with neither, they play signed out.
     eng::LocalServiceOptions service;

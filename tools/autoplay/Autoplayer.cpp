@@ -68,6 +68,7 @@ Autoplayer::Autoplayer(const AutoplayOptions& options) : options_(options) {
         service_->Connect(scene_);
     }
     hands_ = std::make_unique<PlayerHands>(FindControls(refs_));
+    economy_ = std::make_unique<EconomyPlayer>(refs_, *hands_, options.shop, options.adverts);
     scene_.SetInputSource(hands_.get());
     if (options.policy == "bot")
         policy_ = std::make_unique<BotPolicy>(*hands_, refs_.fireButton);
@@ -136,7 +137,9 @@ bool Autoplayer::ReachNewGame(int index, std::uint32_t seed) {
         if (eng::Time::realtimeSinceStartup() - from > kScreensLimit)
             return Fail(index, "no new game within %.0f s: play and play again never showed",
                         kScreensLimit);
-        if (PlayerHands::Usable(controls.rewardBack)) {
+        if (!tapped && economy_->Act()) {
+            // the shop or an advert first
+        } else if (PlayerHands::Usable(controls.rewardBack)) {
             hands_->Tap(controls.rewardBack);
         } else if (!tapped) {
             eng::Button* choice = PlayerHands::Usable(controls.playAgain) ? controls.playAgain
@@ -167,7 +170,9 @@ bool Autoplayer::Finish(int index) {
            !idle()) {
         if (eng::Time::realtimeSinceStartup() - from > kScreensLimit)
             return Fail(index, "the results' choices or the saves never ended");
-        if (PlayerHands::Usable(controls.rewardBack)) hands_->Tap(controls.rewardBack);
+        // An advert offered after the last game is answered, and the balance spent, first.
+        if (!economy_->Act() && PlayerHands::Usable(controls.rewardBack))
+            hands_->Tap(controls.rewardBack);
         if (!Frame(index, false, false)) return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include "platform/services/LocalGameService.h"
 #include "tools/autoplay/AutoplayOptions.h"
 #include "tools/autoplay/GameOverRecorder.h"
+#include "tools/autoplay/EconomyPlayer.h"
 #include "tools/autoplay/GameReport.h"
 #include "tools/autoplay/InvariantChecker.h"
 #include "tools/autoplay/PlayPolicy.h"
@@ -40,6 +41,8 @@ class Autoplayer {
     int balance() const;
     std::int64_t awarded() const { return awarded_; }
     std::int64_t spent() const { return spent_; }
+    // The Quib-Quibs' books, kept beside the game.
+    const EconomyLedger& ledger() const { return checker_.ledger(); }
     // Every frame stepped so far, the screens between games included.
     std::int64_t framesStepped() const { return framesStepped_; }
 
@@ -63,6 +66,7 @@ class Autoplayer {
     content::SceneRefs refs_;
     std::unique_ptr<PlayerHands> hands_;
     std::unique_ptr<PlayPolicy> policy_;
+    std::unique_ptr<EconomyPlayer> economy_;
     GameOverRecorder recorder_;
     InvariantChecker checker_;
     std::int64_t frames_ = 0;  // frames of the current game

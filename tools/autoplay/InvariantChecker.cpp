@@ -71,6 +71,7 @@ bool InvariantChecker::Check(std::uint64_t frameAllocations, bool allocationsFor
         return Fail("%d shots counted after the game was over",
                     game->bulletsFired - shotsAfterEnd_);
     }
+    if (!ledger_.Check(message_, sizeof message_)) return false;
     if (allocationsForbidden && frameAllocations > 0)
         return Fail("%llu heap allocations in a frame of play after the first game",
                     static_cast<unsigned long long>(frameAllocations));

@@ -5,9 +5,10 @@
 // launch). Once gameplay begins the scripted player holds fire, sweeps the aim
 // up and down over the lanes and reloads every few seconds (--idle: hands off). --pause-at
 // presses the pause button at that moment of a game; --page opens a page of the main menu
-// (settings, colours, credits, hiscores or badges) or one of the game service's views
-// (achievements or leaderboards, with --service-dir) as soon as the menu shows; --data-dir loads
-// the saved records of a folder. The offscreen video
+// (settings, colours, credits, hiscores, badges, how to play, the shop, the shop's
+// confirmation, a test advert) or one of the game service's views (achievements or
+// leaderboards, with --service-dir) as soon as the menu shows; --data-dir loads the saved
+// records of a folder. The offscreen video
 // driver gives GL through EGL with no display; without it the dummy driver and the software
 // renderer are used.
 #include <SDL.h>
@@ -26,6 +27,10 @@
 #include "content/SceneBuilder.h"
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
+#include "economy/CurrencyManager.h"
+#include "economy/StoreManager.h"
+#include "platform/ads/LocalAdvertOptions.h"
+#include "platform/ads/LocalAdvertService.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -135,18 +140,22 @@ int main(int argc, char** argv) {
         ->check(FiniteNumber::Of<double>());
     app.add_option("--page", page,
                    "open a page of the main menu: settings, colours, credits, hiscores, badges, "
-                   "or a view of the game service: achievements-view, leaderboards-view")
-        ->check(CLI::IsMember({"settings", "colours", "credits", "hiscores", "badges",
-                               "achievements-view", "leaderboards-view"}));
+                   "howto, shop, confirm (the shop asking to confirm a purchase), advert (a test "
+                   "advert), or a view of the game service: achievements-view, leaderboards-view")
+        ->check(CLI::IsMember({"settings", "colours", "credits", "hiscores", "badges", "howto",
+                               "shop", "confirm", "advert", "achievements-view",
+                               "leaderboards-view"}));
     std::string dataDir;
     app.add_option("--data-dir", dataDir,
                    "load the saved records of this folder (and save into it); none by default");
     // The game service only with a folder of its own: a snapshot keeps nothing elsewhere.
     eng::LocalServiceOptions serviceOptions;
     serviceOptions.AddTo(app);
+    eng::LocalAdvertOptions advertOptions;
+    advertOptions.AddTo(app);
     CLI11_PARSE(app, argc, argv);
     const std::optional<eng::LocalGameService::Mode> serviceMode = serviceOptions.ChosenMode();
-    if (!serviceMode) return 2;
+    if (!serviceMode || !advertOptions.Apply()) return 2;
     if (!dataDir.empty()) eng::DataDirectory::SetCurrent(eng::DataDirectory(dataDir));
 
     int width = 0, height = 0;
@@ -217,6 +226,17 @@ int main(int argc, char** argv) {
                 if (page == "settings") home->OpenSettings();
                 if (page == "colours") home->OpenCharacterSettings();
                 if (page == "credits") home->ShowCredits();
+                if (page == "howto") home->ShowHowToPlay();
+                if (page == "shop" || page == "confirm") {
+                    if (CurrencyManager* currency = CurrencyManager::_currencyManager) {
+                        currency->playerCurrentCurrency = 450;
+                        currency->SetPlayerCurrency(450);
+                    }
+                    home->OpenShop();
+                    if (page == "confirm" && refs.store) refs.store->PurchaseIapItem("extraLife");
+                }
+                if (page == "advert" && refs.advertService)
+                    refs.advertService->Show(refs.advertService->placementId);
                 if (page == "hiscores") home->ViewLeaderboards();
                 if (page == "badges") home->OpenAchievements();
                 if (page == "achievements-view" && GooglePlayAchievements::_gpAchievements)

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,35 @@ TEST_F(DurableFileTest, ReadRefusesMissingOversizedAndNonRegularFiles) {
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
         EXPECT_NE(log.find(c.path), std::string::npos) << log;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What a write cut short by a crash leaves goes once it is old enough to be nobody's write
+// under way; nothing else in the folder is touched.
+TEST(DurableFileLeftoversTest, OnlyOldTemporaryFilesOfTheTargetGo) {
+    TempDirectory dir;
+    const std::string target = dir / "gamesave.save";
+    const std::vector<std::uint8_t> bytes = {1, 2, 3};
+    for (const char* name : {"gamesave.save", "gamesave.save.tmp-Ab12Cd",
+                             "gamesave.save.tmp-Fresh1", "gamesave.save.tmp-", "gamesave.save.tmp",
+                             "other.save.tmp-Ab12Cd", "gamesave.save.backup.tmp-Zz9Yy8"})
+        TempDirectory::Put(dir / name, bytes);
+    const std::time_t old = std::time(nullptr) - 3600;
+    for (const char* name : {"gamesave.save.tmp-Ab12Cd", "gamesave.save.tmp-", "gamesave.save.tmp",
+                             "other.save.tmp-Ab12Cd", "gamesave.save.backup.tmp-Zz9Yy8"}) {
+        const timespec times[2] = {{old, 0}, {old, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / name).c_str(), times, 0), 0);
+    }
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(eng::DurableFile::RemoveLeftovers(target, 60), 1);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("gamesave.save.tmp-Ab12Cd"), std::string::npos) << log;
+    EXPECT_EQ(dir.Entries(),
+              (Names{"gamesave.save", "gamesave.save.backup.tmp-Zz9Yy8", "gamesave.save.tmp",
+                     "gamesave.save.tmp-", "gamesave.save.tmp-Fresh1", "other.save.tmp-Ab12Cd"}));
 }
 
 }  // namespace
