@@ -37,29 +37,30 @@ constexpr TextStyle kLightLabel{40.0f, eng::Text::Face::Bold, kLabWhite};
 constexpr float kActionX = -520.0f;
 constexpr float kTouchX = -170.0f;
 constexpr float kKeysX = 170.0f;
-constexpr float kPadX = 500.0f;
-constexpr float kFirstRow = -230.0f;
-constexpr float kRowStep = 92.0f;
+constexpr float kPadX = 490.0f;
+constexpr float kFirstRow = -220.0f;
+constexpr float kRowStep = 80.0f;
 
 struct ControlRow {
     const char* action;
     const char* picture;
     Vec2 pictureSize;
+    Color tint;  // as the HUD tints it
     const char* keys;
     const char* pad;
 };
 
 constexpr ControlRow kRows[] = {
-    {"AIM", "ui.slider.handle", {82.0f, 60.0f}, "W  S  /  Up  Down", "Left stick  /  D-pad"},
-    {"FIRE (hold)", "ui.button.fire", {84.0f, 84.0f}, "Space  /  J", "A  /  Right trigger"},
-    {"RELOAD", "ui.button.reload", {114.0f, 76.0f}, "R", "X  /  Right shoulder"},
-    {"GRENADE", "ui.button.use", {126.0f, 68.0f}, "G  /  E", "Y  /  Left shoulder"},
-    {"PAUSE", "ui.pause", {70.0f, 70.0f}, "Esc  /  P", "Start"},
+    {"AIM", "ui.slider.handle", {82.0f, 60.0f}, kHazard, "W  S  /  Up  Down", "Stick  /  D-pad"},
+    {"FIRE (hold)", "ui.button.fire", {76.0f, 76.0f}, kAlarm, "Space  /  J", "A  /  RT"},
+    {"RELOAD", "ui.button.reload", {104.0f, 70.0f}, kAmber, "R", "X  /  RB"},
+    {"GRENADE", "ui.button.use", {116.0f, 62.0f}, kHazard, "G  /  E", "Y  /  LB"},
+    {"PAUSE", "ui.pause", {64.0f, 64.0f}, Color::White(), "Esc  /  P", "Start"},
 };
 
 void AddCap(eng::Scene& scene, eng::GameObject& parent, const char* text, float x, float y) {
     eng::UiImage& cap =
-        AddImage(scene, parent, "Key Cap", "ui.button", kTop, {x, y}, {300.0f, 70.0f});
+        AddImage(scene, parent, "Key Cap", "ui.button", kTop, {x, y}, {290.0f, 64.0f});
     cap.color = kSteel;
     cap.raycastTarget = false;
     AddText(cap.gameObject(), text, kCap);
@@ -95,6 +96,7 @@ void BuildHowToPlay(SceneRefs& refs, MainMenuOptions& menu) {
             AddImage(scene, p, "Touch Control", row.picture, kTop, {kTouchX, y}, row.pictureSize);
         picture.preserveAspect = true;
         picture.raycastTarget = false;
+        picture.color = row.tint;
         AddCap(scene, p, row.keys, kKeysX, y);
         AddCap(scene, p, row.pad, kPadX, y);
         y -= kRowStep;

@@ -300,16 +300,16 @@ void BuildHomeMenu(SceneRefs& refs, LaunchSequenceManager& launch) {
 
     // How to play above the left column, and on the desktop QUIT below it.
     constexpr float kSideX = 48.0f + kPageWidth * 0.5f;
-    LabelledButton howTo = AddMenuButton(scene, object, "How To Play Button", "HOW TO PLAY",
-                                         kSteel, kLightLabel, kLeft, {kSideX, 220},
-                                         {kPageWidth, 88}, [&menu] { menu.ShowHowToPlay(); });
+    LabelledButton howTo =
+        AddMenuButton(scene, object, "How To Play Button", "HOW TO PLAY", kSteel, kLightLabel,
+                      kLeft, {kSideX, 220}, {kPageWidth, 88}, [&menu] { menu.ShowHowToPlay(); });
     howTo.label->fontSize = 32.0f;
     refs.howToButton = howTo.button;
     if (eng::Application::CanQuit())
-        refs.quitButton = AddMenuButton(scene, object, "Quit Button", "QUIT", kSteel, kLightLabel,
-                                        kLeft, {kSideX, -220}, {kPageWidth, 88},
-                                        [&menu] { menu.QuitGame(); })
-                              .button;
+        refs.quitButton =
+            AddMenuButton(scene, object, "Quit Button", "QUIT", kSteel, kLightLabel, kLeft,
+                          {kSideX, -220}, {kPageWidth, 88}, [&menu] { menu.QuitGame(); })
+                .button;
     BuildHowToPlay(refs, menu);
 }
 
@@ -363,7 +363,8 @@ void BuildResults(SceneRefs& refs) {
 }
 
 // Keys and pad buttons for the menus: confirm presses the main choice of the screen in front,
-// back leaves the results, left and right step the music mood. A button that is not shown
+// back leaves the results, the shop and its panels, the advert offer, a test advert and how
+// to play; left and right step the music mood. A button that is not shown
 // ignores them, so one key serves every screen.
 void BindMenuKeys(SceneRefs& refs) {
     eng::InputActions& actions = *refs.inputActions;
@@ -374,8 +375,12 @@ void BindMenuKeys(SceneRefs& refs) {
     } bindings[] = {
         {"MenuConfirm",
          {"Return", "Space", "Pad A"},
-         {refs.playButton, refs.playAgainButton, refs.rewardBackButton}},
-        {"MenuBack", {"Escape", "Backspace", "Pad B"}, {refs.exitButton}},
+         {refs.playButton, refs.playAgainButton, refs.rewardBackButton, refs.confirmPurchaseButton,
+          refs.watchAdButton}},
+        {"MenuBack",
+         {"Escape", "Backspace", "Pad B"},
+         {refs.exitButton, refs.shopCloseButton, refs.cancelPurchaseButton, refs.upsellBackButton,
+          refs.noThanksButton, refs.advertCloseButton, refs.howToBackButton}},
         {"MoodPrevious", {"Left", "A", "Pad DpLeft"}, {refs.moodPreviousButton}},
         {"MoodNext", {"Right", "D", "Pad DpRight"}, {refs.moodNextButton}},
     };

@@ -35,8 +35,8 @@ constexpr Vec2 kPanel{1360.0f, 900.0f};
 constexpr Vec2 kCard{250.0f, 610.0f};
 constexpr float kCardGap = 12.0f;
 
-constexpr TextStyle kHeading{72.0f, eng::Text::Face::Bold, kHazard};
-constexpr TextStyle kName{34.0f, eng::Text::Face::Bold, kLabWhite};
+constexpr TextStyle kHeading{60.0f, eng::Text::Face::Bold, kHazard};
+constexpr TextStyle kName{30.0f, eng::Text::Face::Bold, kLabWhite};
 constexpr TextStyle kDesc{26.0f, eng::Text::Face::Regular, kSteelLight};
 constexpr TextStyle kLeftCaption{22.0f, eng::Text::Face::Regular, kSteelLight};
 constexpr TextStyle kLeftValue{40.0f, eng::Text::Face::Bold, kLabWhite};
@@ -83,8 +83,8 @@ eng::GameObject& AddGroup(eng::Scene& scene, eng::GameObject& parent, const char
 
 eng::UiImage& AddSlab(eng::Scene& scene, eng::GameObject& parent, const char* name, Vec2 at,
                       Vec2 size) {
-    eng::UiImage& slab = AddImage(scene, parent, name, "ui.button", kCentre, at, size);
-    slab.color = Color{kNight.r, kNight.g, kNight.b, 0.92f};
+    eng::UiImage& slab = AddImage(scene, parent, name, nullptr, kCentre, at, size);
+    slab.color = Color{kNight.r, kNight.g, kNight.b, 0.85f};
     slab.raycastTarget = false;
     return slab;
 }
@@ -100,14 +100,14 @@ void BuildCards(SceneRefs& refs, eng::GameObject& page, StoreManager& store,
             AddSlab(scene, page, (std::string(item.key) + " Card").c_str(), {x, -40.0f}, kCard)
                 .gameObject();
         eng::UiImage& picture =
-            AddImage(scene, card, "Picture", item.sprite, kTop, {0.0f, -95.0f}, {160.0f, 160.0f});
+            AddImage(scene, card, "Picture", item.sprite, kTop, {0.0f, -92.0f}, {150.0f, 150.0f});
         picture.raycastTarget = false;
-        AddText(scene, card, "Name", store.*item.name, kName, kTop, {0.0f, -205.0f},
-                {240.0f, 50.0f});
-        AddText(scene, card, "Description", store.*item.description, kDesc, kTop, {0.0f, -285.0f},
+        AddText(scene, card, "Name", store.*item.name, kName, kTop, {0.0f, -210.0f},
+                {246.0f, 50.0f});
+        AddText(scene, card, "Description", store.*item.description, kDesc, kTop, {0.0f, -282.0f},
                 {220.0f, 110.0f});
         AddText(scene, card, "Games Left Caption", "GAMES LEFT", kLeftCaption, kBottom,
-                {0.0f, 178.0f}, {220.0f, 30.0f});
+                {0.0f, 168.0f}, {220.0f, 30.0f});
         boosters.*item.counterText = &AddText(scene, card, "Games Left", "0", kLeftValue, kBottom,
                                               {0.0f, 135.0f}, {220.0f, 50.0f});
         const char* key = item.key;
@@ -195,7 +195,7 @@ void BuildShop(SceneRefs& refs) {
     // The tab strip: the boosters are the one page today.
     const LabelledButton tab =
         AddButton(scene, panel, "Boosters Tab", "BOOSTERS", kSteel, kLightLabel, kTopLeft,
-                  {190.0f, -60.0f}, {300.0f, 80.0f}, [&store] { store.OpenIapShop(); });
+                  {170.0f, -60.0f}, {260.0f, 76.0f}, [&store] { store.OpenIapShop(); });
     InterfaceTabButtons& tabs = tab.button->gameObject().AddComponent<InterfaceTabButtons>();
     tabs.tabSelectedColour = kAmber;
     tabs.tabInactiveColour = kSteel;
@@ -207,10 +207,10 @@ void BuildShop(SceneRefs& refs) {
     store.tabButtons = {&tabs};
 
     eng::GameObject& page = AddGroup(scene, panel, "Booster Page");
-    AddText(scene, page, "Shop Heading", "BOOSTER SHOP", kHeading, kTop, {110.0f, -20.0f},
-            {700.0f, 90.0f});
+    AddText(scene, page, "Shop Heading", "BOOSTER SHOP", kHeading, kTop, {0.0f, -40.0f},
+            {560.0f, 80.0f});
     AddText(scene, page, "Shop Caption", "Each booster lasts for your next 3 games.", kDesc, kTop,
-            {110.0f, -100.0f}, {800.0f, 40.0f});
+            {0.0f, -105.0f}, {800.0f, 40.0f});
     BuildCards(refs, page, store, boosters);
     refs.shopCloseButton =
         AddButton(scene, page, "Close Shop", "CLOSE", kSteel, kLightLabel, kTopRight,

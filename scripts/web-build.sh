@@ -40,14 +40,15 @@ read -r -a missing <<<"${missing[*]}"
 src_list=/etc/apt/sources.list.d/containment-src.sources
 need_update=0
 if ! grep -rqs "deb-src" /etc/apt/sources.list /etc/apt/sources.list.d/; then
-  log "adding the Debian source archive to apt"
-  $sudo tee "$src_list" >/dev/null <<'SRC'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SRC
+  # Source entries from the machine's own package entries: the same archive, suites and keys.
+  log "adding source entries beside the machine's package entries"
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+      $sudo tee "$src_list" >/dev/null
+  else
+    grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+      $sudo tee "${src_list%.sources}.list" >/dev/null
+  fi
   need_update=1
 fi
 if [ ${#missing[@]} -gt 0 ] || [ $need_update -eq 1 ]; then

@@ -26,4 +26,9 @@ const Image& Sprite::image() const {
     return image_;
 }
 
+void Sprite::ReleaseImage() const {
+    image_ = Image();
+    painted_ = false;
+}
+
 }  // namespace eng

@@ -27,9 +27,12 @@ public:
     // Size in scene units.
     Vec2 size() const { return {widthPx_ / pixelsPerUnit_, heightPx_ / pixelsPerUnit_}; }
 
-    // The painted pixels (painted on first use).
+    // The painted pixels (painted on first use). Sprites may be painted on several threads at
+    // once, each sprite by one.
     const Image& image() const;
     bool painted() const { return painted_; }
+    // Lets the pixels go (a backend keeps its own copy); the next image() paints them again.
+    void ReleaseImage() const;
 
     // Different for every sprite ever made, and new when a sprite is made again in place (the
     // library re-registering a name), so a backend can tell the texture it uploaded is stale.

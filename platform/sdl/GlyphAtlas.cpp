@@ -8,7 +8,8 @@
 namespace eng {
 namespace {
 
-constexpr int kAtlasSize = 2048;
+constexpr int kFirstAtlasSize = 512;
+constexpr int kMaxAtlasSize = 2048;
 constexpr int kPadding = 1;
 constexpr const char* kFaceFiles[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
                                        "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"};
@@ -58,16 +59,62 @@ bool GlyphAtlas::LoadFaces() {
     // A missing face falls back to the regular one.
     for (std::string& path : facePaths_)
         if (path.empty()) path = facePaths_[kRegular];
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                 kAtlasSize, kAtlasSize);
-    if (!texture_) {
+    if (!Grow()) {
         facesMissing_ = true;
         Log::Error("text: no glyph texture (%s); texts are not drawn", SDL_GetError());
         return false;
     }
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     facesLoaded_ = true;
+    return true;
+}
+
+bool GlyphAtlas::Grow() {
+    const int size = size_ == 0 ? kFirstAtlasSize : size_ * 2;
+    if (size > kMaxAtlasSize) return false;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, size, size);
+    if (!texture) return false;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(size) * size, 0);
+    for (int y = 0; y < size_; ++y)
+        std::copy_n(&alpha_[static_cast<std::size_t>(y) * size_], size_,
+                    &alpha[static_cast<std::size_t>(y) * size]);
+    alpha_.swap(alpha);
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = texture;
+    const int old = size_;
+    size_ = size;
+    // Glyph cells are in pixels, so they stay valid; only the texture is new.
+    Upload(SDL_Rect{0, 0, size, size});
+    if (old > 0) Log::Info("text: glyph atlas grown to %dx%d", size, size);
+    return true;
+}
+
+void GlyphAtlas::Upload(const SDL_Rect& rect) {
+    upload_.resize(static_cast<std::size_t>(rect.w) * rect.h);
+    for (int y = 0; y < rect.h; ++y) {
+        const std::uint8_t* a = &alpha_[static_cast<std::size_t>(rect.y + y) * size_ + rect.x];
+        std::uint32_t* out = &upload_[static_cast<std::size_t>(y) * rect.w];
+        for (int x = 0; x < rect.w; ++x) out[x] = static_cast<std::uint32_t>(a[x]) << 24 | 0xffffffu;
+    }
+    SDL_UpdateTexture(texture_, &rect, upload_.data(), rect.w * 4);
+}
+
+bool GlyphAtlas::Place(int w, int h, SDL_Rect& cell) {
+    for (;;) {
+        if (shelfX_ + w + kPadding > size_) {
+            shelfX_ = 0;
+            shelfY_ += shelfHeight_ + kPadding;
+            shelfHeight_ = 0;
+        }
+        if (shelfY_ + h + kPadding <= size_) break;
+        if (!Grow()) return false;
+        // A bigger atlas: the shelf that did not fit the row may take the glyph after all.
+    }
+    cell = SDL_Rect{shelfX_, shelfY_, w, h};
+    shelfX_ += w + kPadding;
+    shelfHeight_ = std::max(shelfHeight_, h);
     return true;
 }
 
@@ -96,6 +143,7 @@ void GlyphAtlas::Wipe() {
         f.latinDone.fill(false);
         f.others.clear();
     }
+    std::fill(alpha_.begin(), alpha_.end(), 0);
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     ++generation_;
     Log::Info("text: glyph atlas full; redrawing glyphs");
@@ -114,18 +162,22 @@ void GlyphAtlas::Draw(FontEntry& font, std::uint32_t codePoint, Glyph& glyph) {
                             ? surface
                             : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     const int w = argb ? argb->w : 0, h = argb ? argb->h : 0;
-    if (w > 0 && h > 0 && w + kPadding <= kAtlasSize && h + kPadding <= kAtlasSize) {
-        if (shelfX_ + w + kPadding > kAtlasSize) {
-            shelfX_ = 0;
-            shelfY_ += shelfHeight_ + kPadding;
-            shelfHeight_ = 0;
+    if (w > 0 && h > 0 && w + kPadding <= kMaxAtlasSize && h + kPadding <= kMaxAtlasSize) {
+        SDL_Rect cell;
+        if (!Place(w, h, cell)) {
+            Wipe();
+            Place(w, h, cell);
         }
-        if (shelfY_ + h + kPadding > kAtlasSize) Wipe();
-        glyph.cell = SDL_Rect{shelfX_, shelfY_, w, h};
-        SDL_UpdateTexture(texture_, &glyph.cell, argb->pixels, argb->pitch);
+        // Blended glyphs are white: the alpha is all there is to keep.
+        for (int y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+            std::uint8_t* a = &alpha_[static_cast<std::size_t>(cell.y + y) * size_ + cell.x];
+            for (int x = 0; x < w; ++x) a[x] = static_cast<std::uint8_t>(row[x] >> 24);
+        }
+        glyph.cell = cell;
+        Upload(cell);
         glyph.drawn = true;
-        shelfX_ += w + kPadding;
-        shelfHeight_ = std::max(shelfHeight_, h);
     }
     if (argb && argb != surface) SDL_FreeSurface(argb);
     SDL_FreeSurface(surface);

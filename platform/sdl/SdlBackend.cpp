@@ -92,6 +92,9 @@ bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Draw calls are queued and sent to the driver together, also with a renderer chosen by
+    // its driver index (SDL switches batching off for those unless asked).
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // Landscape: a phone may turn, but not to portrait.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {

@@ -82,9 +82,12 @@ SDL_Texture* TextureCache::GetMask(const Sprite& sprite, float cutoff) {
 }
 
 void TextureCache::UploadAll(Scene& scene) {
+    SpriteLibrary::PaintAll();
     for (const auto& sprite : SpriteLibrary::all()) Get(*sprite);
     for (const SpriteMask* mask : Registry<SpriteMask>::Of(scene).all())
         if (mask->sprite) GetMask(*mask->sprite, mask->alphaCutoff);
+    // The textures hold the pixels now.
+    for (const auto& sprite : SpriteLibrary::all()) sprite->ReleaseImage();
     Glow();
 }
 

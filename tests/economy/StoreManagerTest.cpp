@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/InputActions.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "ui/InterfaceTabButtons.h"
@@ -167,6 +168,25 @@ TEST_F(StoreTest, APurchaseIsRefusedWithoutTheMoneyOrDuringACount) {
     EXPECT_FALSE(boosters().PurchaseBetterLuck(1));
     EXPECT_EQ(boosters().betterLuckRemaining, 0);
     EXPECT_EQ(currency().playerCurrentCurrency, 990);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreTest, TheKeysConfirmAPurchaseAndLeaveTheShop) {
+    OpenWith(300);
+    Tap(*refs.buyButtons[StoreManager::kBetterLuck]);
+    refs.inputActions->KeyDown("Return");
+    refs.inputActions->KeyUp("Return");
+    backend.RunFrames(2);
+    EXPECT_EQ(boosters().betterLuckRemaining, 3);
+    ASSERT_NO_FATAL_FAILURE(RunUntilThePageIsBack());
+    refs.inputActions->KeyDown("Escape");
+    refs.inputActions->KeyUp("Escape");
+    backend.RunFrames(1);
+    EXPECT_FALSE(store().storeIsOpen);
+    EXPECT_TRUE(MainMenuOptions::_mainMenuOptions->homeMenuCanvas->enabled());
 }
 
 }  // namespace
