@@ -73,7 +73,9 @@ TEST_F(AdsTest, OnlyAnAdvertWatchedToTheEndPaysItsRewardOnceAndEveryOtherEndingG
     bool first = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!first) ASSERT_NO_FATAL_FAILURE(PlayAgain());
+        if (!first) {
+            ASSERT_NO_FATAL_FAILURE(PlayAgain());
+        }
         first = false;
         LocalAdvertService::settings.mode = c.mode;
         ASSERT_TRUE(RunUntil([&] { return service().IsReady("rewardedVideo"); }, 5.0));

@@ -100,8 +100,12 @@ TEST_F(CurrencyTest, EveryFigureOfACountLiesBetweenTheOldAndTheNewBalanceAndNeve
         for (std::size_t i = 0; i < figures.size(); ++i) {
             EXPECT_GE(figures[i], low) << "frame " << i;
             EXPECT_LE(figures[i], high) << "frame " << i;
-            if (i > 0 && c.change > 0) EXPECT_GE(figures[i], figures[i - 1]) << "frame " << i;
-            if (i > 0 && c.change < 0) EXPECT_LE(figures[i], figures[i - 1]) << "frame " << i;
+            if (i > 0 && c.change > 0) {
+                EXPECT_GE(figures[i], figures[i - 1]) << "frame " << i;
+            }
+            if (i > 0 && c.change < 0) {
+                EXPECT_LE(figures[i], figures[i - 1]) << "frame " << i;
+            }
         }
         EXPECT_EQ(figures.back(), c.shownAtTheEnd);
         backend.RunFrames(2);

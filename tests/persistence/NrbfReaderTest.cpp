@@ -399,7 +399,9 @@ TEST(NrbfReaderTest, LimitsAreReadUpToAndIncludingTheirValue) {
         layout.beforeEnd = extra.bytes;
         const auto result = NrbfReader::Read<DeviceStoredSettings>(Build(layout));
         EXPECT_EQ(result.record.has_value(), c.reads) << result.error;
-        if (c.reads) EXPECT_EQ(result.libraryName, layout.library);
+        if (c.reads) {
+            EXPECT_EQ(result.libraryName, layout.library);
+        }
     }
 }
 

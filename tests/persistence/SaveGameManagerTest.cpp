@@ -325,8 +325,9 @@ TEST_F(SaveGameManagerTest, AnUnreadableFileIsKeptAsideAndTheBackupRestored) {
             EXPECT_EQ(after.st_ino, before.st_ino);
             EXPECT_EQ(after.st_mode, before.st_mode);
             ::chmod(aside.c_str(), before.st_mode & 07777 ? before.st_mode & 07777 : 0600);
-            if (S_ISREG(after.st_mode) && !beforeBytes.empty())
+            if (S_ISREG(after.st_mode) && !beforeBytes.empty()) {
                 EXPECT_EQ(TempDirectory::Contents(aside), beforeBytes);
+            }
             CurrencyManager::_currencyManager->playerCurrentCurrency += 1;
             ASSERT_NO_FATAL_FAILURE(SaveAndWait());
             const auto saved = NrbfReader::Read<PlayerStoredData>(TempDirectory::Contents(file));

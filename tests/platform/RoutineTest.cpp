@@ -358,7 +358,9 @@ TEST_F(RoutineFixture, HelpersAllocateNothingOnceWarm) {
         h.raised = true;
         backend.RunFrames(2);
         h.raised = false;
-        if (i == 1) EXPECT_EQ(eng::CountingAllocator::Since(mark), 0u);
+        if (i == 1) {
+            EXPECT_EQ(eng::CountingAllocator::Since(mark), 0u);
+        }
     }
 }
 
