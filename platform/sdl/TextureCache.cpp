@@ -83,11 +83,14 @@ SDL_Texture* TextureCache::GetMask(const Sprite& sprite, float cutoff) {
 
 void TextureCache::UploadAll(Scene& scene) {
     SpriteLibrary::PaintAll();
-    for (const auto& sprite : SpriteLibrary::all()) Get(*sprite);
     for (const SpriteMask* mask : Registry<SpriteMask>::Of(scene).all())
         if (mask->sprite) GetMask(*mask->sprite, mask->alphaCutoff);
-    // The textures hold the pixels now.
-    for (const auto& sprite : SpriteLibrary::all()) sprite->ReleaseImage();
+    // Each texture holds its pixels from now on: the painted image goes at once, so the
+    // images and their textures are never all in memory together.
+    for (const auto& sprite : SpriteLibrary::all()) {
+        Get(*sprite);
+        sprite->ReleaseImage();
+    }
     Glow();
 }
 

@@ -100,10 +100,10 @@ TEST_F(CurrencyTest, EveryFigureOfACountLiesBetweenTheOldAndTheNewBalanceAndNeve
         for (std::size_t i = 0; i < figures.size(); ++i) {
             EXPECT_GE(figures[i], low) << "frame " << i;
             EXPECT_LE(figures[i], high) << "frame " << i;
-            if (i > 0 && c.change > 0) {
+            if (i == 0) continue;
+            if (c.change > 0) {
                 EXPECT_GE(figures[i], figures[i - 1]) << "frame " << i;
-            }
-            if (i > 0 && c.change < 0) {
+            } else if (c.change < 0) {
                 EXPECT_LE(figures[i], figures[i - 1]) << "frame " << i;
             }
         }
