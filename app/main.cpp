@@ -18,7 +18,6 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/LocalServiceOptions.h"
 #include "platform/storage/DataDirectory.h"
-#include "platform/ui/Canvas.h"
 #include "ui/PauseGame.h"
 #ifdef __EMSCRIPTEN__
 #include <cstdlib>
@@ -30,12 +29,10 @@
 
 namespace {
 
-// A game being played pauses, with its pause menu, when the window loses focus or the app goes
-// to the background; the player resumes it from the menu.
+// A game pauses, with its pause menu, when the window loses focus or the app goes to the
+// background (during its opening, as soon as play begins); the player resumes it from the menu.
 void PauseOnFocusLoss(void*, bool focused) {
-    PauseGame* pause = PauseGame::_pauseGameMenu;
-    if (focused || !pause || pause->pauseMenuCanvas->enabled()) return;
-    pause->PauseTheGame();
+    if (!focused && PauseGame::_pauseGameMenu) PauseGame::_pauseGameMenu->RequestPause();
 }
 
 using Clock = std::chrono::steady_clock;

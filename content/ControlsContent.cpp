@@ -25,6 +25,7 @@
 #include "ui/AmmoHudListener.h"
 #include "ui/CanvasEnablerListener.h"
 #include "ui/HealthIconsListener.h"
+#include "ui/WeaponHudListener.h"
 
 // The gameplay interface around the clock and the score: the ammunition and the hearts top
 // left, the shouts in the upper middle (above the catwalk, clear of the lanes), and the thumb
@@ -110,6 +111,31 @@ void BuildAmmo(eng::Scene& scene, eng::GameObject& hud) {
     slash.fontSize = kHudFont;
     slash.color = kLabWhite;
     slash.SetText("/");
+}
+
+// The weapon in hand, right of its ammunition: its picture, and its name under it.
+void BuildWeaponDisplay(eng::Scene& scene, eng::GameObject& hud) {
+    eng::UiImage& picture =
+        AddImage(scene, hud, "Weapon Picture", nullptr, kTopLeft, {kMargin + 352.0f, -22.0f},
+                 {130.0f, 56.0f});
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+    eng::Text& name = scene.CreateObject("Weapon Name", &hud).AddComponent<eng::Text>();
+    // Clear of the clock on the narrowest screen (4:3: it begins 588 units in).
+    name.Anchor(kTopLeft, {kMargin + 352.0f, -84.0f}, {180.0f, 36.0f});
+    name.fontSize = 26.0f;
+    name.align = eng::Text::Align::Left;
+    name.color = kHazardYellow;
+    name.wrap = false;
+    WeaponHudListener& listener = picture.gameObject().AddComponent<WeaponHudListener>();
+    listener.weaponImage = &picture;
+    listener.weaponNameText = &name;
+    const char* sprites[4] = {"weapon.pistol", "weapon.rifle", "weapon.shotgun",
+                              "weapon.flamethrower"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        listener.weaponSprites[i] = &eng::SpriteLibrary::Get(sprites[i]);
+        listener.weaponNames[i] = AnnouncementsController::kWeaponNames[i];
+    }
 }
 
 void BuildHearts(eng::Scene& scene, eng::GameObject& hud) {
@@ -216,7 +242,8 @@ eng::Slider& BuildAim(eng::Scene& scene, eng::GameObject& hud, SceneRefs& refs) 
 struct ShoutLook {
     const char* name;
     const char* trigger;
-    Vec2 at;  // from the top middle
+    Vec2 at;     // from the top middle
+    float width;  // of its place; the text itself stays on one line
     float size;
     Color colour;
 };
@@ -242,22 +269,27 @@ const eng::AnimatorController& ShoutController(const ShoutLook& look) {
     });
 }
 
+// Every kind of shout has its own place in the upper middle, above the lanes, so shouts that
+// come together never cover each other: the new weapon on top, the kill (left) and the hurt
+// (right) on one row, then the one-shot cheer, the danger and the killstreak, one row each.
+// The longest texts fit the narrowest screen (4:3, 1440 units) on one line.
 void BuildShouts(eng::Scene& scene, eng::GameObject& hud) {
     const std::array<ShoutLook, AnnouncementsController::kShoutKinds> looks{{
-        {"Small Shout", "smallShout", {-330.0f, -250.0f}, 58.0f, kLabWhite},
-        {"Medium Shout", "medShout", {0.0f, -190.0f}, 64.0f, kHazardYellow},
-        {"Big Shout", "bigShout", {0.0f, -290.0f}, 88.0f, kAmber},
-        {"Danger Shout", "dangerShout", {0.0f, -390.0f}, 72.0f, kAlarmRed},
-        {"Hurt Shout", "hurtShout", {330.0f, -250.0f}, 60.0f, kAlarmRed},
-        {"Streak Shout", "streakShout", {0.0f, -360.0f}, 84.0f, kHazardYellow},
+        {"Small Shout", "smallShout", {-400.0f, -235.0f}, 520.0f, 54.0f, kLabWhite},
+        {"Medium Shout", "medShout", {0.0f, -160.0f}, 1100.0f, 58.0f, kHazardYellow},
+        {"Big Shout", "bigShout", {0.0f, -310.0f}, 1100.0f, 74.0f, kAmber},
+        {"Danger Shout", "dangerShout", {0.0f, -385.0f}, 1100.0f, 60.0f, kAlarmRed},
+        {"Hurt Shout", "hurtShout", {400.0f, -235.0f}, 520.0f, 56.0f, kAlarmRed},
+        {"Streak Shout", "streakShout", {0.0f, -460.0f}, 1100.0f, 66.0f, kHazardYellow},
     }};
     eng::GameObject& shouts = scene.CreateObject("Shouts", &hud);
     shouts.AddComponent<eng::Widget>().Stretch();
     std::array<eng::Text*, AnnouncementsController::kShoutKinds> texts{};
     for (std::size_t i = 0; i < looks.size(); ++i) {
         eng::Text& text = scene.CreateObject(looks[i].name, &shouts).AddComponent<eng::Text>();
-        text.Anchor(kTopCentre, looks[i].at, {900.0f, 110.0f});
+        text.Anchor(kTopCentre, looks[i].at, {looks[i].width, 70.0f});
         text.pivot = {0.5f, 0.5f};
+        text.wrap = false;
         text.fontSize = looks[i].size;
         text.color = looks[i].colour;
         text.raycastTarget = false;
@@ -295,6 +327,7 @@ void BuildControls(SceneRefs& refs) {
     hud.AddComponent<CanvasEnablerListener>();
 
     BuildAmmo(scene, hud);
+    BuildWeaponDisplay(scene, hud);
     BuildHearts(scene, hud);
     BuildShouts(scene, hud);
     eng::Slider& aim = BuildAim(scene, hud, refs);

@@ -69,6 +69,8 @@ using namespace art::rig;
 // one of the five tints at random for each life.
 constexpr eng::Color kBasicBodyTint = eng::Color::Hex(0x7ae582);
 constexpr eng::Color kUsdBodyTint = eng::Color::Hex(0xf4a261);
+// How much of the room's light tints a creature (1 would take it all).
+constexpr float kCreatureLightInfluence = 0.45f;
 // The far leg in shade.
 constexpr eng::Color kShade{0.8f, 0.8f, 0.8f, 1.0f};
 
@@ -89,6 +91,9 @@ eng::SpriteRenderer& Part(eng::Scene& scene, eng::GameObject& parent, std::strin
     eng::SpriteRenderer& renderer = kit::AddSprite(Child(scene, parent, std::move(name), at),
                                                    spriteName, "Enemies", order, tint);
     renderer.maskInteraction = mask;
+    // Under the red-amber emergency light full strength every tint turns the same olive; the
+    // creatures keep part of their own colour so that they stay apart under both lights.
+    renderer.lightInfluence = kCreatureLightInfluence;
     return renderer;
 }
 

@@ -5,9 +5,11 @@
 
 #include "audio/GlobalAudioManager.h"
 #include "content/ControllerLibrary.h"
+#include "content/HomeLayout.h"
 #include "content/InputBindings.h"
 #include "content/SceneParts.h"
 #include "content/WidgetKit.h"
+#include "content/audio/MixLevels.h"
 #include "core/GameManager.h"
 #include "core/LaunchSequenceManager.h"
 #include "core/ScreenFader.h"
@@ -146,13 +148,22 @@ LaunchSequenceManager& BuildLaunch(SceneRefs& refs) {
                 {1400, 80})
             .gameObject()
             .SetActive(false);
+    // A tap, click or menu key anywhere during the launch skips to the main menu.
+    eng::GameObject& skip = scene.CreateObject("Skip Launch", &canvas);
+    eng::UiImage& skipArea = skip.AddComponent<eng::UiImage>();
+    skipArea.Stretch();
+    skipArea.color = eng::Color::Clear();
+    eng::Button& skipButton = skip.AddComponent<eng::Button>();
+    skipButton.onClick = [&launch] { launch.RevealGameScene(); };
+    for (const char* action : {"MenuConfirm", "MenuBack", "Pause"})
+        refs.inputActions->BindButton(refs.inputActions->DefineAction(action), skipButton);
     launch.destroyOnLoadObjects = {&canvas};
 
     // The title fades in over the room; it starts clear and hidden.
     eng::GameObject& titleCanvas = scene.CreateObject("Title Canvas");
     AddCanvas(titleCanvas, kTitleOrder, true);
     eng::UiImage& title =
-        AddImage(scene, titleCanvas, "Game Title", "ui.logo", kTop, {0, -40}, {840, 231});
+        AddImage(scene, titleCanvas, "Game Title", "ui.logo", kTop, home::kTitle, home::kTitleSize);
     title.preserveAspect = true;
     title.raycastTarget = false;
     title.color = eng::Color{1.0f, 1.0f, 1.0f, 0.0f};
@@ -174,7 +185,7 @@ LaunchSequenceManager& BuildLaunch(SceneRefs& refs) {
         scene.CreateObject("Room Ambience").AddComponent<eng::AudioSource>();
     ambience.clip = &eng::AudioLibrary::Get("sfx.ambience.loop");
     ambience.loop = true;
-    ambience.volume = 0.6f;
+    ambience.volume = MixLevels::kAmbienceVolume;
     launch.ambience = &ambience;
     return launch;
 }
@@ -241,34 +252,35 @@ void BuildHomeMenu(SceneRefs& refs, LaunchSequenceManager& launch) {
     menu.homeMenuCanvas = &AddCanvas(object, kHomeOrder, false);
     menu._launchSequenceManager = &launch;
 
-    constexpr TextStyle kPlayLabel{76.0f, eng::Text::Face::Bold, kNight, eng::Text::Align::Center,
+    constexpr TextStyle kPlayLabel{68.0f, eng::Text::Face::Bold, kNight, eng::Text::Align::Center,
                                    false};
     refs.playButton = AddMenuButton(scene, object, "Play Button", "PLAY", kHazard, kPlayLabel,
-                                    kCentre, {0, 40}, {520, 150}, [&menu] { menu.PlayGame(); })
+                                    kCentre, home::kPlay, home::kPlaySize,
+                                    [&menu] { menu.PlayGame(); })
                           .button;
 
     // The music mood selector under PLAY: the mood's name between two arrows.
-    eng::UiImage& moodPanel =
-        AddImage(scene, object, "Mood Panel", "ui.button", kCentre, {0, -140}, {680, 190});
+    eng::UiImage& moodPanel = AddImage(scene, object, "Mood Panel", "ui.button", kCentre,
+                                       home::kMood, home::kMoodSize);
     moodPanel.color = eng::Color{kNight.r, kNight.g, kNight.b, 0.85f};
     eng::GameObject& mood = moodPanel.gameObject();
     constexpr TextStyle kCaption{28.0f, eng::Text::Face::Regular, kSteelLight};
-    AddText(scene, mood, "Mood Caption", "MUSIC MOOD", kCaption, kTop, {0, -22}, {500, 40});
-    constexpr TextStyle kMoodName{44.0f, eng::Text::Face::Bold, kLabWhite};
+    AddText(scene, mood, "Mood Caption", "MUSIC MOOD", kCaption, kTop, {0, -20}, {360, 40});
+    constexpr TextStyle kMoodName{38.0f, eng::Text::Face::Bold, kLabWhite};
     menu.musicMoodText =
-        &AddText(scene, mood, "Mood Name", "", kMoodName, kCentre, {0, -22}, {400, 70});
-    constexpr TextStyle kArrow{48.0f, eng::Text::Face::Bold, kLabWhite};
+        &AddText(scene, mood, "Mood Name", "", kMoodName, kCentre, {0, -20}, {220, 70});
+    constexpr TextStyle kArrow{44.0f, eng::Text::Face::Bold, kLabWhite};
     refs.moodPreviousButton =
-        AddMenuButton(scene, mood, "Mood Previous", "<", kSteel, kArrow, kCentre, {-250, -22},
-                      {100, 100},
+        AddMenuButton(scene, mood, "Mood Previous", "<", kSteel, kArrow, kCentre, {-148, -20},
+                      {84, 84},
                       [] {
                           if (GameManager::_gameManager)
                               GameManager::_gameManager->DecreaseMusicMoodChoice();
                       })
             .button;
     refs.moodNextButton =
-        AddMenuButton(scene, mood, "Mood Next", ">", kSteel, kArrow, kCentre, {250, -22},
-                      {100, 100},
+        AddMenuButton(scene, mood, "Mood Next", ">", kSteel, kArrow, kCentre, {148, -20},
+                      {84, 84},
                       [] {
                           if (GameManager::_gameManager)
                               GameManager::_gameManager->IncreaseMusicMoodChoice();
@@ -358,6 +370,8 @@ void BuildResults(SceneRefs& refs) {
     exit.label->fontSize = 44.0f;
     screen.playAgainText = again.label;
     screen.exitText = exit.label;
+    screen.playAgainButton = again.button;
+    screen.exitButton = exit.button;
     refs.playAgainButton = again.button;
     refs.exitButton = exit.button;
 }

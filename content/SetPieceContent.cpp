@@ -10,6 +10,7 @@
 #include "content/ControllerLibrary.h"
 #include "content/SceneKit.h"
 #include "content/SceneParts.h"
+#include "content/audio/MixLevels.h"
 #include "content/WorldLayout.h"
 #include "content/art/Canvas.h"
 #include "content/art/PaintedSprite.h"
@@ -490,7 +491,7 @@ AlarmAudioTrigger& BuildAlarms(eng::Scene& scene, eng::GameObject& root,
     // The chamber's own beacon sounds the alarm and flashes amber...
     eng::GameObject& alarm = Beacon(scene, root, "Alarm", frame.At(kBeacon),
                                     AlarmBeaconController(), Color::Hex(0xf4a261));
-    Source(alarm, &eng::AudioLibrary::Get("sfx.alarm.loop"), 0.7f, true);
+    Source(alarm, &eng::AudioLibrary::Get("sfx.alarm.loop"), MixLevels::kAlarmVolume, true);
     AlarmAudioTrigger& trigger = alarm.AddComponent<AlarmAudioTrigger>();
     AddLoopedAnim(alarm);
     alarm.AddComponent<SmashGlassListener>();
@@ -512,7 +513,7 @@ SecurityCamMovement& BuildCamera(eng::Scene& scene, eng::GameObject& root, std::
                                  Vec2 at, bool watchesGlass) {
     eng::GameObject& mount = AddObject(scene, std::move(name), &root, at);
     // The motor's whirr.
-    Source(mount, &eng::AudioLibrary::Get("sfx.camera.motor"), 0.35f, true);
+    Source(mount, &eng::AudioLibrary::Get("sfx.camera.motor"), MixLevels::kCameraMotorVolume, true);
     mount.AddComponent<eng::Animator>().controller = &CameraController();
     eng::GameObject& head = AddObject(scene, "Head", &mount, {});
     AddSprite(head, "room.securitycam", "Wall", 5);

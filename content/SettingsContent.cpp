@@ -6,6 +6,7 @@
 
 #include "audio/MusicStateSetter.h"
 #include "audio/SoundStateSetter.h"
+#include "content/HomeLayout.h"
 #include "content/SceneParts.h"
 #include "content/WidgetKit.h"
 #include "core/GlobalData.h"
@@ -232,6 +233,8 @@ void BuildPauseMenu(SceneRefs& refs, MainMenuOptions& menu) {
     const int pauseAction = actions.DefineAction("Pause");
     for (eng::Button* button : {&pauseButton, resume.button, back.button})
         actions.BindButton(pauseAction, *button);
+    pause.input = &actions;
+    pause.pauseAction = pauseAction;
     refs.pauseButton = &pauseButton;
     refs.resumeButton = resume.button;
     refs.quitGameButton = quit.button;
@@ -377,21 +380,19 @@ void BuildCreditsPage(SceneRefs& refs, MainMenuOptions& menu) {
                   {360.0f, 100.0f}, [&scroller] { scroller.BackPressed(); });
 }
 
-// Credits and the music and sounds toggles, down the left of the home screen; a red bar
-// strikes a toggle through while its setting is off.
+// Credits and the music and sounds toggles, in the side column right of the chamber; a red
+// bar strikes a toggle through while its setting is off.
 void BuildHomeExtras(SceneRefs& refs, MainMenuOptions& menu) {
     eng::Scene& scene = *refs.scene;
-    eng::GameObject& home = menu.gameObject();
-    constexpr Vec2 kSize{250.0f, 88.0f};
-    constexpr float kX = 48.0f + kSize.x * 0.5f;
-    AddPageButton(scene, home, "Credits Button", "CREDITS", kSteel, kLightLabel, kLeft,
-                  {kX, 110.0f}, kSize, [&menu] { menu.ShowCredits(); });
+    eng::GameObject& homeObject = menu.gameObject();
+    AddPageButton(scene, homeObject, "Credits Button", "CREDITS", kSteel, kLightLabel, kCentre,
+                  home::SideRow(0), home::kSideSize, [&menu] { menu.ShowCredits(); });
     const LabelledButton music =
-        AddPageButton(scene, home, "Music Button", "MUSIC", kSteel, kLightLabel, kLeft, {kX, 0.0f},
-                      kSize, [&menu] { menu.AdjustMusic(); });
+        AddPageButton(scene, homeObject, "Music Button", "MUSIC", kSteel, kLightLabel, kCentre,
+                      home::SideRow(1), home::kSideSize, [&menu] { menu.AdjustMusic(); });
     const LabelledButton sounds =
-        AddPageButton(scene, home, "Sounds Button", "SOUNDS", kSteel, kLightLabel, kLeft,
-                      {kX, -110.0f}, kSize, [&menu] { menu.AdjustSounds(); });
+        AddPageButton(scene, homeObject, "Sounds Button", "SOUNDS", kSteel, kLightLabel, kCentre,
+                      home::SideRow(2), home::kSideSize, [&menu] { menu.AdjustSounds(); });
     const auto strike = [&scene](eng::GameObject& toggle) -> eng::UiImage* {
         eng::UiImage& bar =
             AddImage(scene, toggle, "Strikethrough", nullptr, kCentre, {}, {180.0f, 8.0f});

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/SceneParts.h"
+#include "content/audio/MixLevels.h"
 #include "content/audio/MusicComposer.h"
 #include "content/audio/Synth.h"
 #include "platform/audio/AudioLibrary.h"
@@ -23,11 +24,11 @@ void Effect(const char* name, float seconds, void (*paint)(Samples&, int)) {
     });
 }
 
-void Loop(const char* name, float seconds, void (*paint)(Samples&, int)) {
-    eng::AudioLibrary::Register(name, seconds, [paint](Samples& out, int rate) {
+// Loops are painted from seamless material (synth::AddLoop*) and set to their mix level.
+void Loop(const char* name, float seconds, float rmsDb, void (*paint)(Samples&, int)) {
+    eng::AudioLibrary::Register(name, seconds, [paint, rmsDb](Samples& out, int rate) {
         paint(out, rate);
-        synth::Normalise(out, 0.7f);
-        synth::LoopFade(out, rate, 0.02f);
+        synth::Level(out, rmsDb, 0.9f);
     });
 }
 
@@ -44,9 +45,9 @@ void RegisterEffects() {
         Gunshot(o, r, 90, 1.0f, 0.7f, 13);
         AddNoise(o, r, 0.02f, 0.5f, 1500.0f, 0.7f, 0.005f, 0.18f, 14);
     });
-    Loop("sfx.flame.loop", 2.0f, [](Samples& o, int r) {
-        AddNoise(o, r, 0.0f, 2.0f, 900.0f, 1.0f, 0.05f, 1000.0f, 15);
-        AddNoise(o, r, 0.0f, 2.0f, 3500.0f, 0.25f, 0.05f, 1000.0f, 16);
+    Loop("sfx.flame.loop", 2.0f, -15.5f, [](Samples& o, int r) {
+        synth::AddLoopNoise(o, r, 900.0f, 1.0f, 15);
+        synth::AddLoopNoise(o, r, 3500.0f, 0.25f, 16);
     });
     Effect("sfx.shells", 0.4f, [](Samples& o, int r) {
         for (int i = 0; i < 3; ++i)
@@ -136,15 +137,17 @@ void RegisterEffects() {
             AddNoise(o, r, i * 0.07f, 0.3f, 3000.0f + i * 500, 0.8f, 0.001f, 0.04f, 37 + i);
         AddSweep(o, r, 0.0f, 1.0f, 70, 35, Wave::Sine, 0.8f, 0.005f, 0.3f);
     });
-    Loop("sfx.alarm.loop", 2.0f, [](Samples& o, int r) {
-        AddSweep(o, r, 0.0f, 1.0f, 700, 950, Wave::Square, 0.4f, 0.02f, 1000.0f);
-        AddSweep(o, r, 1.0f, 1.0f, 950, 700, Wave::Square, 0.4f, 0.02f, 1000.0f);
+    // A siren that rises and falls smoothly once a loop: a triangle (few, quickly fading
+    // harmonics) over a sine an octave down, so it warns without rasping.
+    Loop("sfx.alarm.loop", 2.0f, -21.5f, [](Samples& o, int r) {
+        synth::AddLoopTone(o, r, Wave::Triangle, 800.0f, 0.6f, 0.5f, 140.0f);
+        synth::AddLoopTone(o, r, Wave::Sine, 400.0f, 0.4f, 0.5f, 70.0f);
     });
     // A small servo: a buzzing hum with a faint gear rattle.
-    Loop("sfx.camera.motor", 1.0f, [](Samples& o, int r) {
-        AddSweep(o, r, 0.0f, 1.0f, 110, 110, Wave::Saw, 0.35f, 0.01f, 1000.0f);
-        AddSweep(o, r, 0.0f, 1.0f, 220, 220, Wave::Square, 0.12f, 0.01f, 1000.0f);
-        AddNoise(o, r, 0.0f, 1.0f, 2500.0f, 0.2f, 0.01f, 1000.0f, 45);
+    Loop("sfx.camera.motor", 1.0f, -11.0f, [](Samples& o, int r) {
+        synth::AddLoopTone(o, r, Wave::Saw, 110.0f, 0.35f);
+        synth::AddLoopTone(o, r, Wave::Square, 220.0f, 0.12f);
+        synth::AddLoopNoise(o, r, 2500.0f, 0.2f, 45);
     });
     Effect("sfx.glass.smash", 1.6f, [](Samples& o, int r) {
         AddNoise(o, r, 0.0f, 1.5f, 11000.0f, 0.8f, 0.001f, 0.35f, 42);
@@ -152,10 +155,11 @@ void RegisterEffects() {
             AddSweep(o, r, 0.02f + i * 0.06f, 0.2f, 2500.0f + (i * 733) % 3000, 2400.0f + (i * 577) % 2000,
                      Wave::Sine, 0.25f, 0.001f, 0.05f);
     });
-    Loop("sfx.ambience.loop", 4.0f, [](Samples& o, int r) {
-        AddSweep(o, r, 0.0f, 4.0f, 60, 60, Wave::Sine, 0.5f, 0.5f, 1000.0f);
-        AddSweep(o, r, 0.0f, 4.0f, 120, 120, Wave::Triangle, 0.15f, 0.5f, 1000.0f);
-        AddNoise(o, r, 0.0f, 4.0f, 400.0f, 0.3f, 0.5f, 1000.0f, 43);
+    // The room's hum: mains at 60 Hz with its overtone and a little air, low under the music.
+    Loop("sfx.ambience.loop", 4.0f, -31.0f, [](Samples& o, int r) {
+        synth::AddLoopTone(o, r, Wave::Sine, 60.0f, 0.5f);
+        synth::AddLoopTone(o, r, Wave::Triangle, 120.0f, 0.15f);
+        synth::AddLoopNoise(o, r, 400.0f, 0.3f, 43);
     });
     Effect("sfx.spark", 0.3f, [](Samples& o, int r) {
         AddNoise(o, r, 0.0f, 0.25f, 12000.0f, 0.9f, 0.0005f, 0.03f, 44);
@@ -193,7 +197,10 @@ constexpr int kMusicRate = 22050;
 void Music(const std::string& name, const synth::MusicStyle& style, unsigned seed) {
     eng::AudioLibrary::Register(
         name, synth::MusicComposer::LengthSeconds(style),
-        [style, seed](Samples& out, int rate) { synth::MusicComposer::Render(style, seed, out, rate); },
+        [style, seed](Samples& out, int rate) {
+            synth::MusicComposer::Render(style, seed, out, rate);
+            synth::Level(out, MixLevels::kMusicRmsDb, 0.9f);
+        },
         kMusicRate);
 }
 

@@ -54,15 +54,19 @@ void RegisterSprites() {
     using namespace art;
     const float kHalfRes = layout::kPixelsPerUnit * 0.5f;
 
-    World("room.backwall", Box(-13.5f, 13.5f, layout::kFloorTop, 6.0f), PaintBackWall, kHalfRes);
-    World("room.floor", Box(-13.5f, 13.5f, -5.2f, 0.0f), PaintFloor, kHalfRes);
-    World("room.outerwall", Box(-13.5f, 13.5f, 0.0f, 4.4f), PaintOuterWall);
+    // Deep enough for the tallest view, 4:3, whose lens shows more height than 16:9, and wide
+    // enough for the home screen's framing on the chamber at 21:9.
+    constexpr float kRoomHalfWidth = 17.0f;
+    World("room.backwall", Box(-kRoomHalfWidth, kRoomHalfWidth, layout::kFloorTop, 7.4f),
+          PaintBackWall, kHalfRes);
+    World("room.floor", Box(-kRoomHalfWidth, kRoomHalfWidth, -7.4f, 0.0f), PaintFloor, kHalfRes);
+    World("room.outerwall", Box(-kRoomHalfWidth, kRoomHalfWidth, 0.0f, 4.4f), PaintOuterWall);
     World("room.crack1", Box(-0.8f, 0.8f, -0.7f, 0.7f), PaintCrack1);
     World("room.crack2", Box(-1.05f, 1.05f, -0.9f, 0.9f), PaintCrack2);
     World("room.crack3", Box(-1.3f, 1.3f, -1.05f, 1.05f), PaintCrack3);
     World("room.outside", Box(-0.95f, 0.95f, -0.8f, 0.8f), PaintOutside);
     World("room.escapemask", Box(-0.95f, 0.95f, -0.8f, 0.8f), PaintEscapeMask);
-    World("room.catwalk", Box(-13.5f, 13.5f, -0.65f, 0.0f), PaintCatwalk);
+    World("room.catwalk", Box(-kRoomHalfWidth, kRoomHalfWidth, -0.65f, 0.0f), PaintCatwalk);
     World("room.chamber", Box(-2.75f, 2.75f, 0.0f, 4.7f), PaintChamber);
     World("room.glass", Box(-2.75f, 2.75f, 0.0f, 4.7f), PaintGlass);
     World("room.glass.broken", Box(-2.75f, 2.75f, 0.0f, 4.7f), PaintBrokenGlass);

@@ -9,11 +9,13 @@ namespace layout {
 
 constexpr float kPixelsPerUnit = 100.0f;
 
-// Cameras: the gameplay framing and the menu framing (closer, on the containment chamber).
+// Cameras: the gameplay framing and the menu framing, which puts the containment chamber (its
+// middle is at x 5.75, y 1.55) in the middle of the picture, a little low to leave the title
+// room above it (content/HomeLayout.h lays the home screen out round it).
 constexpr eng::Vec2 kGameplayCamera{0.0f, 0.0f};
 constexpr float kGameplayLens = 5.4f;
-constexpr eng::Vec2 kMenuCamera{2.2f, 0.6f};
-constexpr float kMenuLens = 4.2f;
+constexpr eng::Vec2 kMenuCamera{5.75f, 1.95f};
+constexpr float kMenuLens = 4.8f;
 
 // The floor runs from the bottom of the view up to the foot of the back wall.
 constexpr float kFloorTop = -0.6f;

@@ -57,12 +57,34 @@ void LaunchSequenceManager::FinishedLogoAnim() {
 }
 
 void LaunchSequenceManager::FinishedLaunchIntro() {
-    StartRoutine(DisplayGameTitle());
+    if (launchFinished || IsRoutineRunning(displayTitle_)) return;
+    displayTitle_ = StartRoutine(DisplayGameTitle());
 }
 
 void LaunchSequenceManager::RevealGameScene() {
+    if (launchFinished) return;
+    StopRoutine(displayTitle_);
+    StopRoutine(firstTitleFade_);
+    StartMenuSound();
+    if (ScreenFader* fader = ScreenFader::_screenFader)
+        if (!fader->screenFadeStarted) fader->StartRoutine(fader->FadeInToClear());
+    if (gameTitleImage) {
+        gameTitleImage->SetEnabled(true);
+        gameTitleImage->color = eng::Color::White();
+    }
+    launchFinished = true;
     GameEvents::DisplayHomeMenu();
     CleanUpLaunchObjects();
+}
+
+void LaunchSequenceManager::StartMenuSound() {
+    if (menuSoundStarted_) return;
+    menuSoundStarted_ = true;
+    if (GlobalAudioManager* audio = GlobalAudioManager::_globalAudioManager) {
+        audio->SetSoundFxState(audio->soundOn);
+        audio->SetAndPlayMusic(-1);
+    }
+    if (ambience) ambience->Play();
 }
 
 void LaunchSequenceManager::HideLoadingTip() {
@@ -85,15 +107,13 @@ void LaunchSequenceManager::CleanUpLaunchObjects() {
 }
 
 eng::Routine LaunchSequenceManager::DisplayGameTitle() {
-    if (GlobalAudioManager* audio = GlobalAudioManager::_globalAudioManager) {
-        audio->SetSoundFxState(audio->soundOn);
-        audio->SetAndPlayMusic(-1);
-    }
-    if (ambience) ambience->Play();
+    StartMenuSound();
     if (ScreenFader* fader = ScreenFader::_screenFader)
         co_await eng::WaitForRoutine{fader->StartRoutine(fader->FadeInToClear())};
     co_await eng::WaitForSeconds{kMenuDelay};
-    co_await eng::WaitForRoutine{StartRoutine(FadeTitleIn(true))};
+    firstTitleFade_ = StartRoutine(FadeTitleIn(true));
+    co_await eng::WaitForRoutine{firstTitleFade_};
+    launchFinished = true;
     GameEvents::DisplayHomeMenu();
     CleanUpLaunchObjects();
     co_await eng::NextFrame{};

@@ -34,9 +34,14 @@ class LaunchSequenceManager : public eng::Behaviour, public eng::AnimationEventR
     eng::GameObject* loadingHintsGo = nullptr;
     std::vector<eng::GameObject*> destroyOnLoadObjects;
     int lastHintArrayId = -1;
+    // The launch has ended, by its animations or skipped: the main menu is up.
+    bool launchFinished = false;
 
     void FinishedLogoAnim();
     void FinishedLaunchIntro();
+    // A tap, click or key during the launch: straight to the main menu, left as the whole
+    // sequence leaves it (sound applied, music and room ambience on, screen clearing, the
+    // title up in full).
     void RevealGameScene();
     void HideLoadingTip();
 
@@ -63,4 +68,8 @@ class LaunchSequenceManager : public eng::Behaviour, public eng::AnimationEventR
 
   private:
     void CleanUpLaunchObjects();
+    void StartMenuSound();
+    bool menuSoundStarted_ = false;
+    eng::RoutineHandle displayTitle_{};
+    eng::RoutineHandle firstTitleFade_{};
 };

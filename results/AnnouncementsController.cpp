@@ -11,7 +11,7 @@
 AnnouncementsController::AnnouncementsController()
     : enemyKillStrings{"Kill",    "Nice",  "Ace",    "Bodied", "Dealt With", "Dead",
                        "Buh-Bye", "Adios", "Smoked", "Dust",   "Wasted"},
-      weaponTypeStrings{"Pistol", "Assault Rifle", "Shotgun", "Flamethrower"},
+      weaponTypeStrings(kWeaponNames.begin(), kWeaponNames.end()),
       oneShotStrings{"BOOM BABY!",      "BOOYAKASHA!",    "BOOMSHAKALAKA!",
                      "BOOYA!",          "YIPPEE KI YAY!", "EAT LEAD SUCKER!",
                      "BIG BADDA-BOOM!", "DAAAAAAAAMN!",   "DAMN SON!",

@@ -18,6 +18,9 @@ class Text;
 class AnnouncementsController : public eng::Behaviour {
   public:
     static constexpr int kShoutKinds = 6;
+    // The weapons' names by weapon number, shouted when one is taken up (the HUD shows them too).
+    static constexpr std::array<const char*, 4> kWeaponNames = {"Pistol", "Assault Rifle",
+                                                                "Shotgun", "Flamethrower"};
 
     // The own animators: one per shout widget, so that shouts of different kinds can show
     // together; a trigger is set on each animator that has it.

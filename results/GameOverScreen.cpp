@@ -17,6 +17,7 @@
 #include "platform/core/Singleton.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "ui/GarbageCollectionController.h"
 
@@ -119,6 +120,9 @@ eng::Routine GameOverScreen::StartRewardAdFlow(float initialWait) {
     if (gameOverCanvas) gameOverCanvas->SetEnabled(true);
     SetChoicesShown(true);
     SetCurrencyDisplay(true);
+    SetChoicesInteractable(false);
+    co_await eng::WaitForSecondsRealtime{choiceSettleSeconds};
+    SetChoicesInteractable(true);
     co_await eng::NextFrame{};
 }
 
@@ -188,6 +192,7 @@ void GameOverScreen::ResetToDefaultState() {
     gameOverScreenActive = false;
     clickedPlayAgain = false;
     SetChoicesShown(false);
+    SetChoicesInteractable(true);
 }
 
 void GameOverScreen::PopupStateSetter(bool state) {
@@ -205,6 +210,11 @@ void GameOverScreen::StoreOverlayStateSetter(bool state) {
 void GameOverScreen::SetChoicesShown(bool shown) {
     if (playAgainText) playAgainText->gameObject().SetActive(shown);
     if (exitText) exitText->gameObject().SetActive(shown);
+}
+
+void GameOverScreen::SetChoicesInteractable(bool interactable) {
+    if (playAgainButton) playAgainButton->SetInteractable(interactable);
+    if (exitButton) exitButton->SetInteractable(interactable);
 }
 
 void GameOverScreen::SetCurrencyDisplay(bool shown) {

@@ -7,6 +7,7 @@
 #include "platform/core/Routine.h"
 
 namespace eng {
+class Selectable;
 class Canvas;
 class Text;
 }  // namespace eng
@@ -32,6 +33,12 @@ class GameOverScreen : public eng::Behaviour {
     eng::Text* killStreakText = nullptr;
     eng::Text* playAgainText = nullptr;
     eng::Text* exitText = nullptr;
+    // The choices' buttons (scene). They come up greyed and take presses only after
+    // choiceSettleSeconds of real time, so fire mashed as a game ends starts no game before
+    // the results are read; a choice needs a press that begins after that.
+    eng::Selectable* playAgainButton = nullptr;
+    eng::Selectable* exitButton = nullptr;
+    float choiceSettleSeconds = 0.6f;
 
     bool showingAdPopup = false;
     bool gameOverScreenActive = false;
@@ -75,6 +82,7 @@ class GameOverScreen : public eng::Behaviour {
     eng::Routine ExitToMainMenu();
     eng::Routine ResetTheGame();
     void SetChoicesShown(bool shown);
+    void SetChoicesInteractable(bool interactable);
     void SetCurrencyDisplay(bool shown);
     void FadeSoundEffectsBackIn();
 };

@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/InputActions.h"
 #include "platform/ui/UiImage.h"
 #include "player/CameraShaker.h"
 #include "results/GameOverScreen.h"
@@ -54,6 +55,8 @@ void PauseGame::OnEnable() {
     GameEvents::OnAdjustSounds.Subscribe<&PauseGame::SetSoundsOnOff>(this);
     IAPsEvents::OnSetStoreOpenState.Subscribe<&PauseGame::StoreStateReactor>(this);
     GameEvents::OnResetEverything.Subscribe<&PauseGame::Reset>(this);
+    GameEvents::OnStartGame.Subscribe<&PauseGame::GameStarting>(this);
+    GameEvents::OnBeginGameplay.Subscribe<&PauseGame::GameplayBegun>(this);
 }
 
 void PauseGame::OnDisable() {
@@ -61,6 +64,8 @@ void PauseGame::OnDisable() {
     GameEvents::OnAdjustSounds.Unsubscribe<&PauseGame::SetSoundsOnOff>(this);
     IAPsEvents::OnSetStoreOpenState.Unsubscribe<&PauseGame::StoreStateReactor>(this);
     GameEvents::OnResetEverything.Unsubscribe<&PauseGame::Reset>(this);
+    GameEvents::OnStartGame.Unsubscribe<&PauseGame::GameStarting>(this);
+    GameEvents::OnBeginGameplay.Unsubscribe<&PauseGame::GameplayBegun>(this);
 }
 
 void PauseGame::OnDestroy() {
@@ -79,6 +84,36 @@ void PauseGame::PauseTheGame() {
     PlaySelectSound();
     GameEvents::PauseGameTrigger(true);
     GarbageCollectionController::TriggerGarbageCollection();
+}
+
+void PauseGame::RequestPause() {
+    if (GameBeingPlayed()) {
+        if (!pauseMenuCanvas || !pauseMenuCanvas->enabled()) PauseTheGame();
+    } else if (gameStarting) {
+        pauseAtGameplay = true;
+    }
+}
+
+void PauseGame::GameStarting() {
+    gameStarting = true;
+    pauseAtGameplay = false;
+}
+
+void PauseGame::GameplayBegun() {
+    gameStarting = false;
+}
+
+void PauseGame::Update() {
+    // During the opening the pause key has no button to press; it is heard here instead.
+    const unsigned presses = input ? input->PressCount(pauseAction) : 0u;
+    if (presses != pausePresses_ && gameStarting) pauseAtGameplay = true;
+    pausePresses_ = presses;
+    // One frame after play begins, once every handler of its start has run (the mood's
+    // music would otherwise start over the pause).
+    if (pauseAtGameplay && !gameStarting && GameBeingPlayed()) {
+        pauseAtGameplay = false;
+        if (!pauseMenuCanvas || !pauseMenuCanvas->enabled()) PauseTheGame();
+    }
 }
 
 void PauseGame::UnpauseTheGame() {
@@ -184,4 +219,6 @@ void PauseGame::StoreStateReactor(bool storeOpen) {
 
 void PauseGame::Reset() {
     SetShown(false);
+    gameStarting = false;
+    pauseAtGameplay = false;
 }

@@ -8,6 +8,7 @@
 
 namespace eng {
 class Canvas;
+class InputActions;
 class Slider;
 class Text;
 class UiImage;
@@ -43,9 +44,20 @@ class PauseGame : public eng::Behaviour {
     std::array<std::string, 2> musicStrings;
     std::array<std::string, 2> soundStrings;
     eng::Color pauseButtonDefaultColour{};
+    // The pause key (its action), heard during a game's opening, when the HUD's pause button
+    // is not up yet.
+    const eng::InputActions* input = nullptr;
+    int pauseAction = -1;
+    // A game has been started and its play has not begun yet (the opening).
+    bool gameStarting = false;
+    // A pause was asked for during the opening: it pauses the first frame of play.
+    bool pauseAtGameplay = false;
 
     // Controls.
     void PauseTheGame();
+    // Focus lost, the app sent to the background, the pause key: pauses a game being played
+    // now, or one in its opening as soon as its play begins.
+    void RequestPause();
     void ResumeOrBackPressed();
     void AdjustMusic();
     void AdjustSounds();
@@ -67,13 +79,17 @@ class PauseGame : public eng::Behaviour {
     void SetSoundsOnOff(bool on);
     void StoreStateReactor(bool storeOpen);
     void Reset();
+    void GameStarting();
+    void GameplayBegun();
 
   protected:
     void Awake() override;
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
   private:
     void SetShown(bool shown);
+    unsigned pausePresses_ = 0;
 };

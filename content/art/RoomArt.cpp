@@ -20,6 +20,12 @@ using eng::Vec2;
 
 namespace {
 
+// The first place from `from` on a grid of `step` through x = -13.2, so that pillars, seams and
+// brackets stand where they always have whatever the width painted.
+float GridStart(float from, float step) {
+    return -13.2f - step * std::floor((-13.2f - from) / step);
+}
+
 constexpr float kPi = 3.14159265f;
 // The half extents of the hole in the outer wall.
 constexpr Vec2 kHole{0.86f, 0.68f};
@@ -195,7 +201,7 @@ void PaintBackWall(Canvas& c) {
     LabelLines(c, {-9.8f, 1.06f}, 0.55f, 4, Color::Hex(0x9ff3ff));
     // The catwalk's railing, against the wall above its deck.
     const float deck = layout::kCatwalkY, rail = deck + 0.52f;
-    for (float x = -13.2f; x <= 13.2f; x += 1.2f)
+    for (float x = GridStart(a.min.x + 0.3f, 1.2f); x <= a.max.x - 0.3f; x += 1.2f)
         c.Draw(Shape::RoundedBox({x, (deck + rail) * 0.5f}, {0.035f, (rail - deck) * 0.5f}, 0.015f),
                Steel(palette::kSteelPale, rail, deck).Outline(0.022f));
     for (float y : {rail, (deck + rail) * 0.5f}) {
@@ -211,7 +217,9 @@ void PaintBackWall(Canvas& c) {
 
 void PaintFloor(Canvas& c) {
     const Bounds a = c.area();
-    const float depth = -a.min.y;
+    // The light falls off over the depth a 16:9 view shows; nearer than that (a 4:3 view
+    // reaches further down) the plates stay at their darkest.
+    constexpr float depth = 5.2f;
     // Steel plates, lit towards the back wall, with grime.
     const Paint floor = Paint::Custom([depth](Vec2 p) {
         const float t = eng::Clamp01(-p.y / depth);
@@ -229,7 +237,7 @@ void PaintFloor(Canvas& c) {
         c.Fill(Shape::RoundedBox({0.0f, y - 0.03f}, {a.size().x, 0.01f}), lip);
     }
     const Vec2 vanish{0.0f, 5.0f};
-    for (float x = -13.2f; x <= 13.2f; x += 1.65f) {
+    for (float x = GridStart(a.min.x + 0.3f, 1.65f); x <= a.max.x - 0.3f; x += 1.65f) {
         const Vec2 back{x, 0.0f};
         const Vec2 front = vanish + (back - vanish) * ((vanish.y - a.min.y) / vanish.y);
         c.Fill(Shape::Capsule(back, front, 0.012f, 0.03f), seam);
@@ -389,7 +397,7 @@ void PaintCatwalk(Canvas& c) {
     // deck. Its railing stands against the wall behind, on the back wall.
     const Bounds a = c.area();
     const float deck = -0.03f;
-    for (float x = -13.2f; x <= 13.2f; x += 2.4f) {
+    for (float x = GridStart(a.min.x + 0.3f, 2.4f); x <= a.max.x - 0.3f; x += 2.4f) {
         const Shape bracket =
             Shape::Polygon({{x - 0.08f, deck - 0.1f}, {x + 0.5f, deck - 0.1f}, {x - 0.08f, -0.6f}});
         c.Draw(bracket - Shape::Circle({x + 0.12f, deck - 0.25f}, 0.09f),

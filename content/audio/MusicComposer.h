@@ -7,7 +7,8 @@
 namespace synth {
 
 // Renders a looping track in a style: drums, a bass line on the chord roots, a pad of the
-// chords and an arpeggiated lead, all generated from the style and a seed.
+// chords and an arpeggiated lead, all generated from the style and a seed. The track loops
+// without a seam (the last notes ring on into the first bar); the caller sets its level.
 class MusicComposer {
 public:
     static float LengthSeconds(const MusicStyle& style);

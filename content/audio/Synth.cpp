@@ -69,13 +69,41 @@ void Normalise(std::vector<float>& out, float peak) {
     for (float& s : out) s *= k;
 }
 
-void LoopFade(std::vector<float>& out, int rate, float seconds) {
-    const int n = std::min(static_cast<int>(seconds * rate), static_cast<int>(out.size()) / 2);
-    for (int i = 0; i < n; ++i) {
-        const float k = static_cast<float>(i) / n;
-        out[i] *= k;
-        out[out.size() - 1 - i] *= k;
+void Level(std::vector<float>& out, float rmsDb, float ceiling) {
+    double energy = 0.0;
+    for (float v : out) energy += static_cast<double>(v) * v;
+    if (out.empty() || energy <= 0.0) return;
+    const float rms = static_cast<float>(std::sqrt(energy / static_cast<double>(out.size())));
+    const float k = std::pow(10.0f, rmsDb / 20.0f) / rms;
+    for (float& v : out) v = ceiling * std::tanh(v * k / ceiling);
+}
+
+void AddLoopNoise(std::vector<float>& out, int rate, float cutoff, float gain, std::uint32_t seed) {
+    std::vector<float> white(out.size());
+    Noise noise(seed);
+    for (float& w : white) w = noise.Next();
+    LowPass filter(cutoff, rate);
+    // The first round only settles the filter on the buffer's own end.
+    for (float w : white) filter.Process(w);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] += gain * filter.Process(white[i]);
+}
+
+void AddLoopTone(std::vector<float>& out, int rate, Wave wave, float hz, float gain,
+                 float wobbleHz, float wobbleDepth) {
+    // Phase from the closed form, so rounding never drifts over a long buffer.
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        double phase = hz * t;
+        if (wobbleHz > 0.0f)
+            phase += wobbleDepth / (2.0 * kPi * wobbleHz) * (1.0 - std::cos(2.0 * kPi * wobbleHz * t));
+        out[i] += gain * Oscillate(wave, static_cast<float>(phase - std::floor(phase)));
     }
+}
+
+void FoldTail(std::vector<float>& out, std::size_t loopSamples) {
+    if (loopSamples == 0 || out.size() <= loopSamples) return;
+    for (std::size_t i = loopSamples; i < out.size(); ++i) out[i % loopSamples] += out[i];
+    out.resize(loopSamples);
 }
 
 }  // namespace synth

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -55,7 +56,20 @@ void AddNoise(std::vector<float>& out, int rate, float start, float length, floa
               float gain, float attack, float decay, std::uint32_t seed);
 // Soft-clips and scales the buffer so its peak is `peak`.
 void Normalise(std::vector<float>& out, float peak);
-// Fades the last `seconds` out and the first `seconds` in (to loop without clicks).
-void LoopFade(std::vector<float>& out, int rate, float seconds);
+// Scales the buffer to an RMS level in dBFS, then bends any peak softly under `ceiling`.
+void Level(std::vector<float>& out, float rmsDb, float ceiling);
+
+// Loops: material that repeats with no seam. A loop keeps its level and its waveform across
+// the jump from its last sample to its first.
+// Low-passed noise that repeats exactly every buffer length (the filter runs round twice).
+void AddLoopNoise(std::vector<float>& out, int rate, float cutoff, float gain, std::uint32_t seed);
+// A steady tone of `hz`, its pitch wobbling by `wobbleDepth` Hz `wobbleHz` times a second.
+// Seamless when the buffer holds whole cycles of both (hz and wobbleHz times its length are
+// whole numbers).
+void AddLoopTone(std::vector<float>& out, int rate, Wave wave, float hz, float gain,
+                 float wobbleHz = 0.0f, float wobbleDepth = 0.0f);
+// Adds what rings past `loopSamples` back onto the start, as it sounds when the loop comes
+// round, and cuts the buffer there.
+void FoldTail(std::vector<float>& out, std::size_t loopSamples);
 
 }  // namespace synth

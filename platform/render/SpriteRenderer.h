@@ -25,6 +25,10 @@ public:
     int sortingLayerID = 0;
     int sortingOrder = 0;
     MaskInteraction maskInteraction = MaskInteraction::None;
+    // How fully the room's global light tints this sprite: 1 takes it all; less lets some of
+    // the sprite's own colour through (a strongly coloured light would otherwise make every
+    // tint under it read alike).
+    float lightInfluence = 1.0f;
 
     // Drawn at all: enabled, with a sprite, on an object active in the hierarchy.
     bool IsDrawn() const;

@@ -1,8 +1,12 @@
 #include "platform/sdl/OpenAlOutput.h"
 
+#define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/audio/AudioClip.h"
@@ -10,6 +14,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
+#include "platform/core/Time.h"
 
 namespace eng {
 
@@ -31,7 +36,11 @@ bool OpenAlOutput::Open() {
         Log::Warning("no audio device could be opened; the game runs silently");
         return false;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    // The device's limiter sits on the master: when a loud moment would still pass full scale
+    // it pulls the whole mix down smoothly instead of clipping.
+    const bool limiter = alcIsExtensionPresent(device, "ALC_SOFT_output_limiter") == ALC_TRUE;
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    ALCcontext* context = alcCreateContext(device, limiter ? attributes : nullptr);
     if (!context || !alcMakeContextCurrent(context)) {
         Log::Warning("the audio device gave no context; the game runs silently");
         if (context) alcDestroyContext(context);
@@ -43,6 +52,8 @@ bool OpenAlOutput::Open() {
     alGenSources(kVoices, voices_);
     buffers_.reserve(256);
     sources_.reserve(256);
+    deferred_ = alIsExtensionPresent("AL_SOFT_deferred_updates") == AL_TRUE;
+    if (!limiter) Log::Warning("the audio device has no output limiter; loud moments may clip");
     return true;
 }
 
@@ -61,8 +72,80 @@ unsigned OpenAlOutput::BufferFor(const AudioClip& clip) {
     alGenBuffers(1, &buffer);
     alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * 2),
                  clip.sampleRate());
-    known = {clip.serial(), buffer};
+    known.serial = clip.serial();
+    known.buffer = buffer;
+    // The clip's loudness as it plays: its peak in each block, for the limiter to look ahead.
+    known.envelope.clear();
+    for (std::size_t at = 0; at < samples.size(); at += kBlock) {
+        float peak = 0.0f;
+        for (std::size_t i = at; i < std::min(samples.size(), at + kBlock); ++i)
+            peak = std::max(peak, std::fabs(samples[i]));
+        known.envelope.push_back(peak);
+    }
     return buffer;
+}
+
+float OpenAlOutput::PeakAhead(const AudioClip& clip, float seconds, float pitch, bool loop) {
+    BufferFor(clip);
+    const std::vector<float>& envelope = buffers_[&clip].envelope;
+    if (envelope.empty()) return 0.0f;
+    const auto blocks = static_cast<long>(envelope.size());
+    const long first = static_cast<long>(seconds * static_cast<float>(clip.sampleRate())) /
+                       static_cast<long>(kBlock);
+    const long count = static_cast<long>(kLookAheadSeconds * std::max(pitch, 1.0f) *
+                                         static_cast<float>(clip.sampleRate())) /
+                           static_cast<long>(kBlock) +
+                       1;
+    float peak = 0.0f;
+    for (long b = first; b <= first + count; ++b) {
+        if (b >= blocks && !loop) break;
+        peak = std::max(peak, envelope[static_cast<std::size_t>(b % blocks)]);
+    }
+    return peak;
+}
+
+float OpenAlOutput::LoudestAhead(const std::vector<AudioSource*>& sources) {
+    // The sum of every sounding voice's coming peak: what the mix could reach if they met in
+    // phase. An upper bound, so the limiter errs on the side of quiet.
+    float sum = 0.0f;
+    for (const AudioSource* source : sources) {
+        if (source->mute || !source->isActiveAndEnabled() || source->isPaused()) continue;
+        const float gain = groupGain_[static_cast<int>(source->output)] * source->volume;
+        if (gain <= 0.0f) continue;
+        if (source->isPlaying() && source->clip)
+            sum += gain * PeakAhead(*source->clip, source->time(), source->pitch, source->loop);
+        for (const auto& shot : source->oneShots())
+            if (shot.clip)
+                sum += gain * shot.volume * PeakAhead(*shot.clip, shot.position, source->pitch, false);
+    }
+    return sum;
+}
+
+void OpenAlOutput::Limit(const std::vector<AudioSource*>& sources) {
+    const float headroom = std::pow(10.0f, kHeadroomDb / 20.0f);
+    const float ceiling = std::pow(10.0f, kCeilingDb / 20.0f);
+    const float loudest = LoudestAhead(sources) * kPanGain * headroom;
+    const float target = loudest > ceiling ? ceiling / loudest : 1.0f;
+    // Down at once (the voices that would pass the ceiling start in this same batch of
+    // updates); back up gently.
+    const float dt = std::clamp(Time::unscaledDeltaTime(), 0.0f, 0.1f);
+    if (target < limiterGain_)
+        limiterGain_ = target;
+    else
+        limiterGain_ += (target - limiterGain_) * std::min(1.0f, dt / kReleaseSeconds);
+    alListenerf(AL_GAIN, headroom * limiterGain_);
+}
+
+void OpenAlOutput::RampGroups() {
+    // A channel switched on or off glides there: a step in gain on a sounding voice clicks.
+    const float dt = std::clamp(Time::unscaledDeltaTime(), 0.0f, 0.1f);
+    const float most = dt / kRampSeconds;
+    for (int g = 0; g < kGroups; ++g) {
+        const float target = AudioMixer::Gain(static_cast<MixerGroup>(g));
+        float& gain = groupGain_[g];
+        if (gain < 0.0f) gain = target;
+        gain += std::clamp(target - gain, -most, most);
+    }
 }
 
 int OpenAlOutput::TakeVoice() {
@@ -171,12 +254,17 @@ void OpenAlOutput::Sync(Scene& scene) {
     if (!context_) return;
     const std::vector<AudioSource*>& sources = Registry<AudioSource>::Of(scene).all();
     Match(sources);
+    // One batch: the limiter's gain and the voices it allows for take effect together.
+    if (deferred_) alDeferUpdatesSOFT();
+    RampGroups();
+    Limit(sources);
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const AudioSource& source = *sources[i];
-        const float gain = source.mute ? 0.0f : AudioMixer::Gain(source.output);
+        const float gain = source.mute ? 0.0f : groupGain_[static_cast<int>(source.output)];
         SyncMain(source, sources_[i], gain);
         SyncOneShots(source, sources_[i], gain);
     }
+    if (deferred_) alProcessUpdatesSOFT();
 }
 
 }  // namespace eng

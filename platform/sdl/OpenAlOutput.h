@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,10 @@ class AudioClip;
 // clips and sources is its own, so two outputs (one after the other, or a test's beside the
 // game's) never read each other's buffers or voices. When no device opens, Open says so in one
 // log line and the game runs silently.
+// The master: kHeadroomDb of headroom under full scale, and a limiter that looks at what every
+// sounding voice is about to play (each clip's peak envelope) and pulls the master down before
+// the sum could pass kCeilingDb; the device's own limiter stays on behind it. Mixer channels
+// ramp to new levels over kRampSeconds.
 class OpenAlOutput : public AudioOutput {
 public:
     OpenAlOutput() = default;
@@ -29,12 +34,20 @@ public:
     void Sync(Scene& scene) override;
 
     static constexpr int kVoices = 96;
+    static constexpr float kHeadroomDb = -3.0f;
+    static constexpr float kRampSeconds = 0.04f;  // full gain to silence
+    static constexpr float kCeilingDb = -1.0f;
+    static constexpr float kReleaseSeconds = 0.25f;
+    static constexpr float kLookAheadSeconds = 0.08f;
+    // A mono voice reaches each stereo channel at about this gain (measured: 0.6 here).
+    static constexpr float kPanGain = 0.71f;
 
 private:
     // This output's buffer of a clip, as uploaded when the clip had this serial.
     struct Buffer {
         std::uint32_t serial = 0;
         unsigned buffer = 0;
+        std::vector<float> envelope;  // the clip's peak in each kBlock samples
     };
     // The voices this output gives one source, and the serials they have started.
     struct Voices {
@@ -51,6 +64,10 @@ private:
     // Lines the voices up with the scene's sources again when they have changed (a new scene,
     // a source made or gone); voices of sources that are gone fall silent.
     void Match(const std::vector<AudioSource*>& sources);
+    void RampGroups();
+    float PeakAhead(const AudioClip& clip, float seconds, float pitch, bool loop);
+    float LoudestAhead(const std::vector<AudioSource*>& sources);
+    void Limit(const std::vector<AudioSource*>& sources);
     void SyncMain(const AudioSource& source, Voices& voices, float gain);
     void SyncOneShots(const AudioSource& source, Voices& voices, float gain);
 
@@ -62,6 +79,11 @@ private:
     std::vector<unsigned> staleBuffers_;  // of clips made again; deleted with the output
     std::vector<Voices> sources_;         // in the order of the scene's sources
     const std::vector<AudioSource*>* sourceList_ = nullptr;  // the scene's list they follow
+    static constexpr std::size_t kBlock = 441;  // samples per envelope block
+    float limiterGain_ = 1.0f;
+    bool deferred_ = false;
+    static constexpr int kGroups = 4;  // one gain per MixerGroup
+    float groupGain_[kGroups] = {-1.0f, -1.0f, -1.0f, -1.0f};  // -1: not yet set
 };
 
 }  // namespace eng

@@ -124,6 +124,9 @@ bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
     interface_ = std::make_unique<CanvasDrawer>(renderer_, *textures_);
     pacer_ = std::make_unique<FramePacer>(vsync());
     input_ = std::make_unique<SdlInput>();
+    // Smaller than this the interface stops being readable (tools and tests draw hidden
+    // windows of any size).
+    if (!hidden) SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     UpdateScreenSize();
     return true;
 }
@@ -149,7 +152,7 @@ void SdlBackend::UpdateScreenSize() {
         dpi = 96.0f;
     // The display's dots per window unit, in drawable pixels.
     if (windowW > 0) dpi *= static_cast<float>(w) / static_cast<float>(windowW);
-    Screen::Set(w, h, dpi);
+    Screen::SetWindow(w, h, dpi);
 #ifdef __EMSCRIPTEN__
     // A notched phone's browser tells the page the insets of its safe area.
     if (windowW > 0) {
@@ -248,9 +251,14 @@ void SdlBackend::Draw(Scene& scene) {
     Attach(scene);
     int w = Screen::width(), h = Screen::height();
     const float scale = Screen::resolutionScale();
+    const Screen::PixelRect picture = Screen::pictureInWindow();
+    int windowW = 0, windowH = 0;
+    SDL_GetRendererOutputSize(renderer_, &windowW, &windowH);
+    const bool framed = picture.width != windowW || picture.height != windowH;
     SDL_Texture* target = nullptr;
-    if (scale > 0.0f && scale < 0.999f) {
-        const int lw = static_cast<int>(w * scale), lh = static_cast<int>(h * scale);
+    if ((scale > 0.0f && scale < 0.999f) || framed) {
+        const float s = scale > 0.0f && scale < 0.999f ? scale : 1.0f;
+        const int lw = static_cast<int>(w * s), lh = static_cast<int>(h * s);
         int tw = 0, th = 0;
         if (lowResolution_) SDL_QueryTexture(lowResolution_, nullptr, nullptr, &tw, &th);
         if (lowResolution_ && (tw != lw || th != lh)) {
@@ -271,8 +279,12 @@ void SdlBackend::Draw(Scene& scene) {
     interface_->Draw(scene, h);
     if (target) {
         SDL_SetRenderTarget(renderer_, nullptr);
+        // Bars around a picture kept at a supported shape.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        if (framed) SDL_RenderClear(renderer_);
         SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer_, target, nullptr, nullptr);
+        const SDL_Rect place{picture.x, picture.y, picture.width, picture.height};
+        SDL_RenderCopy(renderer_, target, nullptr, &place);
     }
 }
 

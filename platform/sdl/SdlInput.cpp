@@ -53,9 +53,11 @@ SdlInput::Finger* SdlInput::FindFinger(SDL_TouchID touch, SDL_FingerID finger) {
 
 void SdlInput::HandleFinger(const SDL_TouchFingerEvent& event) {
     UiInput* ui = Ui();
-    // Finger places are fractions of the window.
-    const Vec2 at{event.x * static_cast<float>(Screen::width()),
-                  event.y * static_cast<float>(Screen::height())};
+    // Finger places are fractions of the window; the picture may sit inside it between bars.
+    const Screen::PixelRect picture = Screen::pictureInWindow();
+    const Vec2 at{
+        event.x * static_cast<float>(Screen::windowWidth()) - static_cast<float>(picture.x),
+        event.y * static_cast<float>(Screen::windowHeight()) - static_cast<float>(picture.y)};
     Finger* finger = FindFinger(event.touchId, event.fingerId);
     if (event.type == SDL_FINGERDOWN) {
         if (finger) {  // a down we never heard the end of: end it first
@@ -84,17 +86,22 @@ void SdlInput::HandleFinger(const SDL_TouchFingerEvent& event) {
 void SdlInput::HandleMouse(const SDL_Event& event, SDL_Window* window) {
     UiInput* ui = Ui();
     if (!ui) return;
-    // Mouse places are in window units; the screen is in drawable pixels (high DPI).
+    // Mouse places are in window units; the window is in drawable pixels (high DPI), and the
+    // picture may sit inside it between bars.
     int windowW = 0, windowH = 0;
     SDL_GetWindowSize(window, &windowW, &windowH);
-    const float sx = windowW > 0 ? static_cast<float>(Screen::width()) / windowW : 1.0f;
-    const float sy = windowH > 0 ? static_cast<float>(Screen::height()) / windowH : 1.0f;
+    const float sx = windowW > 0 ? static_cast<float>(Screen::windowWidth()) / windowW : 1.0f;
+    const float sy = windowH > 0 ? static_cast<float>(Screen::windowHeight()) / windowH : 1.0f;
+    const Screen::PixelRect picture = Screen::pictureInWindow();
+    const auto place = [&](int x, int y) {
+        return Vec2{x * sx - static_cast<float>(picture.x), y * sy - static_cast<float>(picture.y)};
+    };
     if (event.type == SDL_MOUSEMOTION) {
-        ui->PointerMove(UiInput::kMousePointer, {event.motion.x * sx, event.motion.y * sy});
+        ui->PointerMove(UiInput::kMousePointer, place(event.motion.x, event.motion.y));
         return;
     }
     if (event.button.button != SDL_BUTTON_LEFT) return;
-    const Vec2 at{event.button.x * sx, event.button.y * sy};
+    const Vec2 at = place(event.button.x, event.button.y);
     if (event.type == SDL_MOUSEBUTTONDOWN)
         ui->PointerDown(UiInput::kMousePointer, at);
     else

@@ -146,7 +146,7 @@ void TextRenderer::Lay(const Text& text, Layout& layout, bool retried) {
             const float w = static_cast<float>(glyph.cell.w);
             // Wrap: the word moves to a new line when it runs past the width and is not the
             // line's first word.
-            if (pen + w > width && wordStart > lineStart) {
+            if (text.wrap && pen + w > width && wordStart > lineStart) {
                 finishLine(wordStart);
                 lineTop += lineSkip;
                 for (std::size_t q = wordStart; q < quads.size(); ++q) {
@@ -193,7 +193,8 @@ void TextRenderer::Draw(const Text& text, const SDL_FRect& rect, float pixelsPer
     const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
     const int width = static_cast<int>(std::lround(rect.w));
     const int style =
-        static_cast<int>(text.face) | static_cast<int>(text.align) << 2 | (text.richText ? 16 : 0);
+        static_cast<int>(text.face) | static_cast<int>(text.align) << 2 | (text.richText ? 16 : 0) |
+        (text.wrap ? 32 : 0);
     if (!layout.made || layout.revision != text.revision() || layout.pixelSize != pixelSize ||
         layout.width != width || layout.style != style ||
         layout.generation != atlas_.generation()) {

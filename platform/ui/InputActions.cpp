@@ -152,9 +152,14 @@ bool InputActions::IsHeld(int action) const {
     return Valid(action) && actions_[action].held();
 }
 
+unsigned InputActions::PressCount(int action) const {
+    return Valid(action) ? actions_[action].presses : 0u;
+}
+
 void InputActions::Changed(int action, bool wasHeld, bool click) {
     const bool held = actions_[action].held();
     if (held == wasHeld) return;
+    if (held) ++actions_[action].presses;
     for (Binding& b : bindings_) {
         if (b.action != action) continue;
         b.carry = 0.0f;

@@ -64,6 +64,9 @@ class InputActions : public Behaviour {
     void ReleaseAll();
 
     bool IsHeld(int action) const;
+    // How many times the action has gone from let go to held (a press and release within one
+    // frame counts too); 0 for an unknown action.
+    unsigned PressCount(int action) const;
 
   protected:
     void Update() override;
@@ -77,6 +80,7 @@ class InputActions : public Behaviour {
         std::string name;
         int keysHeld = 0;
         bool directHeld = false;
+        unsigned presses = 0;
         bool held() const { return keysHeld > 0 || directHeld; }
     };
     struct Key {

@@ -28,6 +28,9 @@ class Text : public Graphic {
     Align align = Align::Center;
     bool richText = false;
     bool shadow = true;
+    // Words that run past the rect's width move to a new line; without it the text stays on
+    // one line and runs out of its rect, aligned as asked (a shout growing in never breaks).
+    bool wrap = true;
 
   private:
     std::string text_;

@@ -70,8 +70,8 @@ class FlowFixture : public GameFixture {
         ASSERT_NO_FATAL_FAILURE(RunUntilResults());
     }
     bool ChoicesOffered() const {
-        return refs.playAgainButton->gameObject().activeSelf() &&
-               refs.exitButton->gameObject().activeSelf() && screen().gameOverCanvas->enabled();
+        return refs.playAgainButton->IsInteractable() && refs.exitButton->IsInteractable() &&
+               screen().gameOverCanvas->enabled();
     }
     void RunUntilChoices() {
         ASSERT_TRUE(RunUntil([this] { return ChoicesOffered(); }, 15.0));

@@ -11,6 +11,7 @@
 #include "core/GameEvents.h"
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
+#include "core/LaunchSequenceManager.h"
 #include "economy/IAPsEvents.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/ads/LocalAdvertService.h"
@@ -155,8 +156,11 @@ class GameFixture : public ::testing::Test {
     }
     void TearDown() override { eng::Time::Reset(); }
 
-    // Starts a game and runs until play has begun.
+    // Starts a game and runs until play has begun. A launch still running is skipped first, as
+    // a player's first touch would: its skip area lies over every control.
     void StartPlaying() {
+        if (LaunchSequenceManager* launch = LaunchSequenceManager::_launchSequenceManager)
+            launch->RevealGameScene();
         GameEvents::StartTheGame();
         ASSERT_TRUE(backend.RunUntil([this] { return game->gameBeingPlayed; }, 1000));
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "FlowFixture.h"
 #include "audio/GlobalAudioManager.h"
@@ -8,6 +9,8 @@
 #include "core/LaunchSequenceManager.h"
 #include "core/ScreenFader.h"
 #include "platform/anim/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputActions.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "ui/MainMenuOptions.h"
@@ -57,6 +60,54 @@ TEST_F(LaunchTest, LogoTextFadeAndTitleThenTheMainMenu) {
     EXPECT_FALSE(launch().introAnims->enabled());
     EXPECT_EQ(menus.size(), 1u);
 }
+
+// A tap, click or key at any moment of the launch goes straight to the main menu, which is
+// then left exactly as the whole sequence leaves it.
+struct SkipCase {
+    const char* name;
+    double at;  // seconds into the launch
+    bool key;   // a key, else a tap
+};
+
+class LaunchSkipTest : public LaunchTest, public ::testing::WithParamInterface<SkipCase> {};
+
+TEST_P(LaunchSkipTest, SkipsToTheMenuWithTheSameEndState) {
+    backend.RunSeconds(GetParam().at);
+    ASSERT_TRUE(menus.empty());
+    if (GetParam().key) {
+        refs.inputActions->KeyDown("Return");
+        refs.inputActions->KeyUp("Return");
+    } else {
+        Tap(*scene.Find("Skip Launch")->GetComponent<eng::Button>());
+    }
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_TRUE(MainMenuOptions::_mainMenuOptions->homeMenuCanvas->enabled());
+    // Long enough for any fade the skip began and any animation that would have run on.
+    backend.RunSeconds(12.0);
+    EXPECT_EQ(menus.size(), 1u) << "the menu shows once";
+    const GlobalAudioManager& audio = *GlobalAudioManager::_globalAudioManager;
+    EXPECT_EQ(audio.musicAudioSource->clip, audio.menuMusic);
+    EXPECT_TRUE(audio.musicAudioSource->isPlaying());
+    EXPECT_EQ(audio.musicAudioSource->volume, audio.musicSourceVolDefault);
+    EXPECT_TRUE(launch().ambience->isPlaying());
+    EXPECT_FALSE(fader().screenFadeCanvas->enabled());
+    EXPECT_EQ(fader().blackoutImage->color, eng::Color::Clear());
+    EXPECT_TRUE(launch().gameTitleImage->enabled());
+    EXPECT_EQ(launch().gameTitleImage->color, eng::Color::White());
+    EXPECT_FALSE(HintShown());
+    EXPECT_EQ(scene.Find("Launch Canvas"), nullptr);
+    EXPECT_FALSE(launch().introAnims->enabled());
+    EXPECT_TRUE(MainMenuOptions::_mainMenuOptions->homeMenuCanvas->enabled());
+    // And a game plays from it as from the full launch.
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheMenu());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LaunchSkipTest,
+                         ::testing::Values(SkipCase{"TapDuringTheLogo", 0.5, false},
+                                           SkipCase{"KeyDuringTheText", 2.5, true},
+                                           SkipCase{"TapDuringTheFadeFromBlack", 4.2, false},
+                                           SkipCase{"KeyDuringTheTitle", 7.0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LaunchTest, TitleFadesOutFromTwoAndAQuarterSecondsAfterTheStartForTwoSeconds) {
     ASSERT_NO_FATAL_FAILURE(RunUntilMainMenu());

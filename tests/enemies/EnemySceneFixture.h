@@ -38,6 +38,9 @@ class EnemySceneFixture : public ::testing::Test {
             standIn.transform().SetPosition(layout::kPlayerFeet);
             gd->mainCharTransform = &standIn.transform();
         }
+        // Creatures come out in play, seen through the gameplay framing (the menu's framing
+        // on the chamber reaches past where they appear).
+        gd->SetActiveCamera(1);
         backend.RunFrames(1);
     }
 

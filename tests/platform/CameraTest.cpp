@@ -83,3 +83,34 @@ TEST_F(CameraFixture, SpriteOnScreenTest) {
 }
 
 }  // namespace
+
+namespace {
+
+// The picture stays between 4:3 and 21:9: a window of another shape shows it at the nearest of
+// those, as large as fits and centred between bars; a window taller than wide says so.
+TEST(ScreenPictureTest, KeepsTheSupportedShapesBetweenBars) {
+    const struct {
+        int w, h;
+        eng::Screen::PixelRect picture;
+        bool tall;
+    } cases[] = {
+        {1920, 1080, {0, 0, 1920, 1080}, false},   // 16:9 fills the window
+        {1024, 768, {0, 0, 1024, 768}, false},     // 4:3 exactly
+        {2520, 1080, {0, 0, 2520, 1080}, false},   // 21:9 exactly
+        {1000, 1000, {0, 125, 1000, 750}, false},  // square: 4:3 with bars above and below
+        {1080, 1920, {0, 555, 1080, 810}, true},   // a phone held upright
+        {3840, 1080, {660, 0, 2520, 1080}, false}, // wider than 21:9: bars at the sides
+    };
+    for (const auto& c : cases) {
+        eng::Screen::SetWindow(c.w, c.h);
+        EXPECT_EQ(eng::Screen::pictureInWindow(), c.picture) << c.w << "x" << c.h;
+        EXPECT_EQ(eng::Screen::width(), c.picture.width);
+        EXPECT_EQ(eng::Screen::height(), c.picture.height);
+        EXPECT_EQ(eng::Screen::windowTallerThanWide(), c.tall);
+    }
+    eng::Screen::Set(1920, 1080);
+    EXPECT_FALSE(eng::Screen::windowTallerThanWide());
+    EXPECT_EQ(eng::Screen::pictureInWindow(), (eng::Screen::PixelRect{0, 0, 1920, 1080}));
+}
+
+}  // namespace

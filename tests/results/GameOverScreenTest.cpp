@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "../core/FlowFixture.h"
@@ -12,6 +13,7 @@
 #include "economy/RepeatPlayReward.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/testing/CountingAllocator.h"
+#include "platform/ui/InputActions.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "ui/MainMenuOptions.h"
@@ -83,7 +85,8 @@ TEST_F(GameOverScreenTest, WithNoRewardTheChoicesComeTwoRealSecondsAfterTheResul
     ASSERT_EQ(hub.gameOvers.back().reward, 0);
     const double shown = hub.gameOvers.back().realTime;
     ASSERT_NO_FATAL_FAILURE(RunUntilChoices());
-    EXPECT_NEAR(Now() - shown, 2.0, 3 * kFrame);
+    // They show at 2 s and take presses once they have settled.
+    EXPECT_NEAR(Now() - shown, 2.0 + screen().choiceSettleSeconds, 3 * kFrame);
     EXPECT_EQ(eng::Time::timeScale(), 0.25f);  // the game still runs slowed down
     EXPECT_EQ(game->gameOversSinceLastAd, 1);
     EXPECT_EQ(RepeatPlayReward::_repeatPlayReward->gamesSinceLastThanksReward, 1);
@@ -111,7 +114,7 @@ TEST_F(GameOverScreenTest, ARewardIsPaidThreeRealSecondsAfterTheResultsAndCounte
     EXPECT_GT(midCount, 0);
     EXPECT_LT(midCount, reward);
     ASSERT_NO_FATAL_FAILURE(RunUntilChoices());
-    EXPECT_NEAR(Now() - shown, 3.0 + 0.5 + 1.5, 4 * kFrame);
+    EXPECT_NEAR(Now() - shown, 3.0 + 0.5 + 1.5 + screen().choiceSettleSeconds, 4 * kFrame);
     EXPECT_EQ(currency().playerCurrencyText->text(), "50");
     EXPECT_FALSE(currency().rewardPopupCanvas->enabled());
     EXPECT_TRUE(screen().gameOverCanvas->enabled());
@@ -128,7 +131,7 @@ TEST_F(GameOverScreenTest, EverySecondGameOverMakesTheAdvertOfferWhichClosesWith
         const double shown = hub.gameOvers.back().realTime;
         ASSERT_NO_FATAL_FAILURE(RunUntilChoices());
         // No advert is ever ready here, so the offer closes the moment it opens.
-        EXPECT_NEAR(Now() - shown, 2.0, 3 * kFrame);
+        EXPECT_NEAR(Now() - shown, 2.0 + screen().choiceSettleSeconds, 3 * kFrame);
         EXPECT_FALSE(screen().showingAdPopup);
         EXPECT_EQ(game->gameOversSinceLastAd, gameOver % 2);
         EXPECT_TRUE(CurrencyShown());
@@ -272,5 +275,48 @@ TEST_F(GameOverScreenTest, AWholeRoundFromGameOverToTheNextGameAllocatesNothing)
     backend.RunSeconds(1.0);
     EXPECT_EQ(eng::CountingAllocator::Since(mark), 0u);
 }
+
+
+// Fire's keys and pad button also press PLAY AGAIN. Held through the killing blow, or mashed
+// while the results show and as the choices come up, they take no choice; a press that begins
+// once the choices have settled does.
+class KeyFromPlayTest : public GameOverScreenTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KeyFromPlayTest, TakesNoChoiceUntilPressedAfresh) {
+    eng::InputActions& keys = *refs.inputActions;
+    const char* key = GetParam();
+    keys.KeyDown(key);
+    backend.RunFrames(10);
+    ASSERT_NO_FATAL_FAILURE(LoseTheGame());
+    // Mashed while the results show and as the choices come up...
+    const auto shown = [this] { return refs.playAgainButton->gameObject().activeInHierarchy(); };
+    for (int frames = 0; !shown() && frames < 20 * 60; frames += 6) {
+        keys.KeyUp(key);
+        backend.RunFrames(3);
+        keys.KeyDown(key);
+        backend.RunFrames(3);
+    }
+    for (int i = 0; i < 5; ++i) {
+        keys.KeyUp(key);
+        keys.KeyDown(key);
+        backend.RunFrames(3);
+    }
+    // ...then held until they settle, and let go.
+    ASSERT_NO_FATAL_FAILURE(RunUntilChoices());
+    keys.KeyUp(key);
+    backend.RunFrames(10);
+    EXPECT_FALSE(screen().clickedPlayAgain);
+    EXPECT_FALSE(screen().clickedExit);
+    keys.KeyDown(key);
+    keys.KeyUp(key);
+    EXPECT_TRUE(screen().clickedPlayAgain);
+}
+
+INSTANTIATE_TEST_SUITE_P(FireKeys, KeyFromPlayTest, ::testing::Values("Space", "Return", "Pad A"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+                             return name;
+                         });
 
 }  // namespace

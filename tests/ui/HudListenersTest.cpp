@@ -7,6 +7,9 @@
 #include "tests/core/GameFixture.h"
 #include "ui/DisableListener.h"
 #include "ui/HealthIconsListener.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/ui/Text.h"
+#include "player/ChangeWeaponManager.h"
 
 namespace {
 
@@ -69,6 +72,36 @@ TEST_F(HudListenersTest, HideableObjectsHideDuringPlayAndComeBackOnReset) {
     EXPECT_FALSE(sign.activeSelf());
     GameEvents::ResetTheGame();
     EXPECT_TRUE(sign.activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD shows the weapon in hand, picture and name, from the moment it is taken up until the
+// next change or the reset.
+TEST_F(HudListenersTest, TheWeaponInHandShowsItsPictureAndName) {
+    ASSERT_NO_FATAL_FAILURE(StartPlaying());
+    const auto& picture = *scene.Find("Weapon Picture")->GetComponent<eng::UiImage>();
+    const auto& name = *scene.Find("Weapon Name")->GetComponent<eng::Text>();
+    const struct {
+        int weapon;
+        const char* sprite;
+        const char* name;
+    } weapons[] = {{1, "weapon.rifle", "Assault Rifle"},
+                   {2, "weapon.shotgun", "Shotgun"},
+                   {3, "weapon.flamethrower", "Flamethrower"},
+                   {0, "weapon.pistol", "Pistol"}};
+    for (const auto& w : weapons) {
+        ChangeWeaponManager::_changeWeaponManager->UpdateWeaponType(w.weapon);
+        backend.RunFrames(1);
+        EXPECT_EQ(picture.sprite, &eng::SpriteLibrary::Get(w.sprite)) << w.name;
+        EXPECT_EQ(name.text(), w.name);
+    }
+    ChangeWeaponManager::_changeWeaponManager->UpdateWeaponType(2);
+    GameEvents::ResetTheGame();
+    EXPECT_EQ(name.text(), "Pistol");
+    EXPECT_EQ(picture.sprite, &eng::SpriteLibrary::Get("weapon.pistol"));
 }
 
 }  // namespace

@@ -458,4 +458,61 @@ TEST_F(SliderTest, NoShakeAtZeroAndHalfStrengthAtAHalf) {
     EXPECT_NEAR(halfTime, shaker.shakeTimer * 0.5f, 1e-4f);
 }
 
+
+// Asked for during the opening (after PLAY, before play begins), a pause comes as soon as play
+// begins, with the music paused, rather than being lost while the game plays itself.
+struct OpeningPauseCase {
+    const char* name;
+    void (*ask)(PauseGame&, eng::InputActions&);
+};
+
+class OpeningPauseTest : public PauseGameTest, public ::testing::WithParamInterface<OpeningPauseCase> {};
+
+TEST_P(OpeningPauseTest, PausesAsSoonAsPlayBegins) {
+    Tap(*refs.playButton);
+    backend.RunSeconds(2.0);
+    ASSERT_FALSE(game->gameBeingPlayed);
+    GetParam().ask(pause(), *refs.inputActions);
+    backend.RunFrames(2);
+    EXPECT_FALSE(Shown());  // nothing to pause yet
+    ASSERT_TRUE(RunUntil([this] { return game->gameBeingPlayed; }, 10.0));
+    backend.RunFrames(2);
+    EXPECT_TRUE(Shown());
+    ExpectInGameLabels();
+    EXPECT_EQ(eng::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(GlobalAudioManager::_globalAudioManager->musicAudioSource->isPaused());
+    // Resumed, the game plays on and does not pause again.
+    Tap(*refs.resumeButton);
+    backend.RunSeconds(1.0);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Asks, OpeningPauseTest,
+    ::testing::Values(
+        OpeningPauseCase{"FocusLost", [](PauseGame& p, eng::InputActions&) { p.RequestPause(); }},
+        OpeningPauseCase{"Escape",
+                         [](PauseGame&, eng::InputActions& k) {
+                             k.KeyDown("Escape");
+                             k.KeyUp("Escape");
+                         }},
+        OpeningPauseCase{"PadStart",
+                         [](PauseGame&, eng::InputActions& k) {
+                             k.KeyDown("Pad Start");
+                             k.KeyUp("Pad Start");
+                         }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// In the menus a focus loss pauses nothing, and no later game starts paused because of it.
+TEST_F(PauseGameTest, FocusLostInTheMenuPausesNoLaterGame) {
+    pause().RequestPause();
+    backend.RunFrames(2);
+    EXPECT_FALSE(Shown());
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheMenu());
+    backend.RunFrames(2);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+}
+
 }  // namespace

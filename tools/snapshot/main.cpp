@@ -8,7 +8,9 @@
 // (settings, colours, credits, hiscores, badges, how to play, the shop, the shop's
 // confirmation, a test advert) or one of the game service's views (achievements or
 // leaderboards, with --service-dir) as soon as the menu shows; --data-dir loads the saved
-// records of a folder. The offscreen video
+// records of a folder. --audio plays the sound through OpenAL and paces the steps in real
+// time, so a wave-file output records the whole mix (scripts/measure-mix.sh measures it).
+// The offscreen video
 // driver gives GL through EGL with no display; without it the dummy driver and the software
 // renderer are used.
 #include <SDL.h>
@@ -16,12 +18,14 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/SceneBuilder.h"
@@ -31,10 +35,12 @@
 #include "economy/StoreManager.h"
 #include "platform/ads/LocalAdvertOptions.h"
 #include "platform/ads/LocalAdvertService.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/Image.h"
+#include "platform/sdl/OpenAlOutput.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/LocalServiceOptions.h"
 #include "platform/storage/DataDirectory.h"
@@ -153,6 +159,8 @@ int main(int argc, char** argv) {
     serviceOptions.AddTo(app);
     eng::LocalAdvertOptions advertOptions;
     advertOptions.AddTo(app);
+    bool audio = false;
+    app.add_flag("--audio", audio, "play the sound through OpenAL, paced in real time");
     CLI11_PARSE(app, argc, argv);
     const std::optional<eng::LocalGameService::Mode> serviceMode = serviceOptions.ChosenMode();
     if (!serviceMode || !advertOptions.Apply()) return 2;
@@ -185,8 +193,19 @@ int main(int argc, char** argv) {
     std::printf("snapshot: %dx%d with %s\n", width, height, backend->rendererName());
 
     eng::Random::InitState(seed);
+    eng::OpenAlOutput sound;
+    if (audio && !sound.Open()) return 1;
     eng::Scene scene;
     const content::SceneRefs refs = content::BuildScene(scene);
+    if (audio && eng::AudioSystem::current()) eng::AudioSystem::current()->SetOutput(&sound);
+    // With sound the steps keep pace with the clock, as the device plays in real time.
+    auto next = std::chrono::steady_clock::now();
+    const auto step = [&] {
+        scene.Step(kStep);
+        if (!audio) return;
+        next += std::chrono::microseconds(static_cast<long long>(kStep * 1e6));
+        std::this_thread::sleep_until(next);
+    };
     std::unique_ptr<eng::LocalGameService> service;
     if (!serviceOptions.folder.empty()) {
         service = std::make_unique<eng::LocalGameService>(serviceOptions.folder, *serviceMode,
@@ -201,7 +220,7 @@ int main(int argc, char** argv) {
             const MainMenuOptions* m = MainMenuOptions::_mainMenuOptions;
             return m && m->homeScreenActive;
         };
-        for (; waited < kMenuWaitFrames && !menuUp(); ++waited) scene.Step(kStep);
+        for (; waited < kMenuWaitFrames && !menuUp(); ++waited) step();
         if (menuUp()) {
             MainMenuOptions::_mainMenuOptions->PlayGame();
             std::printf("snapshot: Play pressed %.2f s after the launch\n", waited * kStep);
@@ -245,7 +264,7 @@ int main(int argc, char** argv) {
                     GooglePlayLeaderboards::_gpLeaderboards->DisplayLeaderboards();
                 page.clear();
             }
-            scene.Step(kStep);
+            step();
         }
         backend->Draw(scene);
         char name[64];

@@ -1,5 +1,6 @@
 // Writes every synthesised sound and music track as a 16-bit mono WAV file, to listen to them
 // or to measure them with sox:  sounds OUT_DIR [NAME_PREFIX]
+// Or measures the mix, every kind of sound against its target level:  sounds --levels
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "content/SceneParts.h"
+#include "content/audio/MixLevels.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/storage/DurableFile.h"
 
@@ -49,12 +51,45 @@ bool WriteWav(const std::string& path, const eng::AudioClip& clip) {
     return eng::DurableFile::Write(path, out);
 }
 
+// One line per clip: its level, the target range and whether it is in it; 1 when one is not.
+int PrintLevels() {
+    using content::MixLevels;
+    int outside = 0;
+    std::printf("%-20s %-9s %8s   %-15s\n", "clip", "kind", "level", "target (dBFS RMS)");
+    for (const MixLevels::Target& t : MixLevels::Targets()) {
+        const eng::AudioClip* clip = eng::AudioLibrary::Find(t.clip);
+        if (!clip) {
+            std::printf("%-20s missing\n", t.clip.c_str());
+            ++outside;
+            continue;
+        }
+        const float db = MixLevels::LevelDb(*clip, t.span, t.volume);
+        const bool ok = db >= t.lowDb && db <= t.highDb;
+        outside += ok ? 0 : 1;
+        std::printf("%-20s %-9s %8.1f   %5.1f .. %5.1f %s%s\n", t.clip.c_str(), t.kind.c_str(),
+                    db, t.lowDb, t.highDb, t.span == MixLevels::Span::Whole ? "whole" : "50 ms",
+                    ok ? "" : "   OUTSIDE");
+    }
+    if (const eng::AudioClip* alarm = eng::AudioLibrary::Find("sfx.alarm.loop")) {
+        const float bright = MixLevels::BrightnessDb(*alarm);
+        const bool ok = bright <= MixLevels::kAlarmBrightnessMaxDb;
+        outside += ok ? 0 : 1;
+        std::printf("alarm energy above 2.5 kHz %.1f dB (at most %.1f)%s\n", bright,
+                    MixLevels::kAlarmBrightnessMaxDb, ok ? "" : "   OUTSIDE");
+    }
+    return outside == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: sounds OUT_DIR [NAME_PREFIX]\n");
+        std::fprintf(stderr, "usage: sounds OUT_DIR [NAME_PREFIX] | sounds --levels\n");
         return 2;
+    }
+    if (std::string(argv[1]) == "--levels") {
+        content::RegisterSounds();
+        return PrintLevels();
     }
     const std::string dir = argv[1];
     const std::string prefix = argc > 2 ? argv[2] : "";
