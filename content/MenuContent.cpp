@@ -33,6 +33,7 @@
 #include "results/GameOverListener.h"
 #include "results/GameOverScreen.h"
 #include "ui/MainMenuOptions.h"
+#include "ui/TitleBehindPages.h"
 
 // The screens around a game: the launch sequence on black, the screen fader, the title and its
 // hints, the home screen, the currency display and its reward popup, and the results screen.
@@ -161,7 +162,8 @@ LaunchSequenceManager& BuildLaunch(SceneRefs& refs) {
 
     // The title fades in over the room; it starts clear and hidden.
     eng::GameObject& titleCanvas = scene.CreateObject("Title Canvas");
-    AddCanvas(titleCanvas, kTitleOrder, true);
+    titleCanvas.AddComponent<TitleBehindPages>().titleCanvas =
+        &AddCanvas(titleCanvas, kTitleOrder, true);
     eng::UiImage& title =
         AddImage(scene, titleCanvas, "Game Title", "ui.logo", kTop, home::kTitle, home::kTitleSize);
     title.preserveAspect = true;

@@ -152,11 +152,12 @@ void BuildBadgesPage(SceneRefs& refs, MainMenuOptions& menu) {
         tap.onPointerEnter = [&badge] { badge.PointerOver(); };
         tap.onPointerExit = [&badge] { badge.PointerExit(); };
         badges.badgeInfo.push_back(&badge);
+        // Below the frame a selected badge gets, so the frame never crosses its name.
         AddText(scene, p, "Badge Caption", kinds[id].name, kBadgeCaption, kTop,
-                {at.x, at.y - 86.0f}, {300.0f, 44.0f});
+                {at.x, at.y - 104.0f}, {300.0f, 40.0f});
     }
     selector = &AddImage(scene, p, "Badge Selector", "ui.badge.selector", kTop,
-                         {kColumns[0], kRows[0]}, {220.0f, 220.0f});
+                         {kColumns[0], kRows[0]}, {200.0f, 200.0f});
     selector->pivot = kCentre;
     selector->raycastTarget = false;
     selector->SetEnabled(false);

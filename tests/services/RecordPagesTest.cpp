@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../core/FlowFixture.h"
 #include "economy/IAPsEvents.h"
@@ -127,6 +128,33 @@ TEST_F(RecordPagesTest, OneBadgeIsSelectedAtATimeWithItsDescription) {
     backend.RunFrames(1);
     EXPECT_FALSE(SelectorShown());
     for (BadgeInformation* b : badges().badgeInfo) EXPECT_FALSE(b->isSelected);
+}
+
+// The frame round a selected badge stays clear of every text on the page, and no two texts
+// on it overlap, whichever badge is framed.
+TEST_F(RecordPagesTest, TheBadgeFrameAndThePageTextsNeverOverlap) {
+    const auto overlap = [](const eng::Widget::Rect& a, const eng::Widget::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    Tap(Find("Badges Button"));
+    backend.RunFrames(1);
+    std::vector<eng::Text*> texts;
+    badges().achievementsCanvas->gameObject().GetComponentsInChildren<eng::Text>(texts);
+    std::erase_if(texts, [](const eng::Text* t) { return !t->IsShown(); });
+    ASSERT_GE(texts.size(), static_cast<std::size_t>(AchivementsManager::kBadgeCount));
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(overlap(texts[i]->WorldRect(), texts[j]->WorldRect()))
+                << "\"" << texts[i]->text() << "\" and \"" << texts[j]->text() << "\"";
+    for (int id = 0; id < AchivementsManager::kBadgeCount; ++id) {
+        SCOPED_TRACE(id);
+        TapBadge(id);
+        ASSERT_TRUE(SelectorShown());
+        const eng::Widget::Rect frame = badges().badgeSelectorImage->WorldRect();
+        for (const eng::Text* t : texts)
+            EXPECT_FALSE(overlap(frame, t->WorldRect())) << "\"" << t->text() << "\"";
+    }
 }
 
 TEST_F(RecordPagesTest, AnUnlockEarnsOnlyItsOwnBadgeWhichThenShowsWhite) {

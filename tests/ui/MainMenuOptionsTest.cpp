@@ -8,6 +8,7 @@
 #include "economy/CurrencyManager.h"
 #include "economy/RepeatPlayReward.h"
 #include "economy/StoreManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/InputActions.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
@@ -162,6 +163,27 @@ TEST_F(MainMenuTest, TheThanksGiftComesOnTheMenuAfterEightGames) {
     EXPECT_FALSE(currency().rewardPopupCanvas->enabled());
     EXPECT_TRUE(HomeShown());
     EXPECT_TRUE(TitleShown());
+}
+
+// The pages stand taller than the room under the title: while one is open the title goes, and
+// it comes back with the home screen.
+TEST_F(MainMenuTest, TheTitleGoesWhileAPageIsOpen) {
+    const eng::Canvas& title = *scene.Find("Title Canvas")->GetComponent<eng::Canvas>();
+    const struct {
+        const char* open;
+        const char* back;
+    } pages[] = {{"Settings Button", "Settings Back"}, {"Credits Button", "Credits Back"}};
+    for (const auto& page : pages) {
+        backend.RunFrames(2);
+        EXPECT_TRUE(title.enabled()) << page.open;
+        Tap(Find(page.open));
+        backend.RunFrames(2);
+        EXPECT_FALSE(title.enabled()) << page.open;
+        Tap(Find(page.back));
+        ASSERT_TRUE(RunUntil([this] { return HomeShown(); }, 5.0)) << page.back;
+        backend.RunFrames(2);
+        EXPECT_TRUE(title.enabled()) << page.back;
+    }
 }
 
 }  // namespace
