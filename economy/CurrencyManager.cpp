@@ -97,10 +97,7 @@ eng::Routine CurrencyManager::AwardCurrency(int amount, bool showGoToShop) {
     const float target =
         std::min(static_cast<float>(balance), static_cast<float>(maxPlayerCurrency));
 
-    for (float wait = kCountDelay; wait > 0.0f;) {
-        wait -= eng::Time::unscaledDeltaTime();
-        co_await eng::NextFrame{};
-    }
+    co_await eng::CountDown{kCountDelay, true};
 
     if (countSource && countSound) countSource->PlayOneShot(countSound);
     for (Count count = StartCount(static_cast<float>(balanceBefore), target);

@@ -185,11 +185,7 @@ eng::Routine Enemy::GotShot() {
     }
     _enemyAnims->SetAnimTrigger(_enemyAnims->gotShotTriggerString);
     _enemyAudio->PlayGotHitSound();
-    float timer = gotShotHaltTimer;
-    while (timer > 0.0f) {
-        timer -= eng::Time::deltaTime();
-        co_await eng::NextFrame{};
-    }
+    co_await eng::CountDown{gotShotHaltTimer};
     if (!isDead) {
         if (reachedTarget)
             SetArrivedAnimation();

@@ -44,10 +44,7 @@ eng::Routine EnemySpawner::SpawnEnemies() {
         float interval =
             gd ? eng::Random::Range(gd->minTimeBetweenEnemySpawns, gd->maxTimeBetweenEnemySpawns)
                : 0.0f;
-        while (interval > 0.0f) {
-            interval -= eng::Time::deltaTime();
-            co_await eng::NextFrame{};
-        }
+        co_await eng::CountDown{interval};
         co_await eng::NextFrame{};
     }
 }

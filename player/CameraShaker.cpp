@@ -64,10 +64,7 @@ void CameraShaker::StartCamShake(int shakeAmount) {
 }
 
 eng::Routine CameraShaker::Shake() {
-    while (shakeTimer > 0.0f) {
-        shakeTimer -= eng::Time::deltaTime();
-        co_await eng::NextFrame{};
-    }
+    co_await eng::CountDown::Of(shakeTimer);
     cam->amplitudeGain = 0.0f;
     shakeTimer = 0.0f;
     camIsShaking = false;

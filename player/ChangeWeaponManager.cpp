@@ -70,11 +70,7 @@ void ChangeWeaponManager::UpdateWeaponType(int w) {
 
 eng::Routine ChangeWeaponManager::NewWeaponDropBlock() {
     canGetNewWeapon = false;
-    float timer = newWeaponDelayTimer;
-    while (timer > 0.0f) {
-        timer -= eng::Time::deltaTime();
-        co_await eng::NextFrame{};
-    }
+    co_await eng::CountDown{newWeaponDelayTimer};
     canGetNewWeapon = true;
 }
 

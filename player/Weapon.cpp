@@ -181,11 +181,7 @@ eng::Routine Weapon::FireBullet() {
     SendAmmoUpdate();
 
     if (roundsRemaining > 0) {
-        float timer = fireRate;
-        while (timer > 0.0f) {
-            timer -= eng::Time::deltaTime();
-            co_await eng::NextFrame{};
-        }
+        co_await eng::CountDown{fireRate};
     } else if (clipsRemaining == 0) {
         // Spent: the pistol comes back, and this weapon is full again for its next pick-up.
         needsToReload = false;
@@ -198,7 +194,7 @@ eng::Routine Weapon::FireBullet() {
     } else {
         needsToReload = true;
         GameEvents::ReloadPrompt(true);
-        while (needsToReload) co_await eng::NextFrame{};
+        co_await eng::WaitUntil{[this] { return !needsToReload; }};
         if (clipsRemaining > 0) {
             --clipsRemaining;
             SendAmmoUpdate();
@@ -283,11 +279,7 @@ void Weapon::UnhideGun() {
 }
 
 eng::Routine Weapon::GunUnhideDelay() {
-    float timer = 0.1f;
-    while (timer > 0.0f) {
-        timer -= eng::Time::deltaTime();
-        co_await eng::NextFrame{};
-    }
+    co_await eng::CountDown{0.1f};
     // A weapon put away meanwhile stays hidden.
     if (!weaponIsActive) co_return;
     if (weaponSprite) weaponSprite->enabled = true;

@@ -94,7 +94,7 @@ eng::Routine GameOverScreen::GiveUserCurrencyReward(int reward) {
     co_await eng::WaitForSecondsRealtime{currencyRewardDelayWait};
     if (CurrencyManager* currency = CurrencyManager::_currencyManager) {
         currency->GiveCurrency(reward, false, currency->earnedCurrencyString);
-        while (currency->changingPlayerCurrency) co_await eng::NextFrame{};
+        co_await eng::WaitUntil{[currency] { return !currency->changingPlayerCurrency; }};
     }
     StartRoutine(StartRewardAdFlow(0.0f));
     co_await eng::NextFrame{};
@@ -116,7 +116,7 @@ eng::Routine GameOverScreen::StartRewardAdFlow(float initialWait) {
             eng::Log::Warning("GameOverScreen: no advert manager; the offer is skipped");
         }
     }
-    while (showingAdPopup) co_await eng::NextFrame{};
+    co_await eng::WaitUntil{[this] { return !showingAdPopup; }};
     if (gameOverCanvas) gameOverCanvas->SetEnabled(true);
     SetChoicesShown(true);
     SetCurrencyDisplay(true);

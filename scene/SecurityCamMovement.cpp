@@ -80,10 +80,7 @@ eng::Routine SecurityCamMovement::Sway() {
     camIsActive = true;
     while (camIsActive) {
         moveWaitTimer = eng::Random::Range(waitMin, waitMax);
-        while (moveWaitTimer > 0.0f) {
-            moveWaitTimer -= eng::Time::deltaTime();
-            co_await eng::NextFrame{};
-        }
+        co_await eng::CountDown::Of(moveWaitTimer);
         const float speed = eng::Random::Range(moveSpeedMin, moveSpeedMax);
         const Rotation target = PoseRotation(eng::Random::Range(zRotDefault, zRotMax));
         PlayMoveSound();

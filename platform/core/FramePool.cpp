@@ -1,7 +1,20 @@
 #include "platform/core/FramePool.h"
 
-#include <atomic>
 #include <new>
+
+#include "platform/core/MainThread.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENG_POISON_FREE_FRAMES 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ENG_POISON_FREE_FRAMES 1
+#endif
+#ifdef ENG_POISON_FREE_FRAMES
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace eng {
 namespace {
@@ -19,15 +32,27 @@ struct SizeClass {
 };
 
 SizeClass g_classes[kClassCount];
-std::atomic_flag g_lock = ATOMIC_FLAG_INIT;
 
-struct Guard {
-    Guard() {
-        while (g_lock.test_and_set(std::memory_order_acquire)) {
-        }
-    }
-    ~Guard() { g_lock.clear(std::memory_order_release); }
-};
+// Under the address sanitizer a free block is poisoned past its link, so a routine that goes
+// on running on a frame that was given back is reported as a use after free.
+void Poison(FreeBlock* block, int cls) {
+#ifdef ENG_POISON_FREE_FRAMES
+    ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(block) + sizeof(FreeBlock),
+                              kClassSizes[cls] - sizeof(FreeBlock));
+#else
+    (void)block;
+    (void)cls;
+#endif
+}
+
+void Unpoison(FreeBlock* block, int cls) {
+#ifdef ENG_POISON_FREE_FRAMES
+    ASAN_UNPOISON_MEMORY_REGION(block, kClassSizes[cls]);
+#else
+    (void)block;
+    (void)cls;
+#endif
+}
 
 int ClassOf(std::size_t size) {
     for (int i = 0; i < kClassCount; ++i)
@@ -42,6 +67,7 @@ void Grow(int cls) {
         auto* block = reinterpret_cast<FreeBlock*>(chunk + i * kClassSizes[cls]);
         block->next = g_classes[cls].free;
         g_classes[cls].free = block;
+        Poison(block, cls);
     }
 }
 
@@ -50,10 +76,11 @@ void Grow(int cls) {
 void* FramePool::Allocate(std::size_t size) {
     const int cls = ClassOf(size);
     if (cls < 0) return ::operator new(size);
-    Guard guard;
+    MainThread::Check("a routine frame was made");
     if (!g_classes[cls].free) Grow(cls);
     FreeBlock* block = g_classes[cls].free;
     g_classes[cls].free = block->next;
+    Unpoison(block, cls);
     return block;
 }
 
@@ -64,16 +91,16 @@ void FramePool::Free(void* block, std::size_t size) noexcept {
         ::operator delete(block);
         return;
     }
-    Guard guard;
+    MainThread::Check("a routine frame was freed");
     auto* node = static_cast<FreeBlock*>(block);
     node->next = g_classes[cls].free;
     g_classes[cls].free = node;
+    Poison(node, cls);
 }
 
 void FramePool::Reserve(std::size_t size, int count) {
     const int cls = ClassOf(size);
     if (cls < 0) return;
-    Guard guard;
     int available = 0;
     for (FreeBlock* b = g_classes[cls].free; b; b = b->next) ++available;
     while (available < count) {

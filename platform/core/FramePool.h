@@ -5,7 +5,8 @@
 namespace eng {
 
 // Fixed-size block pool for coroutine frames. Blocks are kept in a few size classes and reused,
-// so once the pool has grown to what play needs, starting a routine allocates nothing.
+// so once the pool has grown to what play needs, starting a routine allocates nothing. Used on
+// the main thread only, without locks (checked builds stop a program that does otherwise).
 class FramePool {
 public:
     static void* Allocate(std::size_t size);

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <new>
 
+#include "platform/core/MainThread.h"
+
 namespace eng {
 namespace {
 
@@ -10,15 +12,6 @@ namespace {
 constexpr int kClasses = 12;
 
 HandlerBlock* g_free[kClasses] = {};
-std::atomic_flag g_poolLock = ATOMIC_FLAG_INIT;
-
-struct PoolGuard {
-    PoolGuard() {
-        while (g_poolLock.test_and_set(std::memory_order_acquire)) {
-        }
-    }
-    ~PoolGuard() { g_poolLock.clear(std::memory_order_release); }
-};
 
 int ClassFor(std::uint32_t count) {
     int cls = 0;
@@ -33,20 +26,13 @@ std::size_t BytesFor(std::uint32_t capacity) {
 HandlerBlock* NewBlock(std::uint32_t count) {
     const int cls = ClassFor(count);
     HandlerBlock* block = nullptr;
-    if (cls < kClasses) {
-        PoolGuard guard;
-        if (g_free[cls]) {
-            block = g_free[cls];
-            g_free[cls] = reinterpret_cast<HandlerBlock*>(block->items[0].target);
-        }
+    if (cls < kClasses && g_free[cls]) {
+        block = g_free[cls];
+        g_free[cls] = reinterpret_cast<HandlerBlock*>(block->items[0].target);
     }
     const std::uint32_t capacity = 1u << cls;
-    if (!block) {
-        void* memory = ::operator new(BytesFor(capacity));
-        block = static_cast<HandlerBlock*>(memory);
-        new (&block->refs) std::atomic<int>(0);
-    }
-    block->refs.store(1, std::memory_order_relaxed);
+    if (!block) block = static_cast<HandlerBlock*>(::operator new(BytesFor(capacity)));
+    block->refs = 1;
     block->count = count;
     block->capacity = capacity;
     return block;
@@ -58,7 +44,6 @@ void FreeBlock(HandlerBlock* block) {
         ::operator delete(block);
         return;
     }
-    PoolGuard guard;
     block->items[0].target = g_free[cls];
     g_free[cls] = block;
 }
@@ -66,64 +51,63 @@ void FreeBlock(HandlerBlock* block) {
 }  // namespace
 
 HandlerList::~HandlerList() {
-    HandlerBlock* block = head_.exchange(nullptr);
-    if (block) Release(block);
+    if (head_) Release(head_);
 }
 
 HandlerBlock* HandlerList::Acquire() const {
-    HandlerBlock* block = head_.load(std::memory_order_acquire);
-    if (block) block->refs.fetch_add(1, std::memory_order_relaxed);
-    return block;
+    MainThread::Check("a hub event was raised");
+    if (head_) ++head_->refs;
+    return head_;
 }
 
 void HandlerList::Release(HandlerBlock* block) {
-    if (block->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) FreeBlock(block);
-}
-
-int HandlerList::Count() const {
-    HandlerBlock* block = head_.load(std::memory_order_acquire);
-    return block ? static_cast<int>(block->count) : 0;
+    if (--block->refs == 0) FreeBlock(block);
 }
 
 void HandlerList::Add(HandlerEntry handler) {
-    HandlerBlock* current = head_.load(std::memory_order_acquire);
-    for (;;) {
-        const std::uint32_t n = current ? current->count : 0;
-        HandlerBlock* next = NewBlock(n + 1);
-        for (std::uint32_t i = 0; i < n; ++i) next->items[i] = current->items[i];
-        next->items[n] = handler;
-        if (head_.compare_exchange_weak(current, next, std::memory_order_acq_rel)) {
-            if (current) Release(current);
-            return;
-        }
-        Release(next);  // `current` now holds what the field holds: try again
+    MainThread::Check("a hub event was subscribed to");
+    const std::uint32_t n = head_ ? head_->count : 0;
+    // Nobody is iterating the list and it has room: it grows in place.
+    if (head_ && head_->refs == 1 && n < head_->capacity) {
+        head_->items[n] = handler;
+        ++head_->count;
+        return;
     }
+    HandlerBlock* next = NewBlock(n + 1);
+    for (std::uint32_t i = 0; i < n; ++i) next->items[i] = head_->items[i];
+    next->items[n] = handler;
+    if (head_) Release(head_);
+    head_ = next;
 }
 
 void HandlerList::Remove(HandlerEntry handler) {
-    HandlerBlock* current = head_.load(std::memory_order_acquire);
-    for (;;) {
-        if (!current) return;
-        int found = -1;
-        for (int i = static_cast<int>(current->count) - 1; i >= 0; --i)
-            if (current->items[i] == handler) {
-                found = i;
-                break;
-            }
-        if (found < 0) return;
-        HandlerBlock* next = nullptr;
-        if (current->count > 1) {
-            next = NewBlock(current->count - 1);
-            std::uint32_t out = 0;
-            for (std::uint32_t i = 0; i < current->count; ++i)
-                if (static_cast<int>(i) != found) next->items[out++] = current->items[i];
+    MainThread::Check("a hub event was unsubscribed from");
+    if (!head_) return;
+    int found = -1;
+    for (int i = static_cast<int>(head_->count) - 1; i >= 0; --i)
+        if (head_->items[i] == handler) {
+            found = i;
+            break;
         }
-        if (head_.compare_exchange_weak(current, next, std::memory_order_acq_rel)) {
-            Release(current);
-            return;
-        }
-        if (next) Release(next);
+    if (found < 0) return;
+    const std::uint32_t n = head_->count;
+    if (n == 1) {
+        Release(head_);
+        head_ = nullptr;
+        return;
     }
+    if (head_->refs == 1) {  // nobody is iterating: close the gap in place
+        for (std::uint32_t i = static_cast<std::uint32_t>(found); i + 1 < n; ++i)
+            head_->items[i] = head_->items[i + 1];
+        --head_->count;
+        return;
+    }
+    HandlerBlock* next = NewBlock(n - 1);
+    std::uint32_t out = 0;
+    for (std::uint32_t i = 0; i < n; ++i)
+        if (static_cast<int>(i) != found) next->items[out++] = head_->items[i];
+    Release(head_);
+    head_ = next;
 }
 
 }  // namespace eng

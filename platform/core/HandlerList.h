@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 namespace eng {
@@ -14,19 +13,22 @@ struct HandlerEntry {
     bool operator==(const HandlerEntry&) const = default;
 };
 
-// An immutable, reference-counted list of handlers. Lists come from a pool of blocks that are
-// reused, so subscribing and unsubscribing during play allocate nothing once warm.
+// A list of handlers, shared by the event and the raises that are iterating it. Blocks come
+// from a pool and are reused, so subscribing and unsubscribing during play allocate nothing
+// once warm.
 struct HandlerBlock {
-    std::atomic<int> refs;
+    int refs;
     std::uint32_t count;
     std::uint32_t capacity;
     HandlerEntry items[1];  // really `capacity` entries
 };
 
-// The subscriber list of one event: empty (nullptr) or an immutable block, replaced by
-// compare-and-swap on every subscribe and unsubscribe.
+// The subscriber list of one event: empty (nullptr) or a block. A block that a raise holds is
+// never changed: subscribing or unsubscribing meanwhile puts a new block in its place, so each
+// raise calls exactly the handlers there were when it began. Single-threaded, like the rest of
+// the engine; checked builds stop a program that touches a list off the main thread.
 class HandlerList {
-public:
+  public:
     constexpr HandlerList() = default;
     HandlerList(const HandlerList&) = delete;
     HandlerList& operator=(const HandlerList&) = delete;
@@ -36,15 +38,14 @@ public:
     void Add(HandlerEntry handler);
     // Takes out the last equal handler; unchanged if there is none.
     void Remove(HandlerEntry handler);
-    int Count() const;
+    int Count() const { return head_ ? static_cast<int>(head_->count) : 0; }
 
-    // The current list, held until Release; nullptr when empty. A raise iterates exactly this
-    // snapshot, whatever is subscribed or unsubscribed meanwhile.
+    // The current list, held until Release; nullptr when empty.
     HandlerBlock* Acquire() const;
     static void Release(HandlerBlock* block);
 
-private:
-    mutable std::atomic<HandlerBlock*> head_{nullptr};
+  private:
+    HandlerBlock* head_ = nullptr;
 };
 
 }  // namespace eng

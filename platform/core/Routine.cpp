@@ -35,7 +35,7 @@ bool WaitForRoutine::await_suspend(Routine::Handle h) const noexcept {
     if (!scheduler || !scheduler->IsRunning(target)) return false;
     h.promise().wait = WaitKind::Routine;
     h.promise().waitFrame = Time::frameCount();
-    h.promise().waitOn = target;
+    h.promise().target.routine = target;
     return true;
 }
 
@@ -154,11 +154,22 @@ bool RoutineScheduler::IsReady(const Slot& slot) const {
         case WaitKind::Frame:
             return true;
         case WaitKind::GameTime:
-            return Time::time() + kWaitEpsilon >= p.until;
+            return Time::time() + kWaitEpsilon >= p.target.until;
         case WaitKind::RealTime:
-            return Time::realtimeSinceStartup() + kWaitEpsilon >= p.until;
+            return Time::realtimeSinceStartup() + kWaitEpsilon >= p.target.until;
         case WaitKind::Routine:
-            return !IsRunning(p.waitOn);
+            return !IsRunning(p.target.routine);
+        case WaitKind::Condition:
+            return p.target.condition.test(p.target.condition.context);
+        case WaitKind::GameCountdown:
+        case WaitKind::RealCountdown: {
+            // As the loop: a timer that has run out resumes; one that has not loses this step.
+            float& timer = *p.target.countdown;
+            if (timer <= 0.0f) return true;
+            timer -= p.wait == WaitKind::RealCountdown ? Time::unscaledDeltaTime()
+                                                       : Time::deltaTime();
+            return false;
+        }
     }
     return true;
 }

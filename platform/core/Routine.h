@@ -22,7 +22,27 @@ struct RoutineHandle {
     bool operator==(const RoutineHandle&) const = default;
 };
 
-enum class WaitKind : std::uint8_t { None, Frame, GameTime, RealTime, Routine };
+enum class WaitKind : std::uint8_t {
+    None,
+    Frame,
+    GameTime,
+    RealTime,
+    Routine,
+    Condition,
+    GameCountdown,
+    RealCountdown
+};
+
+// What a wait waits for; one at a time, so they share their room in the routine's frame.
+union WaitTarget {
+    double until;  // GameTime, RealTime: the time the wait ends
+    RoutineHandle routine;  // Routine: the routine waited for
+    struct {
+        bool (*test)(void*);
+        void* context;
+    } condition;       // Condition: what must hold
+    float* countdown;  // GameCountdown, RealCountdown: the timer that counts down
+};
 
 // The return type of a routine: a coroutine that a behaviour starts with StartRoutine.
 // Frames come from FramePool, so starting one during play allocates nothing.
@@ -32,8 +52,7 @@ public:
         RoutineScheduler* scheduler = nullptr;
         WaitKind wait = WaitKind::None;
         std::int64_t waitFrame = 0;  // the frame in which the wait began
-        double until = 0.0;          // end of a game-time or real-time wait
-        RoutineHandle waitOn{};      // the routine a Routine wait is waiting for
+        WaitTarget target{0.0};
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -90,7 +109,7 @@ public:
     void await_suspend(Routine::Handle h) const noexcept {
         h.promise().wait = WaitKind::GameTime;
         h.promise().waitFrame = Time::frameCount();
-        h.promise().until = Time::time() + seconds_;
+        h.promise().target.until = Time::time() + seconds_;
     }
     void await_resume() const noexcept {}
 
@@ -109,7 +128,7 @@ public:
     void await_suspend(Routine::Handle h) const noexcept {
         h.promise().wait = WaitKind::RealTime;
         h.promise().waitFrame = Time::frameCount();
-        h.promise().until = Time::realtimeSinceStartup() + seconds_;
+        h.promise().target.until = Time::realtimeSinceStartup() + seconds_;
     }
     void await_resume() const noexcept {}
 
@@ -124,6 +143,64 @@ struct WaitForRoutine {
     bool await_ready() const noexcept { return target.generation == 0; }
     bool await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}
+};
+
+// co_await WaitUntil{[&] { return ready; }}: resume on the first frame the condition holds,
+// tested where the routine stands in the resume pass, as a loop of
+//     while (!ready) co_await NextFrame{};
+// would test it (at once when it already holds). The condition is kept in the routine's frame:
+// nothing is allocated.
+template <class Condition>
+class WaitUntil {
+  public:
+    explicit WaitUntil(Condition condition) : condition_(std::move(condition)) {}
+
+    bool await_ready() { return condition_(); }
+    void await_suspend(Routine::Handle h) noexcept {
+        h.promise().wait = WaitKind::Condition;
+        h.promise().waitFrame = Time::frameCount();
+        h.promise().target.condition = {&Test, this};
+    }
+    void await_resume() const noexcept {}
+
+  private:
+    static bool Test(void* self) { return static_cast<WaitUntil*>(self)->condition_(); }
+    Condition condition_;
+};
+
+// co_await CountDown{seconds} (or CountDown::Of(timer) for a timer that others may read or
+// change): the timer loses each frame's step, the first one at once, and the routine resumes
+// on the frame after it has reached 0, frame for frame as the loop
+//     while (timer > 0.0f) { timer -= Time::deltaTime(); co_await NextFrame{}; }
+// Game time (stopping at time scale 0) unless `realTime`.
+class CountDown {
+  public:
+    explicit CountDown(float seconds, bool realTime = false)
+        : own_(seconds), timer_(&own_), realTime_(realTime) {}
+    static CountDown Of(float& timer, bool realTime = false) {
+        return CountDown(&timer, realTime);
+    }
+    CountDown(const CountDown& other)
+        : own_(other.own_),
+          timer_(other.timer_ == &other.own_ ? &own_ : other.timer_),
+          realTime_(other.realTime_) {}
+    CountDown& operator=(const CountDown&) = delete;
+
+    bool await_ready() const noexcept { return *timer_ <= 0.0f; }
+    void await_suspend(Routine::Handle h) noexcept {
+        *timer_ -= realTime_ ? Time::unscaledDeltaTime() : Time::deltaTime();
+        h.promise().wait = realTime_ ? WaitKind::RealCountdown : WaitKind::GameCountdown;
+        h.promise().waitFrame = Time::frameCount();
+        h.promise().target.countdown = timer_;
+    }
+    void await_resume() const noexcept {}
+
+  private:
+    CountDown(float* timer, bool realTime) : own_(0.0f), timer_(timer), realTime_(realTime) {}
+
+    float own_;
+    float* timer_;
+    bool realTime_;
 };
 
 // Runs the routines of one scene. Routines resume in the order they were started.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
-#include "core/GameEvents.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
+#include "platform/core/MainThread.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/testing/CountingAllocator.h"
@@ -22,6 +24,7 @@ struct Recorder {
 
 eng::Event<int> g_ping{"Ping"};
 eng::Event<int> g_inner{"Inner"};
+eng::Event<> g_start{"Start"};
 
 class HubTest : public ::testing::Test {
 protected:
@@ -41,8 +44,8 @@ protected:
 
 TEST_F(HubTest, RaiseWithNoSubscriberDoesNothing) {
     g_ping.Raise(1);
+    g_start.Raise();
     EXPECT_TRUE(log.empty());
-    GameEvents::ResetTheGame();  // a real hub event with no listener
 }
 
 TEST_F(HubTest, HandlersRunInSubscriptionOrder) {
@@ -140,8 +143,8 @@ public:
     void Handle() { ++calls; }
 
 protected:
-    void OnEnable() override { GameEvents::OnStartGame.Subscribe<&Listener::Handle>(this); }
-    void OnDisable() override { GameEvents::OnStartGame.Unsubscribe<&Listener::Handle>(this); }
+    void OnEnable() override { g_start.Subscribe<&Listener::Handle>(this); }
+    void OnDisable() override { g_start.Unsubscribe<&Listener::Handle>(this); }
 };
 
 TEST(HubLifecycleTest, DisableAndEnableAgainSubscribesOnce) {
@@ -153,12 +156,12 @@ TEST(HubLifecycleTest, DisableAndEnableAgainSubscribesOnce) {
     go.SetActive(true);
     listener.SetEnabled(false);
     listener.SetEnabled(true);
-    GameEvents::StartTheGame();
+    g_start.Raise();
     EXPECT_EQ(listener.calls, 1);
     go.SetActive(false);
-    GameEvents::StartTheGame();
+    g_start.Raise();
     EXPECT_EQ(listener.calls, 1);
-    EXPECT_EQ(GameEvents::OnStartGame.SubscriberCount(), 0);
+    EXPECT_EQ(g_start.SubscriberCount(), 0);
 }
 
 TEST(HubLifecycleTest, DestroyingTheSceneUnsubscribesEverything) {
@@ -166,9 +169,9 @@ TEST(HubLifecycleTest, DestroyingTheSceneUnsubscribesEverything) {
         eng::Scene scene;
         scene.CreateObject("listener").AddComponent<Listener>();
         scene.Wake();
-        EXPECT_EQ(GameEvents::OnStartGame.SubscriberCount(), 1);
+        EXPECT_EQ(g_start.SubscriberCount(), 1);
     }
-    EXPECT_EQ(GameEvents::OnStartGame.SubscriberCount(), 0);
+    EXPECT_EQ(g_start.SubscriberCount(), 0);
 }
 
 TEST_F(HubTest, RaisingAndResubscribingAllocateNothingOnceWarm) {
@@ -193,25 +196,54 @@ TEST_F(HubTest, RaisingAndResubscribingAllocateNothingOnceWarm) {
     EXPECT_EQ(g_ping.SubscriberCount(), 0);
 }
 
+// The hub's lists are single-threaded: checked builds stop a program that raises, subscribes
+// or unsubscribes off the main thread rather than let it corrupt a list.
+TEST(HubThreadTest, UsingAnEventOffTheMainThreadStopsTheProgram) {
+    if (!eng::MainThread::kChecked) GTEST_SKIP() << "thread checks are off in this build";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Op {
+        const char* what;
+        void (*use)();
+    };
+    static int target;
+    const Op ops[] = {
+        {"raised", [] { g_ping.Raise(1); }},
+        {"subscribed", [] { g_ping.Subscribe(&target, [](void*, int) {}); }},
+    };
+    for (const Op& op : ops) {
+        SCOPED_TRACE(op.what);
+        EXPECT_DEATH(
+            {
+                std::thread other(op.use);
+                other.join();
+            },
+            "off the main thread");
+    }
+}
+
 TEST(HubTracerTest, WritesOneJsonLinePerRaise) {
+    eng::Event<> started{"Started"};
+    eng::Event<std::string_view, std::string_view> ammo{"Ammo"};
+    eng::Event<eng::GameObject*, int, int, eng::Vec2> hit{"Hit"};
+    eng::Event<eng::Color, int> colour{"Colour"};
     char* text = nullptr;
     std::size_t size = 0;
     std::FILE* sink = open_memstream(&text, &size);
     eng::Time::Reset();
     eng::EventTracer::Enable(sink);
-    GameEvents::StartTheGame();
-    GameEvents::AmmoUpdater("12", "\"3\"");
-    GameEvents::HitAnEnemy(nullptr, 65, 0, {1.5f, -2.0f});
-    GameEvents::NewSkinColour({1, 0.5f, 0, 1}, 2);
+    started.Raise();
+    ammo.Raise("12", "\"3\"");
+    hit.Raise(nullptr, 65, 0, {1.5f, -2.0f});
+    colour.Raise({1, 0.5f, 0, 1}, 2);
     eng::EventTracer::Disable();
     std::fclose(sink);
     const std::string out(text, size);
     std::free(text);
     EXPECT_EQ(out,
-              "{\"t\":0,\"event\":\"OnStartGame\",\"args\":[]}\n"
-              "{\"t\":0,\"event\":\"OnUpdateAmmo\",\"args\":[\"12\",\"\\\"3\\\"\"]}\n"
-              "{\"t\":0,\"event\":\"OnDamageEnemy\",\"args\":[null,65,0,[1.5,-2]]}\n"
-              "{\"t\":0,\"event\":\"OnChangeSkinColour\",\"args\":[[1,0.5,0,1],2]}\n");
+              "{\"t\":0,\"event\":\"Started\",\"args\":[]}\n"
+              "{\"t\":0,\"event\":\"Ammo\",\"args\":[\"12\",\"\\\"3\\\"\"]}\n"
+              "{\"t\":0,\"event\":\"Hit\",\"args\":[null,65,0,[1.5,-2]]}\n"
+              "{\"t\":0,\"event\":\"Colour\",\"args\":[[1,0.5,0,1],2]}\n");
 }
 
 }  // namespace

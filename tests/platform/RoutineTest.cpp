@@ -63,6 +63,7 @@ struct RoutineFixture : ::testing::Test {
 
 struct ScaleCase {
     float timeScale;
+    float step;
     std::int64_t frames;
 };
 
@@ -70,13 +71,17 @@ class GameTimeWait : public RoutineFixture, public ::testing::WithParamInterface
 
 TEST_P(GameTimeWait, OneSecondTakesFramesByTimeScale) {
     eng::Time::SetTimeScale(GetParam().timeScale);
+    backend.SetDelta(GetParam().step);
     waiter.StartRoutine(waiter.WaitGame(1.0f));
     EXPECT_EQ(FramesUntilDone(), GetParam().frames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, GameTimeWait,
-                         ::testing::Values(ScaleCase{1.0f, 60}, ScaleCase{0.25f, 240},
-                                           ScaleCase{2.0f, 30}));
+                         ::testing::Values(ScaleCase{1.0f, 1.0f / 60.0f, 60},
+                                           ScaleCase{0.25f, 1.0f / 60.0f, 240},
+                                           ScaleCase{2.0f, 1.0f / 60.0f, 30},
+                                           // 50 steps of 0.02 add up to a hair under 1 s.
+                                           ScaleCase{1.0f, 0.02f, 50}));
 
 TEST_F(RoutineFixture, GameTimeWaitStopsAtTimeScaleZero) {
     eng::Time::SetTimeScale(0.0f);
@@ -168,6 +173,195 @@ TEST_F(RoutineFixture, ResumingAndStartingAllocateNothingOnceWarm) {
     backend.RunFrames(5);
     EXPECT_EQ(eng::CountingAllocator::Since(mark), 0u);
     EXPECT_EQ(scene.routines().RunningCount(), 100);
+}
+
+// A routine started by another one while the routines resume runs at once up to its first
+// wait, and not a second time in the same pass.
+class Starter : public eng::Behaviour {
+  public:
+    std::vector<std::int64_t> innerRuns;
+    eng::Routine Inner() {
+        for (;;) {
+            innerRuns.push_back(eng::Time::frameCount());
+            co_await eng::NextFrame{};
+        }
+    }
+    eng::Routine Outer() {
+        co_await eng::NextFrame{};
+        StartRoutine(Inner());
+    }
+    // Stops itself by its own handle, then waits: it must never come back.
+    eng::RoutineHandle self;
+    bool resumedAfterStop = false;
+    eng::Routine StopsItself() {
+        co_await eng::NextFrame{};
+        StopRoutine(self);
+        co_await eng::NextFrame{};
+        resumedAfterStop = true;
+    }
+};
+
+TEST_F(RoutineFixture, ARoutineStartedDuringTheResumePassRunsOnceThatFrame) {
+    Starter& starter = go.AddComponent<Starter>();
+    starter.StartRoutine(starter.Outer());
+    backend.RunFrames(1);
+    const std::int64_t started = eng::Time::frameCount();
+    EXPECT_EQ(starter.innerRuns, (std::vector<std::int64_t>{started}));
+    backend.RunFrames(2);
+    EXPECT_EQ(starter.innerRuns,
+              (std::vector<std::int64_t>{started, started + 1, started + 2}));
+}
+
+TEST_F(RoutineFixture, ARoutineThatStopsItselfNeverResumes) {
+    Starter& starter = go.AddComponent<Starter>();
+    starter.self = starter.StartRoutine(starter.StopsItself());
+    backend.RunFrames(5);
+    EXPECT_FALSE(starter.IsRoutineRunning(starter.self));
+    EXPECT_FALSE(starter.resumedAfterStop);
+    EXPECT_EQ(scene.routines().RunningCount(), 0);
+}
+
+// The helpers must end on exactly the frame the hand-written loops they replace end on.
+class Helpers : public eng::Behaviour {
+  public:
+    std::int64_t loopDone = -1, helperDone = -1;
+    eng::Routine LoopCountdown(float seconds, bool realTime) {
+        float timer = seconds;
+        while (timer > 0.0f) {
+            timer -= realTime ? eng::Time::unscaledDeltaTime() : eng::Time::deltaTime();
+            co_await eng::NextFrame{};
+        }
+        loopDone = eng::Time::frameCount();
+    }
+    eng::Routine HelperCountdown(float seconds, bool realTime) {
+        co_await eng::CountDown{seconds, realTime};
+        helperDone = eng::Time::frameCount();
+    }
+    // Member timers that something else may lengthen while they run.
+    float loopTimer = 0.0f, helperTimer = 0.0f;
+    eng::Routine LoopOnMember() {
+        while (loopTimer > 0.0f) {
+            loopTimer -= eng::Time::deltaTime();
+            co_await eng::NextFrame{};
+        }
+        loopDone = eng::Time::frameCount();
+    }
+    eng::Routine HelperOnMember() {
+        co_await eng::CountDown::Of(helperTimer);
+        helperDone = eng::Time::frameCount();
+    }
+    const bool* flag = nullptr;
+    eng::Routine LoopUntil() {
+        while (!*flag) co_await eng::NextFrame{};
+        loopDone = eng::Time::frameCount();
+    }
+    eng::Routine HelperUntil() {
+        co_await eng::WaitUntil{[this] { return *flag; }};
+        helperDone = eng::Time::frameCount();
+    }
+    bool raised = false;
+    eng::Routine RaiseOnFrame(std::int64_t frame) {
+        while (eng::Time::frameCount() < frame) co_await eng::NextFrame{};
+        raised = true;
+    }
+};
+
+// Frames are counted from the start frame to the frame the routine goes on. Like the loops, the
+// countdowns take away float steps with no rounding guard, so some take a frame more than the
+// exact quotient (0.1 s of 1/60 s steps: 7).
+struct CountdownCase {
+    const char* what;
+    float seconds;
+    float step;
+    float timeScale;
+    bool realTime;
+    std::int64_t frames;  // after the start frame
+};
+
+TEST_F(RoutineFixture, CountDownEndsOnTheFrameItsLoopEnds) {
+    const CountdownCase cases[] = {
+        {"fire rate", 0.1f, 1.0f / 60.0f, 1.0f, false, 7},
+        {"a second at 50 Hz", 1.0f, 0.02f, 1.0f, false, 51},
+        {"slow motion", 0.5f, 1.0f / 60.0f, 0.25f, false, 121},
+        {"real time in slow motion", 0.5f, 1.0f / 60.0f, 0.25f, true, 30},
+        {"paused game time", 0.5f, 1.0f / 60.0f, 0.0f, false, -1},
+        {"nothing to wait", 0.0f, 1.0f / 60.0f, 1.0f, false, 0},
+        {"less than nothing", -1.0f, 1.0f / 60.0f, 1.0f, false, 0},
+    };
+    for (const CountdownCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Helpers& h = go.AddComponent<Helpers>();
+        backend.SetDelta(c.step);
+        eng::Time::SetTimeScale(c.timeScale);
+        backend.RunFrames(1);  // the steps the routines start with are this case's, as in play
+        const std::int64_t start = eng::Time::frameCount();
+        h.StartRoutine(h.LoopCountdown(c.seconds, c.realTime));
+        h.StartRoutine(h.HelperCountdown(c.seconds, c.realTime));
+        backend.RunFrames(400);
+        EXPECT_EQ(h.helperDone, h.loopDone);
+        EXPECT_EQ(h.helperDone < 0 ? -1 : h.helperDone - start, c.frames);
+        h.SetEnabled(false);
+    }
+    eng::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(RoutineFixture, CountDownOfAMemberFollowsItsChanges) {
+    Helpers& h = go.AddComponent<Helpers>();
+    h.loopTimer = h.helperTimer = 0.2f;
+    h.StartRoutine(h.LoopOnMember());
+    h.StartRoutine(h.HelperOnMember());
+    backend.RunFrames(5);
+    EXPECT_NEAR(h.helperTimer, h.loopTimer, 1e-7f);
+    h.loopTimer += 0.3f;  // lengthened while running, as a second shake does
+    h.helperTimer += 0.3f;
+    backend.RunFrames(60);
+    EXPECT_GE(h.loopDone, 0);
+    EXPECT_EQ(h.helperDone, h.loopDone);
+}
+
+TEST_F(RoutineFixture, WaitUntilEndsOnTheFrameItsLoopEnds) {
+    struct Case {
+        const char* what;
+        bool raiserFirst;  // the raising routine resumes before the waiters
+        bool alreadyTrue;
+    };
+    const Case cases[] = {
+        {"raised earlier in the pass", true, false},
+        {"raised later in the pass", false, false},
+        {"true from the start", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Helpers& h = go.AddComponent<Helpers>();
+        h.flag = &h.raised;
+        h.raised = c.alreadyTrue;
+        const std::int64_t start = eng::Time::frameCount();
+        if (c.raiserFirst) h.StartRoutine(h.RaiseOnFrame(start + 3));
+        h.StartRoutine(h.LoopUntil());
+        h.StartRoutine(h.HelperUntil());
+        if (!c.raiserFirst) h.StartRoutine(h.RaiseOnFrame(start + 3));
+        backend.RunFrames(10);
+        EXPECT_EQ(h.helperDone, h.loopDone);
+        EXPECT_EQ(h.helperDone - start, c.alreadyTrue ? 0 : (c.raiserFirst ? 3 : 4));
+        h.SetEnabled(false);
+    }
+}
+
+TEST_F(RoutineFixture, HelpersAllocateNothingOnceWarm) {
+    Helpers& h = go.AddComponent<Helpers>();
+    h.flag = &h.raised;
+    for (int i = 0; i < 2; ++i) {
+        const auto mark = eng::CountingAllocator::Mark();
+        h.StartRoutine(h.HelperCountdown(0.5f, false));
+        h.StartRoutine(h.HelperUntil());
+        backend.RunFrames(40);
+        h.raised = true;
+        backend.RunFrames(2);
+        h.raised = false;
+        if (i == 1) {
+            EXPECT_EQ(eng::CountingAllocator::Since(mark), 0u);
+        }
+    }
 }
 
 }  // namespace
