@@ -154,6 +154,12 @@ void SaveGameManager::SaveGame() {
         StartRoutine(SaveGameDataLocally());
 }
 
+bool SaveGameManager::savesSettled() const {
+    const GooglePlayCloudSaves* cloud = GooglePlayCloudSaves::_gpCloudSaves;
+    return !saveDataChangeInProgress && !deviceSettingsChangeInProgress && !saveHeld_ &&
+           !deviceSaveHeld_ && !(cloud && (cloud->savingData || cloud->loadingData));
+}
+
 void SaveGameManager::DeviceSave() {
     if (!filesEnabled()) return;
     if (!deviceLoadEnded_ || deviceSettingsChangeInProgress) {

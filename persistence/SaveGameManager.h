@@ -62,6 +62,8 @@ class SaveGameManager : public eng::Behaviour {
 
     // The first load of the player record has ended (applied, first run, or failed).
     bool firstLoadEnded() const { return firstLoadEnded_; }
+    // No save or load of either record is running or waiting to run, the cloud copy's included.
+    bool savesSettled() const;
 
     // Colour and vector helpers for the saved float arrays.
     static void SaveColourValues(eng::Color colour, ColourValues& values);

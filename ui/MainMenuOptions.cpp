@@ -9,9 +9,11 @@
 #include "economy/IAPsEvents.h"
 #include "economy/RepeatPlayReward.h"
 #include "economy/StoreManager.h"
+#include "persistence/SaveGameManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Singleton.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
@@ -21,6 +23,8 @@
 #include "ui/PauseGame.h"
 
 namespace {
+
+constexpr double kQuitSaveWaitSeconds = 3.0;
 
 void PlaySelectSound() {
     if (UiSoundsManager::_uiSoundsManager) UiSoundsManager::_uiSoundsManager->PlaySelectSound();
@@ -101,6 +105,20 @@ void MainMenuOptions::ShowHowToPlay() {
 void MainMenuOptions::QuitGame() {
     if (clickedQuit) return;
     clickedQuit = true;
+    StartRoutine(SaveAndQuit());
+}
+
+// The sliders, colours and mood reach the file only with a save of the player record, so
+// leaving from the menu saves first, then waits for the write (not long for a slow service).
+eng::Routine MainMenuOptions::SaveAndQuit() {
+    SaveGameManager* save = SaveGameManager::_saveGameManger;
+    if (save) {
+        save->SaveGame();
+        const double giveUp = eng::Time::realtimeSinceStartup() + kQuitSaveWaitSeconds;
+        co_await eng::WaitUntil{[save, giveUp] {
+            return save->savesSettled() || eng::Time::realtimeSinceStartup() >= giveUp;
+        }};
+    }
     eng::Application::Quit();
 }
 

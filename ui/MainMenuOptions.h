@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Routine.h"
 
 namespace eng {
 class Canvas;
@@ -70,6 +71,7 @@ class MainMenuOptions : public eng::Behaviour {
     void PopupStateSetter(bool state);
 
   protected:
+    eng::Routine SaveAndQuit();
     void Awake() override;
     void Start() override;
     void OnEnable() override;

@@ -21,12 +21,14 @@
 #include "economy/CurrencyManager.h"
 #include "economy/IAPsManager.h"
 #include "economy/RepeatPlayReward.h"
+#include "platform/core/Application.h"
 #include "platform/storage/DurableFile.h"
 #include "platform/ui/Text.h"
 #include "player/CameraShaker.h"
 #include "services/HiscoresManager.h"
 #include "tests/persistence/SaveFixture.h"
 #include "ui/HairSelectorImage.h"
+#include "ui/MainMenuOptions.h"
 #include "ui/SkinSelectorImage.h"
 
 namespace {
@@ -150,6 +152,22 @@ TEST_F(SaveGameManagerTest, EverythingSavedComesBackAfterAQuit) {
     EXPECT_EQ(saved->extraLifeRemaining, 2);
     EXPECT_EQ(saved->laserSightRemaining, 1);
     EXPECT_TRUE(saved->killsBadgeUnlocked);
+}
+
+// The sliders, colours and mood are saved only with the player record: QUIT saves them first.
+TEST_F(SaveGameManagerTest, QuittingFromTheMenuSavesWhatWasChangedThere) {
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    GameManager::_gameManager->musicMoodChoice = 9;
+    CameraShaker::_cameraShaker->camShakeSettingFraction = 0.3f;
+    MainMenuOptions::_mainMenuOptions->QuitGame();
+    const bool quit = session->backend.RunUntil([] { return eng::Application::quitRequested(); },
+                                                600);
+    eng::Application::ClearQuitRequest();
+    ASSERT_TRUE(quit);
+    const auto saved = SavedPlayer();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->musicMoodChoice, 9);
+    EXPECT_EQ(saved->screenShakeValue, 0.3f);
 }
 
 TEST_F(SaveGameManagerTest, LoadedBestsShowInTheirTextForms) {
