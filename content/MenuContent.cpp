@@ -312,18 +312,18 @@ void BuildHomeMenu(SceneRefs& refs, LaunchSequenceManager& launch) {
         if (open == &MainMenuOptions::OpenShop) refs.shopButton = button;
     }
 
-    // How to play above the left column, and on the desktop QUIT below it.
-    constexpr float kSideX = 48.0f + kPageWidth * 0.5f;
-    LabelledButton howTo =
-        AddMenuButton(scene, object, "How To Play Button", "HOW TO PLAY", kSteel, kLightLabel,
-                      kLeft, {kSideX, 220}, {kPageWidth, 88}, [&menu] { menu.ShowHowToPlay(); });
-    howTo.label->fontSize = 32.0f;
+    // How to play heads the side column right of the chamber, and on the desktop QUIT ends it.
+    const int rows = home::SideRowCount(eng::Application::CanQuit());
+    LabelledButton howTo = AddMenuButton(
+        scene, object, "How To Play Button", "HOW TO PLAY", kSteel, kLightLabel, kCentre,
+        home::SideRow(home::kHowToRow, rows), home::kSideSize, [&menu] { menu.ShowHowToPlay(); });
+    howTo.label->fontSize = 28.0f;
     refs.howToButton = howTo.button;
     if (eng::Application::CanQuit())
-        refs.quitButton =
-            AddMenuButton(scene, object, "Quit Button", "QUIT", kSteel, kLightLabel, kLeft,
-                          {kSideX, -220}, {kPageWidth, 88}, [&menu] { menu.QuitGame(); })
-                .button;
+        refs.quitButton = AddMenuButton(scene, object, "Quit Button", "QUIT", kSteel, kLightLabel,
+                                        kCentre, home::SideRow(home::kQuitRow, rows),
+                                        home::kSideSize, [&menu] { menu.QuitGame(); })
+                              .button;
     BuildHowToPlay(refs, menu);
 }
 

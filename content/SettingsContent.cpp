@@ -11,6 +11,7 @@
 #include "content/WidgetKit.h"
 #include "core/GlobalData.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/core/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Button.h"
@@ -385,14 +386,18 @@ void BuildCreditsPage(SceneRefs& refs, MainMenuOptions& menu) {
 void BuildHomeExtras(SceneRefs& refs, MainMenuOptions& menu) {
     eng::Scene& scene = *refs.scene;
     eng::GameObject& homeObject = menu.gameObject();
+    const int rows = home::SideRowCount(eng::Application::CanQuit());
     AddPageButton(scene, homeObject, "Credits Button", "CREDITS", kSteel, kLightLabel, kCentre,
-                  home::SideRow(0), home::kSideSize, [&menu] { menu.ShowCredits(); });
+                  home::SideRow(home::kCreditsRow, rows), home::kSideSize,
+                  [&menu] { menu.ShowCredits(); });
     const LabelledButton music =
         AddPageButton(scene, homeObject, "Music Button", "MUSIC", kSteel, kLightLabel, kCentre,
-                      home::SideRow(1), home::kSideSize, [&menu] { menu.AdjustMusic(); });
+                      home::SideRow(home::kMusicRow, rows), home::kSideSize,
+                      [&menu] { menu.AdjustMusic(); });
     const LabelledButton sounds =
         AddPageButton(scene, homeObject, "Sounds Button", "SOUNDS", kSteel, kLightLabel, kCentre,
-                      home::SideRow(2), home::kSideSize, [&menu] { menu.AdjustSounds(); });
+                      home::SideRow(home::kSoundsRow, rows), home::kSideSize,
+                      [&menu] { menu.AdjustSounds(); });
     const auto strike = [&scene](eng::GameObject& toggle) -> eng::UiImage* {
         eng::UiImage& bar =
             AddImage(scene, toggle, "Strikethrough", nullptr, kCentre, {}, {180.0f, 8.0f});

@@ -81,7 +81,7 @@ TEST_F(ControlsLayoutTest, HudShoutsAndHomeScreenKeepClearOfEachOtherAtEveryAspe
         {"Small Shout", "Medium Shout", "Big Shout", "Danger Shout", "Hurt Shout", "Streak Shout"},
         {"Game Title", "Currency Pill", "Play Button", "Mood Panel", "Credits Button",
          "Music Button", "Sounds Button", "Colours Button", "Settings Button", "Shop Button",
-         "Hiscores Button", "Badges Button"},
+         "Hiscores Button", "Badges Button", "How To Play Button", "Quit Button"},
     };
     for (const int width : {1440, 1920, 2520}) {
         eng::Screen::Set(width, 1080);
