@@ -7,18 +7,25 @@ namespace eng {
 namespace {
 
 Log::Level g_level = Log::Level::Info;
+Log::Sink g_sink = nullptr;
+void* g_sinkContext = nullptr;
 
 void Write(Log::Level level, const char* tag, const char* fmt, va_list args) {
     if (level < g_level) return;
     char line[1024];
     std::vsnprintf(line, sizeof line, fmt, args);
     std::fprintf(stderr, "[%s] %s\n", tag, line);
+    if (g_sink) g_sink(g_sinkContext, level, line);
 }
 
 }  // namespace
 
 void Log::SetLevel(Level level) { g_level = level; }
 Log::Level Log::GetLevel() { return g_level; }
+void Log::SetSink(Sink sink, void* context) {
+    g_sink = sink;
+    g_sinkContext = context;
+}
 
 #define CONTAINMENT_LOG_FN(name, level, tag) \
     void Log::name(const char* fmt, ...) {   \
