@@ -233,7 +233,7 @@ void BuildCurrency(SceneRefs& refs) {
         &AddText(scene, p, "Reward Amount", "0", kAmount, kCentre, {80, -20}, {300, 110});
     constexpr TextStyle kEnd{30.0f, eng::Text::Face::Regular, kSteelLight};
     currency.rewardEndText = &AddText(scene, p, "Reward End", "Quib-Quibs added to your balance",
-                                      kEnd, kBottom, {0, 150}, {700, 60});
+                                      kEnd, kBottom, {0, 170}, {700, 60});
     // A gift offers the shop next to the OK; a game's reward closes by itself.
     LabelledButton back =
         AddMenuButton(scene, p, "Reward OK", "OK", kHazard, kDarkLabel, kBottom, {-170, 70},

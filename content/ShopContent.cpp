@@ -195,7 +195,7 @@ void BuildShop(SceneRefs& refs) {
     // The tab strip: the boosters are the one page today.
     const LabelledButton tab =
         AddButton(scene, panel, "Boosters Tab", "BOOSTERS", kSteel, kLightLabel, kTopLeft,
-                  {170.0f, -60.0f}, {260.0f, 76.0f}, [&store] { store.OpenIapShop(); });
+                  {150.0f, -60.0f}, {220.0f, 76.0f}, [&store] { store.OpenIapShop(); });
     InterfaceTabButtons& tabs = tab.button->gameObject().AddComponent<InterfaceTabButtons>();
     tabs.tabSelectedColour = kAmber;
     tabs.tabInactiveColour = kSteel;
@@ -204,6 +204,7 @@ void BuildShop(SceneRefs& refs) {
     tab.button->onPointerExit = [&tabs] { tabs.PointerExit(); };
     tab.label->color = kNight;
     tab.label->shadow = false;
+    tab.label->fontSize = 30.0f;
     store.tabButtons = {&tabs};
 
     eng::GameObject& page = AddGroup(scene, panel, "Booster Page");
