@@ -141,8 +141,7 @@ void GlobalAudioManager::FadeSoundFxIn() {
         StartRoutine(AudioChannelFadeIn(soundFxVolString, soundFxChannelDefaultVol));
 }
 
-eng::Routine GlobalAudioManager::AudioChannelFadeIn(std::string_view channelName,
-                                                    float targetVol) {
+eng::Routine GlobalAudioManager::AudioChannelFadeIn(std::string_view channelName, float targetVol) {
     float level = eng::AudioMixer::kSilentDb;
     float elapsed = 0.0f;
     while (elapsed < fadeOutTime) {

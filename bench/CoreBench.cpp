@@ -27,7 +27,7 @@ void BM_RaiseWith34Handlers(benchmark::State& state) {
 BENCHMARK(BM_RaiseWith34Handlers);
 
 class Waiter : public eng::Behaviour {
-public:
+  public:
     eng::Routine Loop() {
         for (;;) co_await eng::NextFrame{};
     }

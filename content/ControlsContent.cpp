@@ -115,9 +115,8 @@ void BuildAmmo(eng::Scene& scene, eng::GameObject& hud) {
 
 // The weapon in hand, right of its ammunition: its picture, and its name under it.
 void BuildWeaponDisplay(eng::Scene& scene, eng::GameObject& hud) {
-    eng::UiImage& picture =
-        AddImage(scene, hud, "Weapon Picture", nullptr, kTopLeft, {kMargin + 352.0f, -22.0f},
-                 {130.0f, 56.0f});
+    eng::UiImage& picture = AddImage(scene, hud, "Weapon Picture", nullptr, kTopLeft,
+                                     {kMargin + 352.0f, -22.0f}, {130.0f, 56.0f});
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     eng::Text& name = scene.CreateObject("Weapon Name", &hud).AddComponent<eng::Text>();
@@ -242,7 +241,7 @@ eng::Slider& BuildAim(eng::Scene& scene, eng::GameObject& hud, SceneRefs& refs) 
 struct ShoutLook {
     const char* name;
     const char* trigger;
-    Vec2 at;     // from the top middle
+    Vec2 at;      // from the top middle
     float width;  // of its place; the text itself stays on one line
     float size;
     Color colour;

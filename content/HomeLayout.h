@@ -23,7 +23,9 @@ constexpr eng::Vec2 kMoodSize{400.0f, 170.0f};
 constexpr eng::Vec2 kSideSize{250.0f, 88.0f};
 constexpr float kSideStep = 110.0f;
 enum SideRowIndex { kHowToRow, kCreditsRow, kMusicRow, kSoundsRow, kQuitRow };
-constexpr int SideRowCount(bool canQuit) { return canQuit ? kQuitRow + 1 : kQuitRow; }
+constexpr int SideRowCount(bool canQuit) {
+    return canQuit ? kQuitRow + 1 : kQuitRow;
+}
 constexpr eng::Vec2 SideRow(int row, int rows) {
     return {kColumnOffset,
             kChamberMiddleY + (static_cast<float>(rows - 1) * 0.5f - row) * kSideStep};

@@ -75,9 +75,8 @@ void BuildTurnDeviceNotice(SceneRefs& refs) {
     eng::Scene& scene = *refs.scene;
     eng::GameObject& object = scene.CreateObject("Turn Device Notice");
     eng::Canvas& canvas = kit::AddCanvas(object, 3000, false);
-    eng::UiImage& band =
-        kit::AddImage(scene, object, "Notice Band", "ui.button", kit::kTop, {0.0f, -24.0f},
-                      {720.0f, 110.0f});
+    eng::UiImage& band = kit::AddImage(scene, object, "Notice Band", "ui.button", kit::kTop,
+                                       {0.0f, -24.0f}, {720.0f, 110.0f});
     band.color = eng::Color{kit::kNight.r, kit::kNight.g, kit::kNight.b, 0.92f};
     band.raycastTarget = false;
     const kit::TextStyle style{56.0f, eng::Text::Face::Bold, kit::kHazard};

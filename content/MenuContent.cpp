@@ -256,14 +256,14 @@ void BuildHomeMenu(SceneRefs& refs, LaunchSequenceManager& launch) {
 
     constexpr TextStyle kPlayLabel{68.0f, eng::Text::Face::Bold, kNight, eng::Text::Align::Center,
                                    false};
-    refs.playButton = AddMenuButton(scene, object, "Play Button", "PLAY", kHazard, kPlayLabel,
-                                    kCentre, home::kPlay, home::kPlaySize,
-                                    [&menu] { menu.PlayGame(); })
-                          .button;
+    refs.playButton =
+        AddMenuButton(scene, object, "Play Button", "PLAY", kHazard, kPlayLabel, kCentre,
+                      home::kPlay, home::kPlaySize, [&menu] { menu.PlayGame(); })
+            .button;
 
     // The music mood selector under PLAY: the mood's name between two arrows.
-    eng::UiImage& moodPanel = AddImage(scene, object, "Mood Panel", "ui.button", kCentre,
-                                       home::kMood, home::kMoodSize);
+    eng::UiImage& moodPanel =
+        AddImage(scene, object, "Mood Panel", "ui.button", kCentre, home::kMood, home::kMoodSize);
     moodPanel.color = eng::Color{kNight.r, kNight.g, kNight.b, 0.85f};
     eng::GameObject& mood = moodPanel.gameObject();
     constexpr TextStyle kCaption{28.0f, eng::Text::Face::Regular, kSteelLight};
@@ -281,8 +281,7 @@ void BuildHomeMenu(SceneRefs& refs, LaunchSequenceManager& launch) {
                       })
             .button;
     refs.moodNextButton =
-        AddMenuButton(scene, mood, "Mood Next", ">", kSteel, kArrow, kCentre, {148, -20},
-                      {84, 84},
+        AddMenuButton(scene, mood, "Mood Next", ">", kSteel, kArrow, kCentre, {148, -20}, {84, 84},
                       [] {
                           if (GameManager::_gameManager)
                               GameManager::_gameManager->IncreaseMusicMoodChoice();
@@ -314,9 +313,9 @@ void BuildHomeMenu(SceneRefs& refs, LaunchSequenceManager& launch) {
 
     // How to play heads the side column right of the chamber, and on the desktop QUIT ends it.
     const int rows = home::SideRowCount(eng::Application::CanQuit());
-    LabelledButton howTo = AddMenuButton(
-        scene, object, "How To Play Button", "HOW TO PLAY", kSteel, kLightLabel, kCentre,
-        home::SideRow(home::kHowToRow, rows), home::kSideSize, [&menu] { menu.ShowHowToPlay(); });
+    LabelledButton howTo = AddMenuButton(scene, object, "How To Play Button", "HOW TO PLAY", kSteel,
+                                         kLightLabel, kCentre, home::SideRow(home::kHowToRow, rows),
+                                         home::kSideSize, [&menu] { menu.ShowHowToPlay(); });
     howTo.label->fontSize = 28.0f;
     refs.howToButton = howTo.button;
     if (eng::Application::CanQuit())

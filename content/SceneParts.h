@@ -10,27 +10,27 @@ class MainMenuOptions;
 
 namespace content {
 
-void DefineLayers();          // physics and sorting layers
-void RegisterSprites();       // every painted sprite, by name
-void RegisterSounds();        // every synthesised sound and music track, by name
-void BuildManagers(SceneRefs& refs);     // GlobalData and the other managers
-void BuildRoom(SceneRefs& refs);         // the laboratory: floor, walls, glass, lights
-void BuildSetPiece(SceneRefs& refs);     // the intro smash, alarms, cameras, room light, loops
+void DefineLayers();                  // physics and sorting layers
+void RegisterSprites();               // every painted sprite, by name
+void RegisterSounds();                // every synthesised sound and music track, by name
+void BuildManagers(SceneRefs& refs);  // GlobalData and the other managers
+void BuildRoom(SceneRefs& refs);      // the laboratory: floor, walls, glass, lights
+void BuildSetPiece(SceneRefs& refs);  // the intro smash, alarms, cameras, room light, loops
 // The creatures roaming the chamber behind the glass, placed in the chamber art's units about
 // its bottom centre `foot`, scaled as the chamber is (called by BuildSetPiece).
 void BuildWanderers(eng::Scene& scene, eng::GameObject& setPiece, eng::Vec2 foot, float scale);
-void BuildCameras(SceneRefs& refs);      // the camera, its brain, the menu and gameplay framings
-void BuildInterface(SceneRefs& refs);    // canvases: HUD, controls, menus
-void BuildMenus(SceneRefs& refs);        // launch, fader, title, home, currency, results
-void BuildShop(SceneRefs& refs);         // the booster counters and the booster shop
-void BuildAdverts(SceneRefs& refs);      // the advert offer and the test-advert service
+void BuildCameras(SceneRefs& refs);    // the camera, its brain, the menu and gameplay framings
+void BuildInterface(SceneRefs& refs);  // canvases: HUD, controls, menus
+void BuildMenus(SceneRefs& refs);      // launch, fader, title, home, currency, results
+void BuildShop(SceneRefs& refs);       // the booster counters and the booster shop
+void BuildAdverts(SceneRefs& refs);    // the advert offer and the test-advert service
 void BuildHowToPlay(SceneRefs& refs, MainMenuOptions& menu);  // the how-to-play page
-void BuildSettings(SceneRefs& refs);     // pause and settings, colours, credits, display set-up
-void BuildRecordPages(SceneRefs& refs);  // the hiscores and badges pages
-void BuildServiceViews(SceneRefs& refs); // the game service's achievements and leaderboards
-void BuildPlayer(SceneRefs& refs);       // the character, its weapons and controls
-void BuildControls(SceneRefs& refs);     // the HUD's thumb controls, ammunition, hearts, shouts
-void BuildEnemies(SceneRefs& refs);      // the object pool, its templates and the spawners
-void BuildGameManager(SceneRefs& refs);  // last: see above
+void BuildSettings(SceneRefs& refs);      // pause and settings, colours, credits, display set-up
+void BuildRecordPages(SceneRefs& refs);   // the hiscores and badges pages
+void BuildServiceViews(SceneRefs& refs);  // the game service's achievements and leaderboards
+void BuildPlayer(SceneRefs& refs);        // the character, its weapons and controls
+void BuildControls(SceneRefs& refs);      // the HUD's thumb controls, ammunition, hearts, shouts
+void BuildEnemies(SceneRefs& refs);       // the object pool, its templates and the spawners
+void BuildGameManager(SceneRefs& refs);   // last: see above
 
 }  // namespace content

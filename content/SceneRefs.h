@@ -30,7 +30,7 @@ class ReloadButtonBehaviour;
 namespace eng {
 class InputActions;
 class LocalAdvertService;
-}
+}  // namespace eng
 class StoreManager;
 
 namespace content {
@@ -83,8 +83,8 @@ struct SceneRefs {
     eng::Button* resumeButton = nullptr;           // the pause menu's resume
     eng::Button* quitGameButton = nullptr;         // the pause menu's quit game
     eng::Button* serviceViewBackButton = nullptr;  // closes the game service's views
-    eng::Button* goToShopButton = nullptr;  // the reward popup's shop choice
-    eng::Button* shopButton = nullptr;      // the home screen's SHOP
+    eng::Button* goToShopButton = nullptr;         // the reward popup's shop choice
+    eng::Button* shopButton = nullptr;             // the home screen's SHOP
     eng::Button* howToButton = nullptr;
     eng::Button* howToBackButton = nullptr;
     eng::Button* quitButton = nullptr;  // the home screen's QUIT (desktop only)

@@ -390,14 +390,12 @@ void BuildHomeExtras(SceneRefs& refs, MainMenuOptions& menu) {
     AddPageButton(scene, homeObject, "Credits Button", "CREDITS", kSteel, kLightLabel, kCentre,
                   home::SideRow(home::kCreditsRow, rows), home::kSideSize,
                   [&menu] { menu.ShowCredits(); });
-    const LabelledButton music =
-        AddPageButton(scene, homeObject, "Music Button", "MUSIC", kSteel, kLightLabel, kCentre,
-                      home::SideRow(home::kMusicRow, rows), home::kSideSize,
-                      [&menu] { menu.AdjustMusic(); });
-    const LabelledButton sounds =
-        AddPageButton(scene, homeObject, "Sounds Button", "SOUNDS", kSteel, kLightLabel, kCentre,
-                      home::SideRow(home::kSoundsRow, rows), home::kSideSize,
-                      [&menu] { menu.AdjustSounds(); });
+    const LabelledButton music = AddPageButton(
+        scene, homeObject, "Music Button", "MUSIC", kSteel, kLightLabel, kCentre,
+        home::SideRow(home::kMusicRow, rows), home::kSideSize, [&menu] { menu.AdjustMusic(); });
+    const LabelledButton sounds = AddPageButton(
+        scene, homeObject, "Sounds Button", "SOUNDS", kSteel, kLightLabel, kCentre,
+        home::SideRow(home::kSoundsRow, rows), home::kSideSize, [&menu] { menu.AdjustSounds(); });
     const auto strike = [&scene](eng::GameObject& toggle) -> eng::UiImage* {
         eng::UiImage& bar =
             AddImage(scene, toggle, "Strikethrough", nullptr, kCentre, {}, {180.0f, 8.0f});

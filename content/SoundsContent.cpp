@@ -39,7 +39,8 @@ void Gunshot(Samples& o, int r, float body, float snap, float tail, std::uint32_
 }
 
 void RegisterEffects() {
-    Effect("sfx.pistol.shot", 0.35f, [](Samples& o, int r) { Gunshot(o, r, 180, 0.6f, 0.35f, 11); });
+    Effect("sfx.pistol.shot", 0.35f,
+           [](Samples& o, int r) { Gunshot(o, r, 180, 0.6f, 0.35f, 11); });
     Effect("sfx.rifle.shot", 0.3f, [](Samples& o, int r) { Gunshot(o, r, 140, 0.8f, 0.3f, 12); });
     Effect("sfx.shotgun.shot", 0.7f, [](Samples& o, int r) {
         Gunshot(o, r, 90, 1.0f, 0.7f, 13);
@@ -125,9 +126,8 @@ void RegisterEffects() {
         AddNoise(o, r, 0.0f, 0.8f, 2200.0f, 1.0f, 0.001f, 0.15f, 34);
         AddSweep(o, r, 0.0f, 0.4f, 140, 45, Wave::Sine, 0.9f, 0.001f, 0.1f);
     });
-    Effect("sfx.enemy.ash", 1.0f, [](Samples& o, int r) {
-        AddNoise(o, r, 0.0f, 1.0f, 4000.0f, 0.7f, 0.05f, 0.35f, 35);
-    });
+    Effect("sfx.enemy.ash", 1.0f,
+           [](Samples& o, int r) { AddNoise(o, r, 0.0f, 1.0f, 4000.0f, 0.7f, 0.05f, 0.35f, 35); });
     Effect("sfx.wall.hit", 0.6f, [](Samples& o, int r) {
         AddSweep(o, r, 0.0f, 0.5f, 80, 40, Wave::Sine, 1.0f, 0.002f, 0.15f);
         AddNoise(o, r, 0.0f, 0.4f, 1500.0f, 0.7f, 0.002f, 0.08f, 36);
@@ -152,8 +152,8 @@ void RegisterEffects() {
     Effect("sfx.glass.smash", 1.6f, [](Samples& o, int r) {
         AddNoise(o, r, 0.0f, 1.5f, 11000.0f, 0.8f, 0.001f, 0.35f, 42);
         for (int i = 0; i < 14; ++i)
-            AddSweep(o, r, 0.02f + i * 0.06f, 0.2f, 2500.0f + (i * 733) % 3000, 2400.0f + (i * 577) % 2000,
-                     Wave::Sine, 0.25f, 0.001f, 0.05f);
+            AddSweep(o, r, 0.02f + i * 0.06f, 0.2f, 2500.0f + (i * 733) % 3000,
+                     2400.0f + (i * 577) % 2000, Wave::Sine, 0.25f, 0.001f, 0.05f);
     });
     // The room's hum: mains at 60 Hz with its overtone and a little air, low under the music.
     Loop("sfx.ambience.loop", 4.0f, -31.0f, [](Samples& o, int r) {
@@ -226,25 +226,42 @@ synth::MusicStyle Style(float bpm, int root, bool minor, std::array<int, 4> chor
 void RegisterMusic() {
     constexpr int four = 0b1000100010001000, back = 0b0000100000001000, eighth = 0b1010101010101010;
     constexpr int sixteen = 0xffff, broken = 0b1000001000100000, none = 0;
-    Music("music.menu", Style(84, 45, true, {0, 5, 2, 4}, Wave::Triangle, 1, 0b1000000010000000,
-                              none, 0b0010001000100010, 0.3f, 900), 1);
-    Music("music.gameover", Style(66, 43, true, {0, 3, 5, 4}, Wave::Sine, 1, 0b1000000000000000,
-                                  none, none, 0.25f, 700), 2);
+    Music("music.menu",
+          Style(84, 45, true, {0, 5, 2, 4}, Wave::Triangle, 1, 0b1000000010000000, none,
+                0b0010001000100010, 0.3f, 900),
+          1);
+    Music("music.gameover",
+          Style(66, 43, true, {0, 3, 5, 4}, Wave::Sine, 1, 0b1000000000000000, none, none, 0.25f,
+                700),
+          2);
     const synth::MusicStyle moods[14] = {
-        Style(120, 45, true, {0, 5, 3, 4}, Wave::Square, 2, four, back, eighth, 0.5f, 2000),   // Regular
-        Style(150, 40, true, {0, 1, 0, 6}, Wave::Saw, 4, four | broken, back, sixteen, 0.7f, 3200),  // Angry
-        Style(76, 45, true, {0, 5, 3, 4}, Wave::Sine, 1, 0b1000000010000000, back, none, 0.3f, 900),  // Sad
-        Style(112, 48, true, {0, 5, 6, 4}, Wave::Saw, 2, four, back, eighth, 0.5f, 2600),      // 80's Cool
-        Style(104, 43, false, {0, 3, 4, 3}, Wave::Square, 2, broken | 0b1000000000000000, back, sixteen, 0.55f, 2400, 0.2f),  // Funky
-        Style(168, 38, true, {0, 0, 5, 6}, Wave::Saw, 4, sixteen & 0b1010101010101010, back, sixteen, 0.8f, 4000),  // Rage
-        Style(126, 48, false, {0, 3, 4, 0}, Wave::Triangle, 2, four, back, eighth, 0.45f, 2800, 0.15f),  // Jovial
-        Style(132, 45, false, {0, 5, 3, 4}, Wave::Square, 4, four, back, eighth, 0.45f, 5000),  // Retro
-        Style(70, 48, false, {0, 3, 5, 4}, Wave::Sine, 1, none, none, none, 0.0f, 800),        // Peaceful
-        Style(96, 44, true, {0, 6, 1, 4}, Wave::Triangle, 4, 0b1000010000100000, back, 0b0101010101010101, 0.4f, 1600, 0.25f),  // Trippy
-        Style(88, 46, false, {0, 4, 5, 3}, Wave::Triangle, 1, 0b1000000010000000, back, 0b0010001000100010, 0.3f, 1100),  // Relaxed
-        Style(138, 40, true, {0, 6, 5, 6}, Wave::Saw, 2, broken | four, back, eighth, 0.7f, 3000),  // Badass
-        Style(176, 42, true, {0, 1, 5, 4}, Wave::Square, 4, sixteen & 0b1011101110111011, back, sixteen, 0.7f, 3600),  // Frantic
-        Style(100, 43, false, {0, 4, 3, 4}, Wave::Square, 2, broken | 0b1000100000000000, back, eighth, 0.6f, 2200, 0.18f),  // Kickin It
+        Style(120, 45, true, {0, 5, 3, 4}, Wave::Square, 2, four, back, eighth, 0.5f,
+              2000),  // Regular
+        Style(150, 40, true, {0, 1, 0, 6}, Wave::Saw, 4, four | broken, back, sixteen, 0.7f,
+              3200),  // Angry
+        Style(76, 45, true, {0, 5, 3, 4}, Wave::Sine, 1, 0b1000000010000000, back, none, 0.3f,
+              900),  // Sad
+        Style(112, 48, true, {0, 5, 6, 4}, Wave::Saw, 2, four, back, eighth, 0.5f,
+              2600),  // 80's Cool
+        Style(104, 43, false, {0, 3, 4, 3}, Wave::Square, 2, broken | 0b1000000000000000, back,
+              sixteen, 0.55f, 2400, 0.2f),  // Funky
+        Style(168, 38, true, {0, 0, 5, 6}, Wave::Saw, 4, sixteen & 0b1010101010101010, back,
+              sixteen, 0.8f, 4000),  // Rage
+        Style(126, 48, false, {0, 3, 4, 0}, Wave::Triangle, 2, four, back, eighth, 0.45f, 2800,
+              0.15f),  // Jovial
+        Style(132, 45, false, {0, 5, 3, 4}, Wave::Square, 4, four, back, eighth, 0.45f,
+              5000),                                                                     // Retro
+        Style(70, 48, false, {0, 3, 5, 4}, Wave::Sine, 1, none, none, none, 0.0f, 800),  // Peaceful
+        Style(96, 44, true, {0, 6, 1, 4}, Wave::Triangle, 4, 0b1000010000100000, back,
+              0b0101010101010101, 0.4f, 1600, 0.25f),  // Trippy
+        Style(88, 46, false, {0, 4, 5, 3}, Wave::Triangle, 1, 0b1000000010000000, back,
+              0b0010001000100010, 0.3f, 1100),  // Relaxed
+        Style(138, 40, true, {0, 6, 5, 6}, Wave::Saw, 2, broken | four, back, eighth, 0.7f,
+              3000),  // Badass
+        Style(176, 42, true, {0, 1, 5, 4}, Wave::Square, 4, sixteen & 0b1011101110111011, back,
+              sixteen, 0.7f, 3600),  // Frantic
+        Style(100, 43, false, {0, 4, 3, 4}, Wave::Square, 2, broken | 0b1000100000000000, back,
+              eighth, 0.6f, 2200, 0.18f),  // Kickin It
     };
     for (int i = 0; i < 14; ++i) Music("music.mood." + std::to_string(i), moods[i], 100u + i);
 }

@@ -14,7 +14,7 @@ class GameObject;
 // subscribe in OnEnable and unsubscribe in OnDisable. Texts are passed as views of texts that
 // live at least as long as the raise.
 class GameEvents {
-public:
+  public:
     using Text = std::string_view;
     using Colour = eng::Color;
     using Position = eng::Vec2;
@@ -110,7 +110,9 @@ public:
     static void DifficultyIncreaser() { OnIncreaseDifficulty.Raise(); }
     // o: the hit enemy's object; d: damage; i: hit kind (0 legs, 1 body, 2 shotgun, 4 flame);
     // p: the impact position.
-    static void HitAnEnemy(ObjectRef o, int d, int i, Position p) { OnDamageEnemy.Raise(o, d, i, p); }
+    static void HitAnEnemy(ObjectRef o, int d, int i, Position p) {
+        OnDamageEnemy.Raise(o, d, i, p);
+    }
     // i: the new wall-crack status, 1 to 3.
     static void DamageWall(int i) { OnCrackWall.Raise(i); }
     static void ContainmentBreach() { OnEnemyEscaped.Raise(); }
@@ -122,7 +124,8 @@ public:
     static void KillThePlayer(Text s, bool b) { OnKillPlayer.Raise(s, b); }
     // The fail reason, time, score, kills, one-shot kills, close calls, accuracy and killstreaks
     // as texts, then the currency reward.
-    static void GameIsOver(Text r, Text t, Text s, Text k, Text o, Text l, Text a, Text kS, int pC) {
+    static void GameIsOver(Text r, Text t, Text s, Text k, Text o, Text l, Text a, Text kS,
+                           int pC) {
         OnGameOver.Raise(r, t, s, k, o, l, a, kS, pC);
     }
     static void ResetTheGame() { OnResetEverything.Raise(); }

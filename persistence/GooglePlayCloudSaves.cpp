@@ -135,7 +135,8 @@ void GooglePlayCloudSaves::OnSavedGameWritten(eng::SavedGameStatus status,
     const bool replay = saveRefusedWhileWriting_;
     saveRefusedWhileWriting_ = false;
     if (status != eng::SavedGameStatus::Success)
-        eng::Log::Info("cloud save: the cloud copy was not written; the local file holds the record");
+        eng::Log::Info(
+            "cloud save: the cloud copy was not written; the local file holds the record");
     // A save refused while this write was under way would otherwise be lost, locally too.
     if (replay)
         if (SaveGameManager* manager = Manager()) manager->SaveGame();

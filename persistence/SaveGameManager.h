@@ -25,8 +25,8 @@
 // else LoadLocalSaveGame); saves asked for
 // before that first load has ended are held and made once it has, so they can never write
 // starting values over the player's record. A save asked for while another is under way follows
-// it, once however often it was asked for, so the last values are never left unsaved. With no player file at all the first-run values
-// are set and saved at once.
+// it, once however often it was asked for, so the last values are never left unsaved. With no
+// player file at all the first-run values are set and saved at once.
 //
 // Loaded values outside their range (a negative balance, a NaN best, a colour beyond 0..1, ...)
 // are clamped with a log line. The play time grows by the real time between two fills.
@@ -104,6 +104,6 @@ class SaveGameManager : public eng::Behaviour {
     bool firstLoadEnded_ = false;
     bool saveHeld_ = false;  // a SaveGame came before the first load or during a save
     bool deviceLoadEnded_ = false;
-    bool deviceSaveHeld_ = false;  // a DeviceSave came before the load or during a write
+    bool deviceSaveHeld_ = false;    // a DeviceSave came before the load or during a write
     double lastFillRealtime_ = 0.0;  // real time of the previous fill (0: the start)
 };

@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libopenal-dev fonts-dejavu-core
   nlohmann-json3-dev libcli11-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format
   xvfb xauth sox
   libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri
 )

@@ -16,4 +16,6 @@ void HairSelectorImage::OnDisable() {
     GameEvents::OnChangeHairColour.Unsubscribe<&HairSelectorImage::MoveSelector>(this);
 }
 
-void HairSelectorImage::OnDestroy() { eng::ReleaseSingleton(_hairSelectorImage, this); }
+void HairSelectorImage::OnDestroy() {
+    eng::ReleaseSingleton(_hairSelectorImage, this);
+}

@@ -16,4 +16,6 @@ void SkinSelectorImage::OnDisable() {
     GameEvents::OnChangeSkinColour.Unsubscribe<&SkinSelectorImage::MoveSelector>(this);
 }
 
-void SkinSelectorImage::OnDestroy() { eng::ReleaseSingleton(_skinSelectorImage, this); }
+void SkinSelectorImage::OnDestroy() {
+    eng::ReleaseSingleton(_skinSelectorImage, this);
+}

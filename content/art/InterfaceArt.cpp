@@ -567,8 +567,8 @@ void BoosterTile(Canvas& c, Color glow) {
     rim.shadowWidth = 8.0f;
     c.Draw(disc, rim);
     Style face = Px(Brush::Solid(palette::kSteel));
-    face.fill = Paint::Linear({-40.0f, 60.0f}, {40.0f, -60.0f}, palette::kSteelLight,
-                              palette::kSteelDark);
+    face.fill =
+        Paint::Linear({-40.0f, 60.0f}, {40.0f, -60.0f}, palette::kSteelLight, palette::kSteelDark);
     face.outlineWidth = 3.0f;
     face.shadowWidth = 10.0f;
     c.Draw(disc.Inflated(-9.0f), face);
@@ -620,8 +620,7 @@ void PaintBoosterMoreAmmo(Canvas& c) {
         const Shape tip = Shape::Capsule({x, 12.0f + lift}, {x, 34.0f + lift}, 7.5f, 2.5f);
         const Shape casing = Shape::RoundedBox({x, -6.0f + lift}, {7.5f, 18.0f}, 2.0f);
         const Shape rim = Shape::RoundedBox({x, -25.0f + lift}, {8.5f, 3.0f}, 1.0f);
-        c.Draw(casing | rim,
-               Px(Brush::Metal(Color::Hex(0xd9a441), 10.0f, -30.0f)).Outline(3.0f));
+        c.Draw(casing | rim, Px(Brush::Metal(Color::Hex(0xd9a441), 10.0f, -30.0f)).Outline(3.0f));
         c.Draw(tip, Px(Brush::Metal(Color::Hex(0xc27a4a), 36.0f, 10.0f)).Outline(3.0f));
         Brush::Gloss(c, {x - 3.0f, 0.0f + lift}, {1.8f, 11.0f}, 0.0f, 0.6f);
     }
@@ -691,8 +690,8 @@ void PaintBoosterLaserSight(Canvas& c) {
     Shape cross = Shape::Ring({6.0f, 2.0f}, 38.0f, 6.0f) | Shape::Ring({6.0f, 2.0f}, 18.0f, 3.0f);
     for (int i = 0; i < 4; ++i) {
         const Vec2 dir = Vec2{1.0f, 0.0f}.Rotated(90.0f * static_cast<float>(i));
-        cross |= Shape::Capsule(Vec2{6.0f, 2.0f} + dir * 24.0f, Vec2{6.0f, 2.0f} + dir * 50.0f,
-                                3.5f);
+        cross |=
+            Shape::Capsule(Vec2{6.0f, 2.0f} + dir * 24.0f, Vec2{6.0f, 2.0f} + dir * 50.0f, 3.5f);
     }
     Symbol(c, cross, 3.0f);
     c.Fill(Shape::Circle({6.0f, 2.0f}, 5.0f), Color::Hex(0xff4040));

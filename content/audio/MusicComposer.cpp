@@ -8,7 +8,9 @@ namespace {
 constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
 constexpr int kMinor[7] = {0, 2, 3, 5, 7, 8, 10};
 
-float MidiToHz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f); }
+float MidiToHz(float midi) {
+    return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f);
+}
 
 int ScaleNote(const MusicStyle& s, int degree) {
     const int* scale = s.minor ? kMinor : kMajor;
@@ -61,7 +63,8 @@ void MusicComposer::Render(const MusicStyle& s, unsigned seed, std::vector<float
                     Wave::Triangle, s.padLevel / 3.0f, 0.25f, 0.3f, &padFilter);
         // Bass: chord root on the beats, octave jumps on some off-beats.
         for (int b = 0; b < 4; ++b) {
-            const int note = ScaleNote(s, degree) - 12 + ((b == 3 && random.Next() > 0.3f) ? 12 : 0);
+            const int note =
+                ScaleNote(s, degree) - 12 + ((b == 3 && random.Next() > 0.3f) ? 12 : 0);
             AddNote(out, rate, barStart + b * beat, beat * 0.8f, note, s.bassWave, s.bassLevel,
                     0.005f, 0.05f, &bassFilter);
         }
@@ -71,7 +74,8 @@ void MusicComposer::Render(const MusicStyle& s, unsigned seed, std::vector<float
             for (int n = 0; n < 4 * s.arpSteps; ++n) {
                 if (random.Next() < -0.6f) continue;  // rests keep it from droning
                 const int chordTone = (n + (random.Next() > 0.5f ? 1 : 0)) % 4;
-                const int note = ScaleNote(s, degree + 2 * (chordTone % 3) + (chordTone == 3 ? 7 : 0)) + 24;
+                const int note =
+                    ScaleNote(s, degree + 2 * (chordTone % 3) + (chordTone == 3 ? 7 : 0)) + 24;
                 AddNote(out, rate, barStart + n * noteLength, noteLength * 0.6f, note, s.leadWave,
                         s.leadLevel, 0.004f, 0.08f, nullptr);
             }
@@ -81,7 +85,8 @@ void MusicComposer::Render(const MusicStyle& s, unsigned seed, std::vector<float
             const int bit = 1 << (15 - st);
             const float t = barStart + (st + ((st & 1) ? s.swing : 0.0f)) * step;
             if (s.kickPattern & bit)
-                AddSweep(out, rate, t, 0.25f, 120.0f, 40.0f, Wave::Sine, s.drumLevel, 0.002f, 0.09f);
+                AddSweep(out, rate, t, 0.25f, 120.0f, 40.0f, Wave::Sine, s.drumLevel, 0.002f,
+                         0.09f);
             if (s.snarePattern & bit) {
                 AddNoise(out, rate, t, 0.2f, 6000.0f, s.drumLevel * 0.6f, 0.001f, 0.06f, seed + st);
                 AddSweep(out, rate, t, 0.1f, 220.0f, 160.0f, Wave::Triangle, s.drumLevel * 0.3f,

@@ -10,7 +10,7 @@ namespace synth {
 // chords and an arpeggiated lead, all generated from the style and a seed. The track loops
 // without a seam (the last notes ring on into the first bar); the caller sets its level.
 class MusicComposer {
-public:
+  public:
     static float LengthSeconds(const MusicStyle& style);
     static void Render(const MusicStyle& style, unsigned seed, std::vector<float>& out, int rate);
 };

@@ -88,14 +88,15 @@ void AddLoopNoise(std::vector<float>& out, int rate, float cutoff, float gain, s
     for (std::size_t i = 0; i < out.size(); ++i) out[i] += gain * filter.Process(white[i]);
 }
 
-void AddLoopTone(std::vector<float>& out, int rate, Wave wave, float hz, float gain,
-                 float wobbleHz, float wobbleDepth) {
+void AddLoopTone(std::vector<float>& out, int rate, Wave wave, float hz, float gain, float wobbleHz,
+                 float wobbleDepth) {
     // Phase from the closed form, so rounding never drifts over a long buffer.
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
         double phase = hz * t;
         if (wobbleHz > 0.0f)
-            phase += wobbleDepth / (2.0 * kPi * wobbleHz) * (1.0 - std::cos(2.0 * kPi * wobbleHz * t));
+            phase +=
+                wobbleDepth / (2.0 * kPi * wobbleHz) * (1.0 - std::cos(2.0 * kPi * wobbleHz * t));
         out[i] += gain * Oscillate(wave, static_cast<float>(phase - std::floor(phase)));
     }
 }

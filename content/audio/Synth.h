@@ -12,7 +12,7 @@ constexpr float kPi = 3.14159265358979f;
 
 // Deterministic white noise.
 class Noise {
-public:
+  public:
     explicit Noise(std::uint32_t seed = 0x1234567u) : state_(seed ? seed : 1u) {}
     float Next() {
         state_ ^= state_ << 13;
@@ -21,13 +21,13 @@ public:
         return static_cast<float>(state_) / 2147483648.0f - 1.0f;
     }
 
-private:
+  private:
     std::uint32_t state_;
 };
 
 // One-pole low-pass filter; `cutoff` in Hz.
 class LowPass {
-public:
+  public:
     LowPass(float cutoff, int sampleRate) { SetCutoff(cutoff, sampleRate); }
     void SetCutoff(float cutoff, int sampleRate);
     float Process(float x) {
@@ -35,7 +35,7 @@ public:
         return y_;
     }
 
-private:
+  private:
     float a_ = 1.0f;
     float y_ = 0.0f;
 };

@@ -137,8 +137,8 @@ class Animator : public Behaviour {
     std::vector<Range> stateCurves_;   // per state, into curveBindings_
     std::vector<Range> stateRestore_;  // per state, into restoreSlots_
     int state_ = -1;
-    double stateTime_ = 0.0;       // clip seconds since the state was entered
-    double passStart_ = 0.0;       // looping states: clip seconds at the start of this pass
+    double stateTime_ = 0.0;  // clip seconds since the state was entered
+    double passStart_ = 0.0;  // looping states: clip seconds at the start of this pass
     // The transitions are tested again only when a parameter or the state changed, or the
     // normalised time reached the next exit time of one of them.
     bool transitionsDirty_ = true;

@@ -11,7 +11,7 @@ namespace eng {
 // clip made with a generator is synthesised the first time its samples are asked for (the
 // headless backend only needs its length, so tests never synthesise).
 class AudioClip {
-public:
+  public:
     using Generator = std::function<void(std::vector<float>& samples, int sampleRate)>;
 
     AudioClip(std::string name, int sampleRate, std::vector<float> samples);
@@ -27,7 +27,7 @@ public:
     // library re-registering a name), so a backend can tell the samples it uploaded are stale.
     std::uint32_t serial() const { return serial_; }
 
-private:
+  private:
     std::uint32_t serial_;
     std::string name_;
     int sampleRate_;

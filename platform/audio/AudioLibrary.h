@@ -10,7 +10,7 @@ namespace eng {
 
 // Every sound of the game by name. Content registers them once at start-up.
 class AudioLibrary {
-public:
+  public:
     // Registers a clip of `seconds` synthesised by `generator` on first use; returns it.
     static AudioClip& Register(std::string name, float seconds, AudioClip::Generator generator,
                                int sampleRate = 44100);
@@ -19,7 +19,7 @@ public:
     static const AudioClip& Get(std::string_view name);
     static const std::vector<std::unique_ptr<AudioClip>>& all() { return clips_; }
 
-private:
+  private:
     static inline std::vector<std::unique_ptr<AudioClip>> clips_;
 };
 

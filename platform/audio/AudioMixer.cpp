@@ -28,7 +28,9 @@ bool AudioMixer::GetFloat(std::string_view name, float& decibels) {
     return true;
 }
 
-float AudioMixer::VolumeDb(MixerGroup group) { return db_[static_cast<int>(group)]; }
+float AudioMixer::VolumeDb(MixerGroup group) {
+    return db_[static_cast<int>(group)];
+}
 
 MixerGroup AudioMixer::Parent(MixerGroup group) {
     switch (group) {

@@ -11,7 +11,7 @@ namespace eng {
 enum class MixerGroup { Master, Music, SoundFx, GameplaySounds };
 
 class AudioMixer {
-public:
+  public:
     // False when no group exposes that name.
     static bool SetFloat(std::string_view name, float decibels);
     static bool GetFloat(std::string_view name, float& decibels);
@@ -24,7 +24,7 @@ public:
 
     static constexpr float kSilentDb = -80.0f;
 
-private:
+  private:
     static inline float db_[4] = {0, 0, 0, 0};
 };
 

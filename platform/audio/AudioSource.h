@@ -15,7 +15,7 @@ class AudioClip;
 // This is the model: the audio system advances it every frame (in real time, so sounds go on
 // at any time scale until paused) and a backend, when there is one, makes it audible.
 class AudioSource : public Behaviour {
-public:
+  public:
     static constexpr int kMaxOneShots = 6;
 
     ~AudioSource() override;
@@ -53,11 +53,11 @@ public:
     // (their clip or a one-shot playing, or paused); silent ones cost nothing.
     static void AdvanceSounding(const Scene& scene, float realDelta);
 
-protected:
+  protected:
     void Awake() override;
     void OnDisable() override;
 
-private:
+  private:
     void Attached() override;
     void Advance(float realDelta);
     void MarkSounding();

@@ -24,7 +24,9 @@ float Camera::aspect() const {
     return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
 }
 
-Vec2 Camera::viewCenter() const { return transform().position() + shakeOffset; }
+Vec2 Camera::viewCenter() const {
+    return transform().position() + shakeOffset;
+}
 
 void Camera::GetViewRect(Vec2& min, Vec2& max) const {
     const Vec2 c = viewCenter();

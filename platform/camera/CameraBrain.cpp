@@ -18,11 +18,17 @@ float Noise(float t, float seed) {
 
 }  // namespace
 
-void CameraBrain::Awake() { camera_ = gameObject().GetComponent<Camera>(); }
+void CameraBrain::Awake() {
+    camera_ = gameObject().GetComponent<Camera>();
+}
 
-void CameraBrain::OnEnable() { scene().AddFrameSystem(this); }
+void CameraBrain::OnEnable() {
+    scene().AddFrameSystem(this);
+}
 
-void CameraBrain::OnDisable() { scene().RemoveFrameSystem(this); }
+void CameraBrain::OnDisable() {
+    scene().RemoveFrameSystem(this);
+}
 
 VirtualCamera* CameraBrain::PickLive() const {
     VirtualCamera* best = nullptr;

@@ -15,7 +15,7 @@ class VirtualCamera;
 // most recently enabled), blends position and lens over `defaultBlendTime` seconds of game
 // time with an ease-in-out when the live one changes, and applies its noise as a shake.
 class CameraBrain : public Behaviour, public FrameSystem {
-public:
+  public:
     float defaultBlendTime = 2.0f;
     // Scene units of shake per unit of amplitude gain.
     float noiseUnitsPerGain = 0.03f;
@@ -25,12 +25,12 @@ public:
     bool isBlending() const { return blendTime_ < blendDuration_; }
     void AdvanceFrame() override;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     VirtualCamera* PickLive() const;
     void Apply(Vec2 position, float size);
 

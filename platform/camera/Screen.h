@@ -9,7 +9,7 @@ namespace eng {
 // around it (PictureIn gives its place); a window taller than wide also gets a notice asking to
 // turn the device (windowTallerThanWide).
 class Screen {
-public:
+  public:
     struct Rect {
         float x = 0, y = 0, width = 0, height = 0;
     };
@@ -43,7 +43,7 @@ public:
     static int targetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
-private:
+  private:
     static inline int width_ = 1920;
     static inline int height_ = 1080;
     static inline float dpi_ = 96.0f;

@@ -8,7 +8,7 @@ namespace eng {
 // follows the most recently enabled virtual camera, blending when it changes, and adds the
 // live camera's noise (`amplitudeGain` 0 is still; the shake sets it).
 class VirtualCamera : public Behaviour {
-public:
+  public:
     float orthographicSize = 5.0f;
     int priority = 10;
     float amplitudeGain = 0.0f;
@@ -17,10 +17,10 @@ public:
     // Order in which virtual cameras were last enabled; the highest live one wins.
     unsigned activationStamp() const { return stamp_; }
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     unsigned stamp_ = 0;
 };
 

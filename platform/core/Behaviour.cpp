@@ -25,9 +25,13 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return scene().routines().Start(this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(RoutineHandle handle) { scene().routines().Stop(handle); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    scene().routines().Stop(handle);
+}
 
-void Behaviour::StopAllRoutines() { scene().routines().StopAllOwnedBy(this); }
+void Behaviour::StopAllRoutines() {
+    scene().routines().StopAllOwnedBy(this);
+}
 
 bool Behaviour::IsRoutineRunning(RoutineHandle handle) const {
     return scene().routines().IsRunning(handle);

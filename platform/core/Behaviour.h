@@ -10,7 +10,7 @@ namespace eng {
 // Update every frame while enabled, OnDisable when it stops being enabled, OnDestroy at the end.
 // Hub subscriptions belong in OnEnable and OnDisable.
 class Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled, on an object that is active in the hierarchy, and awake.
@@ -23,7 +23,7 @@ public:
     void StopAllRoutines();
     bool IsRoutineRunning(RoutineHandle handle) const;
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -33,15 +33,15 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class Scene;
     friend class GameObject;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;          // OnEnable has run and OnDisable has not
-    bool updates_ = true;        // false once the base Update has run: no per-frame work
-    int updateIndex_ = -1;       // slot in the scene's update list
+    bool live_ = false;     // OnEnable has run and OnDisable has not
+    bool updates_ = true;   // false once the base Update has run: no per-frame work
+    int updateIndex_ = -1;  // slot in the scene's update list
 };
 
 }  // namespace eng

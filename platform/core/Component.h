@@ -8,7 +8,7 @@ class Scene;
 
 // Anything attached to a scene object: renderers, colliders, behaviours.
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;

@@ -14,7 +14,7 @@ namespace eng {
 // the list as it was when the raise began, in order. Raises may nest.
 template <class... Args>
 class Event {
-public:
+  public:
     using Function = void (*)(void*, Args...);
 
     constexpr explicit Event(const char* name) : name_(name) {}
@@ -48,7 +48,7 @@ public:
         HandlerList::Release(block);
     }
 
-private:
+  private:
     template <auto Method, class T>
     static void Call(void* target, Args... args) {
         (static_cast<T*>(target)->*Method)(args...);

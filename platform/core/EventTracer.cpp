@@ -98,8 +98,10 @@ void EventTracer::Line::Add(const Vec2& v) {
 
 void EventTracer::Line::Add(const GameObject* v) {
     Separator();
-    if (v) Escaped(v->name());
-    else Raw("null");
+    if (v)
+        Escaped(v->name());
+    else
+        Raw("null");
 }
 
 void EventTracer::Line::End(std::FILE* sink) {

@@ -13,7 +13,7 @@ class GameObject;
 //   {"t":12.5,"event":"OnDamageEnemy","args":["Enemy 3",65,0,[1.25,-0.5]]}
 // t is game time. Off unless a sink is set; formatting uses a fixed buffer, no allocation.
 class EventTracer {
-public:
+  public:
     static void Enable(std::FILE* sink) { sink_ = sink; }
     static void Disable() { sink_ = nullptr; }
     static bool enabled() { return sink_ != nullptr; }
@@ -26,9 +26,9 @@ public:
         line.End(sink_);
     }
 
-private:
+  private:
     class Line {
-    public:
+      public:
         void Begin(const char* event);
         void Add(int v);
         void Add(float v);
@@ -39,7 +39,7 @@ private:
         void Add(const GameObject* v);
         void End(std::FILE* sink);
 
-    private:
+      private:
         void Separator();
         void Raw(std::string_view text);
         void Escaped(std::string_view text);

@@ -8,7 +8,7 @@ namespace eng {
 // so once the pool has grown to what play needs, starting a routine allocates nothing. Used on
 // the main thread only, without locks (checked builds stop a program that does otherwise).
 class FramePool {
-public:
+  public:
     static void* Allocate(std::size_t size);
     static void Free(void* block, std::size_t size) noexcept;
     // Makes sure `count` blocks of at least `size` bytes are free (warm-up before play).

@@ -5,8 +5,12 @@
 
 namespace eng {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-Scene& Component::scene() const { return gameObject_->scene(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+Scene& Component::scene() const {
+    return gameObject_->scene();
+}
 
 GameObject::GameObject(Scene& scene, std::string name)
     : scene_(&scene), name_(std::move(name)), transform_(*this) {}
@@ -25,8 +29,10 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     const bool now = activeInHierarchy();
     if (destroyPending_ || !scene_->awake() || was == now) return;
-    if (now) scene_->ActivateTree(*this);
-    else scene_->DeactivateTree(*this);
+    if (now)
+        scene_->ActivateTree(*this);
+    else
+        scene_->DeactivateTree(*this);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

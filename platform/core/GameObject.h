@@ -17,7 +17,7 @@ class Behaviour;
 // One object of the scene: a name, a transform, an active flag, a physics layer and its
 // components. Objects are made by Scene::CreateObject and owned by the scene.
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -92,7 +92,7 @@ public:
     // The first child with this name, searched depth first; nullptr if none.
     GameObject* FindChild(std::string_view name) const;
 
-private:
+  private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> component);
 

@@ -20,8 +20,12 @@ void Write(Log::Level level, const char* tag, const char* fmt, va_list args) {
 
 }  // namespace
 
-void Log::SetLevel(Level level) { g_level = level; }
-Log::Level Log::GetLevel() { return g_level; }
+void Log::SetLevel(Level level) {
+    g_level = level;
+}
+Log::Level Log::GetLevel() {
+    return g_level;
+}
 void Log::SetSink(Sink sink, void* context) {
     g_sink = sink;
     g_sinkContext = context;

@@ -5,7 +5,7 @@ namespace eng {
 // One-line diagnostics on standard error. printf-style and allocation-free, so a log line
 // during play does not disturb the no-allocation rule.
 class Log {
-public:
+  public:
     enum class Level { Debug, Info, Warning, Error, Silent };
 
     static void SetLevel(Level level);

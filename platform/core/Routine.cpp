@@ -45,7 +45,9 @@ RoutineScheduler::RoutineScheduler() {
     deadInPass_.reserve(256);
 }
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     Routine::Handle h = routine.Release();
@@ -66,8 +68,10 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     slot.stopRequested = false;
     slot.prev = tail_;
     slot.next = -1;
-    if (tail_ >= 0) slots_[tail_].next = static_cast<std::int32_t>(index);
-    else head_ = static_cast<std::int32_t>(index);
+    if (tail_ >= 0)
+        slots_[tail_].next = static_cast<std::int32_t>(index);
+    else
+        head_ = static_cast<std::int32_t>(index);
     tail_ = static_cast<std::int32_t>(index);
     ++running_;
     h.promise().scheduler = this;
@@ -96,17 +100,23 @@ void RoutineScheduler::Finish(std::uint32_t index) {
     ++slot.generation;
     if (slot.generation == 0) slot.generation = 1;
     --running_;
-    if (inPass_) deadInPass_.push_back(index);
-    else Unlink(index);
+    if (inPass_)
+        deadInPass_.push_back(index);
+    else
+        Unlink(index);
     h.destroy();
 }
 
 void RoutineScheduler::Unlink(std::uint32_t index) {
     Slot& slot = slots_[index];
-    if (slot.prev >= 0) slots_[slot.prev].next = slot.next;
-    else head_ = slot.next;
-    if (slot.next >= 0) slots_[slot.next].prev = slot.prev;
-    else tail_ = slot.prev;
+    if (slot.prev >= 0)
+        slots_[slot.prev].next = slot.next;
+    else
+        head_ = slot.next;
+    if (slot.next >= 0)
+        slots_[slot.next].prev = slot.prev;
+    else
+        tail_ = slot.prev;
     slot.prev = slot.next = -1;
     slot.owner = nullptr;
     free_.push_back(index);
@@ -115,11 +125,15 @@ void RoutineScheduler::Unlink(std::uint32_t index) {
 void RoutineScheduler::Stop(RoutineHandle handle) {
     if (!IsRunning(handle)) return;
     Slot& slot = slots_[handle.slot];
-    if (slot.executing) slot.stopRequested = true;
-    else Finish(handle.slot);
+    if (slot.executing)
+        slot.stopRequested = true;
+    else
+        Finish(handle.slot);
 }
 
-void RoutineScheduler::StopAllOwnedBy(const Behaviour* owner) { StopAllOwnedBy(owner, false); }
+void RoutineScheduler::StopAllOwnedBy(const Behaviour* owner) {
+    StopAllOwnedBy(owner, false);
+}
 
 void RoutineScheduler::StopAllOwnedBy(const Behaviour* owner, bool everyOwner) {
     // Unlinking waits until the walk is over, so the list stays intact under it.
@@ -128,8 +142,10 @@ void RoutineScheduler::StopAllOwnedBy(const Behaviour* owner, bool everyOwner) {
     for (std::int32_t i = head_; i >= 0; i = slots_[i].next) {
         Slot& slot = slots_[i];
         if (!slot.live || (!everyOwner && slot.owner != owner)) continue;
-        if (slot.executing) slot.stopRequested = true;
-        else Finish(static_cast<std::uint32_t>(i));
+        if (slot.executing)
+            slot.stopRequested = true;
+        else
+            Finish(static_cast<std::uint32_t>(i));
     }
     inPass_ = outerPass;
     if (!outerPass) {
@@ -138,7 +154,9 @@ void RoutineScheduler::StopAllOwnedBy(const Behaviour* owner, bool everyOwner) {
     }
 }
 
-void RoutineScheduler::StopEverything() { StopAllOwnedBy(nullptr, true); }
+void RoutineScheduler::StopEverything() {
+    StopAllOwnedBy(nullptr, true);
+}
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     if (handle.generation == 0 || handle.slot >= slots_.size()) return false;
@@ -166,8 +184,8 @@ bool RoutineScheduler::IsReady(const Slot& slot) const {
             // As the loop: a timer that has run out resumes; one that has not loses this step.
             float& timer = *p.target.countdown;
             if (timer <= 0.0f) return true;
-            timer -= p.wait == WaitKind::RealCountdown ? Time::unscaledDeltaTime()
-                                                       : Time::deltaTime();
+            timer -=
+                p.wait == WaitKind::RealCountdown ? Time::unscaledDeltaTime() : Time::deltaTime();
             return false;
         }
     }

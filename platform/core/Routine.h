@@ -35,7 +35,7 @@ enum class WaitKind : std::uint8_t {
 
 // What a wait waits for; one at a time, so they share their room in the routine's frame.
 union WaitTarget {
-    double until;  // GameTime, RealTime: the time the wait ends
+    double until;           // GameTime, RealTime: the time the wait ends
     RoutineHandle routine;  // Routine: the routine waited for
     struct {
         bool (*test)(void*);
@@ -47,7 +47,7 @@ union WaitTarget {
 // The return type of a routine: a coroutine that a behaviour starts with StartRoutine.
 // Frames come from FramePool, so starting one during play allocates nothing.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineScheduler* scheduler = nullptr;
         WaitKind wait = WaitKind::None;
@@ -82,7 +82,7 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };
@@ -100,7 +100,7 @@ struct NextFrame {
 // co_await WaitForSeconds{s}: resume once s seconds of game time have passed. The wait stops
 // while the time scale is 0. A wait object can be kept and awaited again and again.
 class WaitForSeconds {
-public:
+  public:
     constexpr explicit WaitForSeconds(float seconds = 0.0f) : seconds_(seconds) {}
     float seconds() const { return seconds_; }
     void SetSeconds(float seconds) { seconds_ = seconds; }
@@ -113,13 +113,13 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     float seconds_;
 };
 
 // co_await WaitForSecondsRealtime{s}: as WaitForSeconds, in real time (ignores the time scale).
 class WaitForSecondsRealtime {
-public:
+  public:
     constexpr explicit WaitForSecondsRealtime(float seconds = 0.0f) : seconds_(seconds) {}
     float seconds() const { return seconds_; }
     void SetSeconds(float seconds) { seconds_ = seconds; }
@@ -132,7 +132,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     float seconds_;
 };
 
@@ -177,9 +177,7 @@ class CountDown {
   public:
     explicit CountDown(float seconds, bool realTime = false)
         : own_(seconds), timer_(&own_), realTime_(realTime) {}
-    static CountDown Of(float& timer, bool realTime = false) {
-        return CountDown(&timer, realTime);
-    }
+    static CountDown Of(float& timer, bool realTime = false) { return CountDown(&timer, realTime); }
     CountDown(const CountDown& other)
         : own_(other.own_),
           timer_(other.timer_ == &other.own_ ? &own_ : other.timer_),
@@ -205,7 +203,7 @@ class CountDown {
 
 // Runs the routines of one scene. Routines resume in the order they were started.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler();
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;

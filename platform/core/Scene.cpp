@@ -224,7 +224,9 @@ void Scene::DestroyPending() {
     CompactUpdateList();
 }
 
-void Scene::AddFrameSystem(FrameSystem* system) { systems_.push_back(system); }
+void Scene::AddFrameSystem(FrameSystem* system) {
+    systems_.push_back(system);
+}
 
 void Scene::RemoveFrameSystem(FrameSystem* system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());

@@ -17,7 +17,7 @@ class Registry;
 
 // Work that runs once per frame after the routines: animators, particles, camera blends.
 class FrameSystem {
-public:
+  public:
     virtual ~FrameSystem() = default;
     virtual void AdvanceFrame() = 0;
 };
@@ -34,7 +34,7 @@ class SceneRegistry {
 
 // Turns platform input into pointer, key and widget callbacks at the start of a frame.
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
     virtual void PollInput(Scene& scene) = 0;
 };
@@ -45,7 +45,7 @@ public:
 // and Update run in enable order, then routines resume in start order, then the frame systems
 // advance, then objects marked for destruction go.
 class Scene {
-public:
+  public:
     Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;

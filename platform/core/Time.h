@@ -6,7 +6,7 @@ namespace eng {
 
 // The frame clock. Backends advance it once at the start of every frame.
 class Time {
-public:
+  public:
     // Scaled step of this frame in seconds (unscaled step times the time scale).
     static float deltaTime() { return deltaTime_; }
     // Real step of this frame in seconds, ignoring the time scale.
@@ -24,7 +24,7 @@ public:
     // Back to the state of a fresh application (used when a scene is rebuilt).
     static void Reset();
 
-private:
+  private:
     static inline float deltaTime_ = 0.0f;
     static inline float unscaledDeltaTime_ = 0.0f;
     static inline float timeScale_ = 1.0f;

@@ -11,7 +11,7 @@ class GameObject;
 // Position, rotation (degrees, counter-clockwise) and uniform scale of an object, relative to
 // its parent; world values are composed on demand through the parent chain.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -43,7 +43,7 @@ public:
     Transform* GetChild(int i) const { return children_[i]; }
     bool IsChildOf(const Transform& ancestor) const;
 
-private:
+  private:
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

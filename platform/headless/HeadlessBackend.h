@@ -9,7 +9,7 @@ class Scene;
 
 // Steps a scene with a fixed real delta: no window, no audio device, fully deterministic.
 class HeadlessBackend {
-public:
+  public:
     explicit HeadlessBackend(Scene& scene, float delta = 1.0f / 60.0f);
 
     float delta() const { return delta_; }
@@ -24,7 +24,7 @@ public:
 
     Scene& scene() { return scene_; }
 
-private:
+  private:
     Scene& scene_;
     float delta_;
 };

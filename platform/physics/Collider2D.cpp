@@ -15,9 +15,13 @@ Collider2D::~Collider2D() {
     Registry<Collider2D>::Of(scene()).Remove(this);
 }
 
-bool Collider2D::IsActive() const { return enabled && gameObject().activeInHierarchy(); }
+bool Collider2D::IsActive() const {
+    return enabled && gameObject().activeInHierarchy();
+}
 
-int Collider2D::layer() const { return gameObject().layer(); }
+int Collider2D::layer() const {
+    return gameObject().layer();
+}
 
 bool BoxCollider2D::Raycast(Vec2 origin, Vec2 direction, float maxDistance, float& distance) const {
     // Slab test in the box's own space.

@@ -28,7 +28,7 @@ class Collider2D : public Component {
 };
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vec2 size{1.0f, 1.0f};
 
     bool Raycast(Vec2 origin, Vec2 direction, float maxDistance, float& distance) const override;
@@ -36,7 +36,7 @@ public:
 };
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     float radius = 0.5f;
 
     bool Raycast(Vec2 origin, Vec2 direction, float maxDistance, float& distance) const override;

@@ -18,7 +18,8 @@ RaycastHit2D Physics2D::Raycast(Scene& scene, Vec2 origin, Vec2 direction, float
     if (dir.x == 0.0f && dir.y == 0.0f) return best;
     float bestDistance = distance;
     for (Collider2D* collider : Registry<Collider2D>::Of(scene).all()) {
-        if (!(layerMask & PhysicsLayers::Mask(collider->layer())) || !collider->IsActive()) continue;
+        if (!(layerMask & PhysicsLayers::Mask(collider->layer())) || !collider->IsActive())
+            continue;
         float d;
         if (collider->Raycast(origin, dir, bestDistance, d) && (!best || d < bestDistance)) {
             best.collider = collider;

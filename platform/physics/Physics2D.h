@@ -21,7 +21,7 @@ struct RaycastHit2D {
 };
 
 class Physics2D {
-public:
+  public:
     // The first active collider of the scene on a layer of `layerMask` along the ray, or an
     // empty hit.
     static RaycastHit2D Raycast(Scene& scene, Vec2 origin, Vec2 direction,

@@ -13,6 +13,8 @@ int PhysicsLayers::NameToLayer(std::string_view name) {
     return -1;
 }
 
-const std::string& PhysicsLayers::LayerToName(int layer) { return names_[layer & 31]; }
+const std::string& PhysicsLayers::LayerToName(int layer) {
+    return names_[layer & 31];
+}
 
 }  // namespace eng

@@ -8,7 +8,7 @@ namespace eng {
 // A 2D light. The global light tints everything drawn below the interface; point lights add
 // a radial glow around their object.
 class Light2D : public Component {
-public:
+  public:
     enum class Type { Global, Point };
 
     ~Light2D() override;

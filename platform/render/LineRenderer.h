@@ -10,7 +10,7 @@ namespace eng {
 // A polyline of up to kMaxPoints points (the laser sight, bullet trails), drawn with a width
 // and colour that run from start to end.
 class LineRenderer : public Component {
-public:
+  public:
     static constexpr int kMaxPoints = 8;
 
     ~LineRenderer() override;
@@ -35,7 +35,7 @@ public:
     Vec2 GetWorldPosition(int index) const;
     bool IsDrawn() const;
 
-private:
+  private:
     void Attached() override;
     std::array<Vec2, kMaxPoints> points_{};
     int count_ = 2;

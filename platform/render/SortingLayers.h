@@ -9,7 +9,7 @@ namespace eng {
 // The sorting layers, drawn in the order they are defined; "Default" always exists.
 // A sprite's draw position is (layer order, sorting order, registration order).
 class SortingLayers {
-public:
+  public:
     // Replaces the list; "Default" is added first when missing. Ids are stable per name.
     static void Define(const std::vector<std::string>& namesInDrawOrder);
     // Id of a layer by name, or 0 (Default) with a log line when unknown.
@@ -18,7 +18,7 @@ public:
     static int RankOf(int id);
     static const std::string& NameOf(int id);
 
-private:
+  private:
     struct Layer {
         std::string name;
         int id;

@@ -12,7 +12,7 @@ namespace eng {
 // A picture that renderers draw. Its pixels are painted by code the first time a backend
 // needs them (the headless backend never does), so building a scene costs no painting.
 class Sprite {
-public:
+  public:
     using Painter = std::function<void(Image&)>;
 
     Sprite(std::string name, int widthPx, int heightPx, Vec2 pivot, float pixelsPerUnit,
@@ -38,7 +38,7 @@ public:
     // library re-registering a name), so a backend can tell the texture it uploaded is stale.
     std::uint32_t serial() const { return serial_; }
 
-private:
+  private:
     std::uint32_t serial_;
     std::string name_;
     int widthPx_;

@@ -70,6 +70,8 @@ void SpriteLibrary::PaintAll() {
     for (std::thread& t : threads) t.join();
 }
 
-void SpriteLibrary::Clear() { sprites_.clear(); }
+void SpriteLibrary::Clear() {
+    sprites_.clear();
+}
 
 }  // namespace eng

@@ -10,7 +10,7 @@ namespace eng {
 
 // Every sprite of the game by name. Content registers them once at start-up.
 class SpriteLibrary {
-public:
+  public:
     // Registers (or replaces the painter of) a sprite; returns it.
     static Sprite& Register(std::string name, int widthPx, int heightPx, Vec2 pivot,
                             float pixelsPerUnit, Sprite::Painter painter);
@@ -23,7 +23,7 @@ public:
     static void PaintAll();
     static void Clear();
 
-private:
+  private:
     static inline std::vector<std::unique_ptr<Sprite>> sprites_;
 };
 

@@ -12,6 +12,8 @@ SpriteMask::~SpriteMask() {
     Registry<SpriteMask>::Of(scene()).Remove(this);
 }
 
-bool SpriteMask::IsActive() const { return enabled && sprite && gameObject().activeInHierarchy(); }
+bool SpriteMask::IsActive() const {
+    return enabled && sprite && gameObject().activeInHierarchy();
+}
 
 }  // namespace eng

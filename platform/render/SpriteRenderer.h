@@ -13,7 +13,7 @@ enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 // Draws a sprite at its object's transform, tinted by `color`, in the order given by its
 // sorting layer and sorting order (the whole int range is valid).
 class SpriteRenderer : public Component {
-public:
+  public:
     SpriteRenderer();
     ~SpriteRenderer() override;
 
@@ -41,7 +41,7 @@ public:
     // Registration order, the last tie-breaker of the draw order.
     unsigned sequence() const { return sequence_; }
 
-private:
+  private:
     void Attached() override;
     unsigned sequence_;
 };

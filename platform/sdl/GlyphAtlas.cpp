@@ -96,7 +96,8 @@ void GlyphAtlas::Upload(const SDL_Rect& rect) {
     for (int y = 0; y < rect.h; ++y) {
         const std::uint8_t* a = &alpha_[static_cast<std::size_t>(rect.y + y) * size_ + rect.x];
         std::uint32_t* out = &upload_[static_cast<std::size_t>(y) * rect.w];
-        for (int x = 0; x < rect.w; ++x) out[x] = static_cast<std::uint32_t>(a[x]) << 24 | 0xffffffu;
+        for (int x = 0; x < rect.w; ++x)
+            out[x] = static_cast<std::uint32_t>(a[x]) << 24 | 0xffffffu;
     }
     SDL_UpdateTexture(texture_, &rect, upload_.data(), rect.w * 4);
 }

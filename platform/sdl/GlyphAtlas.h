@@ -12,8 +12,9 @@ namespace eng {
 
 // The DejaVu faces at the sizes texts ask for, with every glyph drawn once into one shared
 // texture. The glyphs' coverage is kept as 8-bit alpha; the atlas starts small and doubles,
-// keeping every glyph where it is, while the texts need more room (up to 2048 x 2048). Fonts are looked up at run time (CONTAINMENT_FONT_DIR first, then the system's
-// DejaVu folder); without them texts are not drawn and one line says so.
+// keeping every glyph where it is, while the texts need more room (up to 2048 x 2048). Fonts are
+// looked up at run time (CONTAINMENT_FONT_DIR first, then the system's DejaVu folder); without them
+// texts are not drawn and one line says so.
 class GlyphAtlas {
   public:
     enum Style { kRegular = 0, kBold = 1, kOblique = 2, kBoldOblique = 3 };
@@ -65,8 +66,8 @@ class GlyphAtlas {
 
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
-    int size_ = 0;                      // the atlas is size_ x size_
-    std::vector<std::uint8_t> alpha_;   // size_ * size_ coverage, rows top to bottom
+    int size_ = 0;                       // the atlas is size_ x size_
+    std::vector<std::uint8_t> alpha_;    // size_ * size_ coverage, rows top to bottom
     std::vector<std::uint32_t> upload_;  // scratch for Upload
     std::array<std::string, 4> facePaths_;
     bool facesLoaded_ = false;

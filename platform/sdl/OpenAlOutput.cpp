@@ -116,7 +116,8 @@ float OpenAlOutput::LoudestAhead(const std::vector<AudioSource*>& sources) {
             sum += gain * PeakAhead(*source->clip, source->time(), source->pitch, source->loop);
         for (const auto& shot : source->oneShots())
             if (shot.clip)
-                sum += gain * shot.volume * PeakAhead(*shot.clip, shot.position, source->pitch, false);
+                sum +=
+                    gain * shot.volume * PeakAhead(*shot.clip, shot.position, source->pitch, false);
     }
     return sum;
 }
@@ -191,8 +192,8 @@ void OpenAlOutput::Match(const std::vector<AudioSource*>& sources) {
 }
 
 void OpenAlOutput::SyncMain(const AudioSource& source, Voices& voices, float gain) {
-    const bool wanted = source.isActiveAndEnabled() && source.clip &&
-                        (source.isPlaying() || source.isPaused());
+    const bool wanted =
+        source.isActiveAndEnabled() && source.clip && (source.isPlaying() || source.isPaused());
     if (!wanted) {
         ReleaseVoice(voices.main);
         return;

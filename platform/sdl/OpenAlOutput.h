@@ -23,7 +23,7 @@ class AudioClip;
 // the sum could pass kCeilingDb; the device's own limiter stays on behind it. Mixer channels
 // ramp to new levels over kRampSeconds.
 class OpenAlOutput : public AudioOutput {
-public:
+  public:
     OpenAlOutput() = default;
     ~OpenAlOutput() override;
     OpenAlOutput(const OpenAlOutput&) = delete;
@@ -42,7 +42,7 @@ public:
     // A mono voice reaches each stereo channel at about this gain (measured: 0.6 here).
     static constexpr float kPanGain = 0.71f;
 
-private:
+  private:
     // This output's buffer of a clip, as uploaded when the clip had this serial.
     struct Buffer {
         std::uint32_t serial = 0;
@@ -79,10 +79,10 @@ private:
     std::vector<unsigned> staleBuffers_;  // of clips made again; deleted with the output
     std::vector<Voices> sources_;         // in the order of the scene's sources
     const std::vector<AudioSource*>* sourceList_ = nullptr;  // the scene's list they follow
-    static constexpr std::size_t kBlock = 441;  // samples per envelope block
+    static constexpr std::size_t kBlock = 441;               // samples per envelope block
     float limiterGain_ = 1.0f;
     bool deferred_ = false;
-    static constexpr int kGroups = 4;  // one gain per MixerGroup
+    static constexpr int kGroups = 4;                          // one gain per MixerGroup
     float groupGain_[kGroups] = {-1.0f, -1.0f, -1.0f, -1.0f};  // -1: not yet set
 };
 

@@ -144,8 +144,9 @@ bool SceneDrawer::Place(SDL_Texture* texture, const Sprite& sprite, const Transf
 void SceneDrawer::DrawSprite(const SpriteRenderer& r) {
     SDL_Texture* texture = textures_.Get(*r.sprite);
     if (!texture) return;
-    const Color light =
-        r.lightInfluence >= 1.0f ? ambient_ : Color::Lerp(Color::White(), ambient_, r.lightInfluence);
+    const Color light = r.lightInfluence >= 1.0f
+                            ? ambient_
+                            : Color::Lerp(Color::White(), ambient_, r.lightInfluence);
     const SDL_Color c = ToSdl(r.color * Color{light.r, light.g, light.b, 1.0f});
     if (c.a == 0) return;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);

@@ -192,9 +192,8 @@ void TextRenderer::Draw(const Text& text, const SDL_FRect& rect, float pixelsPer
     Layout& layout = Find(text);
     const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
     const int width = static_cast<int>(std::lround(rect.w));
-    const int style =
-        static_cast<int>(text.face) | static_cast<int>(text.align) << 2 | (text.richText ? 16 : 0) |
-        (text.wrap ? 32 : 0);
+    const int style = static_cast<int>(text.face) | static_cast<int>(text.align) << 2 |
+                      (text.richText ? 16 : 0) | (text.wrap ? 32 : 0);
     if (!layout.made || layout.revision != text.revision() || layout.pixelSize != pixelSize ||
         layout.width != width || layout.style != style ||
         layout.generation != atlas_.generation()) {

@@ -12,8 +12,9 @@ class Scene;
 class Sprite;
 
 // GPU copies of the sprites, uploaded the first time each one is drawn and kept in this cache's
-// own map from sprite to texture (two caches, one per renderer, never share one). Also makes the textures the drawers need
-// for themselves: a radial glow for lights and thresholded copies of mask sprites.
+// own map from sprite to texture (two caches, one per renderer, never share one). Also makes the
+// textures the drawers need for themselves: a radial glow for lights and thresholded copies of mask
+// sprites.
 class TextureCache {
   public:
     explicit TextureCache(SDL_Renderer* renderer);

@@ -12,7 +12,7 @@ namespace eng {
 //     ... frames of play ...
 //     EXPECT_EQ(CountingAllocator::Since(mark), 0u);
 class CountingAllocator {
-public:
+  public:
     static std::uint64_t Count();
     static std::uint64_t Mark() { return Count(); }
     static std::uint64_t Since(std::uint64_t mark) { return Count() - mark; }

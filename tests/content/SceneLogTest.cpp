@@ -50,8 +50,8 @@ TEST(SceneLogTest, BuildingTheSceneAndPlayingAGameLogNoWarningOrError) {
             2000));
         // Creatures come, nobody shoots: the game ends by itself.
         const double begun = eng::Time::time();
-        ASSERT_TRUE(backend.RunUntil(
-            [] { return !GameManager::_gameManager->gameBeingPlayed; }, 60 * 60 * 10));
+        ASSERT_TRUE(backend.RunUntil([] { return !GameManager::_gameManager->gameBeingPlayed; },
+                                     60 * 60 * 10));
         EXPECT_GT(eng::Time::time() - begun, 10.0);  // a game was played, not cut short
         backend.RunFrames(600);
     }

@@ -160,8 +160,8 @@ TEST_F(SaveGameManagerTest, QuittingFromTheMenuSavesWhatWasChangedThere) {
     GameManager::_gameManager->musicMoodChoice = 9;
     CameraShaker::_cameraShaker->camShakeSettingFraction = 0.3f;
     MainMenuOptions::_mainMenuOptions->QuitGame();
-    const bool quit = session->backend.RunUntil([] { return eng::Application::quitRequested(); },
-                                                600);
+    const bool quit =
+        session->backend.RunUntil([] { return eng::Application::quitRequested(); }, 600);
     eng::Application::ClearQuitRequest();
     ASSERT_TRUE(quit);
     const auto saved = SavedPlayer();

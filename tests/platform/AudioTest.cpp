@@ -65,7 +65,7 @@ TEST_F(AudioFixture, OneShotsOverlapAndTheOldestMakesRoom) {
     }
     EXPECT_EQ(live, eng::AudioSource::kMaxOneShots);
     EXPECT_NEAR(oldest, 0.1f, 1e-4f);  // the one at 0.2 s made room
-    backend.RunFrames(5);  // the half-second one-shot ends, the long ones go on
+    backend.RunFrames(5);              // the half-second one-shot ends, the long ones go on
     live = 0;
     for (const auto& shot : source.oneShots()) live += shot.clip != nullptr;
     EXPECT_EQ(live, eng::AudioSource::kMaxOneShots - 1);

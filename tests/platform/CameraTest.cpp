@@ -67,8 +67,8 @@ TEST_F(CameraFixture, NoiseShakesOnlyWhileGainIsSet) {
 }
 
 TEST_F(CameraFixture, SpriteOnScreenTest) {
-    const eng::Sprite& sprite = eng::SpriteLibrary::Register("test.square", 100, 100, {0.5f, 0.5f},
-                                                            100.0f, nullptr);
+    const eng::Sprite& sprite =
+        eng::SpriteLibrary::Register("test.square", 100, 100, {0.5f, 0.5f}, 100.0f, nullptr);
     auto& go = scene.CreateObject("sprite");
     auto& renderer = go.AddComponent<eng::SpriteRenderer>();
     renderer.sprite = &sprite;
@@ -94,12 +94,12 @@ TEST(ScreenPictureTest, KeepsTheSupportedShapesBetweenBars) {
         eng::Screen::PixelRect picture;
         bool tall;
     } cases[] = {
-        {1920, 1080, {0, 0, 1920, 1080}, false},   // 16:9 fills the window
-        {1024, 768, {0, 0, 1024, 768}, false},     // 4:3 exactly
-        {2520, 1080, {0, 0, 2520, 1080}, false},   // 21:9 exactly
-        {1000, 1000, {0, 125, 1000, 750}, false},  // square: 4:3 with bars above and below
-        {1080, 1920, {0, 555, 1080, 810}, true},   // a phone held upright
-        {3840, 1080, {660, 0, 2520, 1080}, false}, // wider than 21:9: bars at the sides
+        {1920, 1080, {0, 0, 1920, 1080}, false},    // 16:9 fills the window
+        {1024, 768, {0, 0, 1024, 768}, false},      // 4:3 exactly
+        {2520, 1080, {0, 0, 2520, 1080}, false},    // 21:9 exactly
+        {1000, 1000, {0, 125, 1000, 750}, false},   // square: 4:3 with bars above and below
+        {1080, 1920, {0, 555, 1080, 810}, true},    // a phone held upright
+        {3840, 1080, {660, 0, 2520, 1080}, false},  // wider than 21:9: bars at the sides
     };
     for (const auto& c : cases) {
         eng::Screen::SetWindow(c.w, c.h);

@@ -27,7 +27,7 @@ eng::Event<int> g_inner{"Inner"};
 eng::Event<> g_start{"Start"};
 
 class HubTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         // Leave the static test event empty for the next test.
         for (int i = 0; i < 8; ++i)
@@ -138,11 +138,11 @@ TEST_F(HubTest, NestedRaiseRunsToCompletionFirst) {
 
 // A behaviour that listens while enabled, as every game behaviour does.
 class Listener : public eng::Behaviour {
-public:
+  public:
     int calls = 0;
     void Handle() { ++calls; }
 
-protected:
+  protected:
     void OnEnable() override { g_start.Subscribe<&Listener::Handle>(this); }
     void OnDisable() override { g_start.Unsubscribe<&Listener::Handle>(this); }
 };

@@ -12,7 +12,7 @@ namespace {
 
 // A behaviour whose routines record the frame on which they finished waiting.
 class Waiter : public eng::Behaviour {
-public:
+  public:
     std::int64_t doneFrame = -1;
     std::vector<int> order;
 
@@ -208,8 +208,7 @@ TEST_F(RoutineFixture, ARoutineStartedDuringTheResumePassRunsOnceThatFrame) {
     const std::int64_t started = eng::Time::frameCount();
     EXPECT_EQ(starter.innerRuns, (std::vector<std::int64_t>{started}));
     backend.RunFrames(2);
-    EXPECT_EQ(starter.innerRuns,
-              (std::vector<std::int64_t>{started, started + 1, started + 2}));
+    EXPECT_EQ(starter.innerRuns, (std::vector<std::int64_t>{started, started + 1, started + 2}));
 }
 
 TEST_F(RoutineFixture, ARoutineThatStopsItselfNeverResumes) {

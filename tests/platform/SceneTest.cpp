@@ -8,8 +8,8 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Time.h"
 #include "platform/core/Singleton.h"
+#include "platform/core/Time.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace {
@@ -17,10 +17,10 @@ namespace {
 std::vector<std::string> g_calls;
 
 class Probe : public eng::Behaviour {
-public:
+  public:
     explicit Probe(std::string tag) : tag_(std::move(tag)) {}
 
-protected:
+  protected:
     void Awake() override { g_calls.push_back(tag_ + ".Awake"); }
     void OnEnable() override { g_calls.push_back(tag_ + ".OnEnable"); }
     void Start() override { g_calls.push_back(tag_ + ".Start"); }
@@ -28,12 +28,12 @@ protected:
     void OnDisable() override { g_calls.push_back(tag_ + ".OnDisable"); }
     void OnDestroy() override { g_calls.push_back(tag_ + ".OnDestroy"); }
 
-private:
+  private:
     std::string tag_;
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_calls.clear(); }
     eng::Scene scene;
 };
@@ -66,13 +66,13 @@ TEST_F(SceneTest, UpdatesRunInEnableOrder) {
 
 // Starts like any behaviour but has nothing to do each frame (no Update of its own).
 class StartOnly : public eng::Behaviour {
-public:
+  public:
     explicit StartOnly(std::string tag) : tag_(std::move(tag)) {}
 
-protected:
+  protected:
     void Start() override { g_calls.push_back(tag_ + ".Start"); }
 
-private:
+  private:
     std::string tag_;
 };
 
@@ -98,8 +98,8 @@ TEST_F(SceneTest, BehavioursWithoutUpdateStillStartOnceAndLeaveTheOrderAlone) {
     g_calls.clear();
     scene.Step(0.1f);
     scene.Step(0.1f);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"late.Start", "a.Update", "b.Update",
-                                                 "a.Update", "b.Update"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"late.Start", "a.Update", "b.Update", "a.Update",
+                                                 "b.Update"}));
 }
 
 TEST_F(SceneTest, InactiveObjectsWakeWhenFirstActivated) {
@@ -142,11 +142,11 @@ TEST_F(SceneTest, DestroyRunsOnDisableAndOnDestroyAtFrameEnd) {
 }
 
 class Manager : public eng::Behaviour {
-public:
+  public:
     static inline Manager* _manager = nullptr;
     static inline int enables = 0;
 
-protected:
+  protected:
     void Awake() override { eng::ClaimSingleton(_manager, this); }
     void OnEnable() override { ++enables; }
     void OnDestroy() override { eng::ReleaseSingleton(_manager, this); }

@@ -380,8 +380,8 @@ TEST_F(ButtonFixture, AHoldingFingerIsOverItsWidgetOrNothingTheMouseOverWhatItCr
     Move(1, 450, 150);  // over c, but the finger holds b
     Move(1, 160, 150);  // back over b
     Up(1, 160, 150);
-    EXPECT_EQ(TakeLog(), (Log{"b.enter", "b.down", "b.exit", "b.enter", "b.up", "b.click",
-                              "b.exit"}));
+    EXPECT_EQ(TakeLog(),
+              (Log{"b.enter", "b.down", "b.exit", "b.enter", "b.up", "b.click", "b.exit"}));
     Down(eng::UiInput::kMousePointer, 150, 150);
     Move(eng::UiInput::kMousePointer, 450, 150);
     Up(eng::UiInput::kMousePointer, 450, 150);

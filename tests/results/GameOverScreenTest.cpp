@@ -276,11 +276,11 @@ TEST_F(GameOverScreenTest, AWholeRoundFromGameOverToTheNextGameAllocatesNothing)
     EXPECT_EQ(eng::CountingAllocator::Since(mark), 0u);
 }
 
-
 // Fire's keys and pad button also press PLAY AGAIN. Held through the killing blow, or mashed
 // while the results show and as the choices come up, they take no choice; a press that begins
 // once the choices have settled does.
-class KeyFromPlayTest : public GameOverScreenTest, public ::testing::WithParamInterface<const char*> {};
+class KeyFromPlayTest : public GameOverScreenTest,
+                        public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(KeyFromPlayTest, TakesNoChoiceUntilPressedAfresh) {
     eng::InputActions& keys = *refs.inputActions;

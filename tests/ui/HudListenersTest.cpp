@@ -2,14 +2,14 @@
 
 #include "economy/IAPsEvents.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "player/ChangeWeaponManager.h"
 #include "tests/core/GameFixture.h"
 #include "ui/DisableListener.h"
 #include "ui/HealthIconsListener.h"
-#include "platform/render/SpriteLibrary.h"
-#include "platform/ui/Text.h"
-#include "player/ChangeWeaponManager.h"
 
 namespace {
 

@@ -66,10 +66,10 @@ TEST_F(MainMenuTest, MoodArrowsStepThroughTheMoodNamesAndWrapAround) {
     const eng::Text& mood = *menu().musicMoodText;
     EXPECT_EQ(mood.text(), "Regular");
     const MoodStep steps[] = {
-        {0, true, 1, "Angry"},        {1, false, 0, "Regular"},
+        {0, true, 1, "Angry"},       {1, false, 0, "Regular"},
         {0, false, 13, "Kickin It"},  // below the first mood comes the last
         {12, true, 13, "Kickin It"},  // up to the last mood, not past it
-        {13, true, 0, "Regular"},     {13, false, 12, "Frantic"},
+        {13, true, 0, "Regular"},    {13, false, 12, "Frantic"},
     };
     for (const MoodStep& s : steps) {
         SCOPED_TRACE(testing::Message() << s.from << (s.next ? " next" : " previous"));

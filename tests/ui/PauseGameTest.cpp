@@ -458,7 +458,6 @@ TEST_F(SliderTest, NoShakeAtZeroAndHalfStrengthAtAHalf) {
     EXPECT_NEAR(halfTime, shaker.shakeTimer * 0.5f, 1e-4f);
 }
 
-
 // Asked for during the opening (after PLAY, before play begins), a pause comes as soon as play
 // begins, with the music paused, rather than being lost while the game plays itself.
 struct OpeningPauseCase {
@@ -466,7 +465,8 @@ struct OpeningPauseCase {
     void (*ask)(PauseGame&, eng::InputActions&);
 };
 
-class OpeningPauseTest : public PauseGameTest, public ::testing::WithParamInterface<OpeningPauseCase> {};
+class OpeningPauseTest : public PauseGameTest,
+                         public ::testing::WithParamInterface<OpeningPauseCase> {};
 
 TEST_P(OpeningPauseTest, PausesAsSoonAsPlayBegins) {
     Tap(*refs.playButton);
@@ -488,21 +488,22 @@ TEST_P(OpeningPauseTest, PausesAsSoonAsPlayBegins) {
     EXPECT_EQ(eng::Time::timeScale(), 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Asks, OpeningPauseTest,
-    ::testing::Values(
-        OpeningPauseCase{"FocusLost", [](PauseGame& p, eng::InputActions&) { p.RequestPause(); }},
-        OpeningPauseCase{"Escape",
-                         [](PauseGame&, eng::InputActions& k) {
-                             k.KeyDown("Escape");
-                             k.KeyUp("Escape");
-                         }},
-        OpeningPauseCase{"PadStart",
-                         [](PauseGame&, eng::InputActions& k) {
-                             k.KeyDown("Pad Start");
-                             k.KeyUp("Pad Start");
-                         }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Asks, OpeningPauseTest,
+                         ::testing::Values(OpeningPauseCase{"FocusLost",
+                                                            [](PauseGame& p, eng::InputActions&) {
+                                                                p.RequestPause();
+                                                            }},
+                                           OpeningPauseCase{"Escape",
+                                                            [](PauseGame&, eng::InputActions& k) {
+                                                                k.KeyDown("Escape");
+                                                                k.KeyUp("Escape");
+                                                            }},
+                                           OpeningPauseCase{"PadStart",
+                                                            [](PauseGame&, eng::InputActions& k) {
+                                                                k.KeyDown("Pad Start");
+                                                                k.KeyUp("Pad Start");
+                                                            }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // In the menus a focus loss pauses nothing, and no later game starts paused because of it.
 TEST_F(PauseGameTest, FocusLostInTheMenuPausesNoLaterGame) {

@@ -161,8 +161,8 @@ bool Autoplayer::Finish(int index) {
     const auto idle = [] {
         const SaveGameManager* saves = SaveGameManager::_saveGameManger;
         const GooglePlayCloudSaves* cloud = GooglePlayCloudSaves::_gpCloudSaves;
-        return (!saves || (!saves->saveDataChangeInProgress &&
-                           !saves->deviceSettingsChangeInProgress)) &&
+        return (!saves ||
+                (!saves->saveDataChangeInProgress && !saves->deviceSettingsChangeInProgress)) &&
                (!cloud || !cloud->savingData);
     };
     const double from = eng::Time::realtimeSinceStartup();

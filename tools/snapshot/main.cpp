@@ -148,9 +148,9 @@ int main(int argc, char** argv) {
                    "open a page of the main menu: settings, colours, credits, hiscores, badges, "
                    "howto, shop, confirm (the shop asking to confirm a purchase), advert (a test "
                    "advert), or a view of the game service: achievements-view, leaderboards-view")
-        ->check(CLI::IsMember({"settings", "colours", "credits", "hiscores", "badges", "howto",
-                               "shop", "confirm", "advert", "achievements-view",
-                               "leaderboards-view"}));
+        ->check(
+            CLI::IsMember({"settings", "colours", "credits", "hiscores", "badges", "howto", "shop",
+                           "confirm", "advert", "achievements-view", "leaderboards-view"}));
     std::string dataDir;
     app.add_option("--data-dir", dataDir,
                    "load the saved records of this folder (and save into it); none by default");
@@ -167,8 +167,8 @@ int main(int argc, char** argv) {
     if (!dataDir.empty()) eng::DataDirectory::SetCurrent(eng::DataDirectory(dataDir));
 
     int width = 0, height = 0;
-    if (!ParseSize(size, width, height) || width < 16 || height < 16 ||
-        width > 8192 || height > 8192) {
+    if (!ParseSize(size, width, height) || width < 16 || height < 16 || width > 8192 ||
+        height > 8192) {
         std::fprintf(stderr, "snapshot: --size must be WIDTHxHEIGHT, 16 to 8192 each (got %s)\n",
                      size.c_str());
         return 2;

@@ -66,8 +66,8 @@ int PrintLevels() {
         const float db = MixLevels::LevelDb(*clip, t.span, t.volume);
         const bool ok = db >= t.lowDb && db <= t.highDb;
         outside += ok ? 0 : 1;
-        std::printf("%-20s %-9s %8.1f   %5.1f .. %5.1f %s%s\n", t.clip.c_str(), t.kind.c_str(),
-                    db, t.lowDb, t.highDb, t.span == MixLevels::Span::Whole ? "whole" : "50 ms",
+        std::printf("%-20s %-9s %8.1f   %5.1f .. %5.1f %s%s\n", t.clip.c_str(), t.kind.c_str(), db,
+                    t.lowDb, t.highDb, t.span == MixLevels::Span::Whole ? "whole" : "50 ms",
                     ok ? "" : "   OUTSIDE");
     }
     if (const eng::AudioClip* alarm = eng::AudioLibrary::Find("sfx.alarm.loop")) {
