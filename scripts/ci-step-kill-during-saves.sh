@@ -36,7 +36,8 @@ last_time=0
 last_balance=0
 start=$(date +%s)
 for ((try = 1; try <= tries; try++)); do
-  "$autoplay" --games 1000 --seed "$try" --policy bot --data-dir "$data" \
+  # No shopping: a spend lowers the balance, and the balance here may only grow.
+  "$autoplay" --games 1000 --seed "$try" --policy bot --no-shop --data-dir "$data" \
     >"$work/run.jsonl" 2>"$work/run.log" &
   pid=$!
   # Between the first saves (a second or so in) and a few games later.
