@@ -3,7 +3,9 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +19,28 @@
 #include "platform/core/Time.h"
 
 namespace eng {
+
+namespace {
+
+#if __has_include(<AL/alext.h>)
+constexpr bool kSoftExtensions = true;
+constexpr ALCint kLimiterAttribute = ALC_OUTPUT_LIMITER_SOFT;
+void DeferUpdates() {
+    alDeferUpdatesSOFT();
+}
+void ProcessUpdates() {
+    alProcessUpdatesSOFT();
+}
+#else
+// The browser's OpenAL has none of OpenAL Soft's extensions: no device limiter (ours on the
+// master still holds the mix under full scale) and no batched updates.
+constexpr bool kSoftExtensions = false;
+constexpr ALCint kLimiterAttribute = 0;
+void DeferUpdates() {}
+void ProcessUpdates() {}
+#endif
+
+}  // namespace
 
 OpenAlOutput::~OpenAlOutput() {
     if (!context_) return;
@@ -38,8 +62,9 @@ bool OpenAlOutput::Open() {
     }
     // The device's limiter sits on the master: when a loud moment would still pass full scale
     // it pulls the whole mix down smoothly instead of clipping.
-    const bool limiter = alcIsExtensionPresent(device, "ALC_SOFT_output_limiter") == ALC_TRUE;
-    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    const bool limiter =
+        kSoftExtensions && alcIsExtensionPresent(device, "ALC_SOFT_output_limiter") == ALC_TRUE;
+    const ALCint attributes[] = {kLimiterAttribute, ALC_TRUE, 0};
     ALCcontext* context = alcCreateContext(device, limiter ? attributes : nullptr);
     if (!context || !alcMakeContextCurrent(context)) {
         Log::Warning("the audio device gave no context; the game runs silently");
@@ -52,7 +77,7 @@ bool OpenAlOutput::Open() {
     alGenSources(kVoices, voices_);
     buffers_.reserve(256);
     sources_.reserve(256);
-    deferred_ = alIsExtensionPresent("AL_SOFT_deferred_updates") == AL_TRUE;
+    deferred_ = kSoftExtensions && alIsExtensionPresent("AL_SOFT_deferred_updates") == AL_TRUE;
     if (!limiter) Log::Warning("the audio device has no output limiter; loud moments may clip");
     return true;
 }
@@ -256,7 +281,7 @@ void OpenAlOutput::Sync(Scene& scene) {
     const std::vector<AudioSource*>& sources = Registry<AudioSource>::Of(scene).all();
     Match(sources);
     // One batch: the limiter's gain and the voices it allows for take effect together.
-    if (deferred_) alDeferUpdatesSOFT();
+    if (deferred_) DeferUpdates();
     RampGroups();
     Limit(sources);
     for (std::size_t i = 0; i < sources.size(); ++i) {
@@ -265,7 +290,7 @@ void OpenAlOutput::Sync(Scene& scene) {
         SyncMain(source, sources_[i], gain);
         SyncOneShots(source, sources_[i], gain);
     }
-    if (deferred_) alProcessUpdatesSOFT();
+    if (deferred_) ProcessUpdates();
 }
 
 }  // namespace eng
