@@ -197,7 +197,9 @@ TEST_F(HubTest, RaisingAndResubscribingAllocateNothingOnceWarm) {
 }
 
 // The hub's lists are single-threaded: checked builds stop a program that raises, subscribes
-// or unsubscribes off the main thread rather than let it corrupt a list.
+// or unsubscribes off the main thread rather than let it corrupt a list (where death tests run:
+// not in the web build).
+#if GTEST_HAS_DEATH_TEST
 TEST(HubThreadTest, UsingAnEventOffTheMainThreadStopsTheProgram) {
     if (!eng::MainThread::kChecked) GTEST_SKIP() << "thread checks are off in this build";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -220,6 +222,7 @@ TEST(HubThreadTest, UsingAnEventOffTheMainThreadStopsTheProgram) {
             "off the main thread");
     }
 }
+#endif
 
 TEST(HubTracerTest, WritesOneJsonLinePerRaise) {
     eng::Event<> started{"Started"};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/camera/Screen.h"
+#include "platform/core/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widget.h"
 #include "tests/core/GameFixture.h"
@@ -74,15 +75,16 @@ TEST_F(ControlsLayoutTest, ThumbControlsFitAndKeepApartAtEveryAspect) {
 // the screen, from 4:3 to 21:9: the clock and the score, the weapon and its ammunition, each
 // kind of shout in its own place, the home screen's columns round the chamber.
 TEST_F(ControlsLayoutTest, HudShoutsAndHomeScreenKeepClearOfEachOtherAtEveryAspect) {
-    const std::vector<std::vector<const char*>> groups = {
+    std::vector<std::vector<const char*>> groups = {
         {"Clock Minutes", "Clock Colon 1", "Clock Seconds", "Clock Colon 2", "Clock Hundredths",
          "Score Label", "Score Value", "Kills Label", "Kill Count", "Pause Button", "Ammo Icon",
          "Ammo Rounds", "Ammo Slash", "Ammo Clips", "Weapon Picture", "Weapon Name", "Hearts"},
         {"Small Shout", "Medium Shout", "Big Shout", "Danger Shout", "Hurt Shout", "Streak Shout"},
         {"Game Title", "Currency Pill", "Play Button", "Mood Panel", "Credits Button",
          "Music Button", "Sounds Button", "Colours Button", "Settings Button", "Shop Button",
-         "Hiscores Button", "Badges Button", "How To Play Button", "Quit Button"},
+         "Hiscores Button", "Badges Button", "How To Play Button"},
     };
+    if (eng::Application::CanQuit()) groups.back().push_back("Quit Button");
     for (const int width : {1440, 1920, 2520}) {
         eng::Screen::Set(width, 1080);
         const eng::Widget::Rect screen{0.0f, 0.0f, static_cast<float>(width), 1080.0f};
