@@ -1,3 +1,4 @@
+#include "content/CanvasOrder.h"
 #include "content/SceneParts.h"
 #include "content/WidgetKit.h"
 #include "economy/AdsManager.h"
@@ -28,9 +29,6 @@ using eng::Vec2;
 constexpr const char* kAdvertGameId = "3712840";
 constexpr const char* kRewardedPlacement = "rewardedVideo";
 
-constexpr int kOfferOrder = 48;
-constexpr int kTestAdvertOrder = 900;
-
 constexpr TextStyle kHeading{64.0f, eng::Text::Face::Bold, kHazard};
 constexpr TextStyle kBody{34.0f, eng::Text::Face::Regular, kLabWhite};
 constexpr TextStyle kWatchHeader{40.0f, eng::Text::Face::Bold, kLabWhite};
@@ -44,7 +42,7 @@ constexpr TextStyle kCountdown{52.0f, eng::Text::Face::Bold, kHazard};
 
 void BuildOffer(SceneRefs& refs, AdsManager& ads) {
     eng::Scene& scene = *refs.scene;
-    const Page page = AddPage(scene, "Advert Offer", kOfferOrder, {900.0f, 640.0f});
+    const Page page = AddPage(scene, "Advert Offer", canvas_order::kAdvertOffer, {900.0f, 640.0f});
     ads.adPopupCanvas = page.canvas;
     eng::GameObject& p = *page.panel;
     AddText(scene, p, "Offer Heading", "FREE QUIB-QUIBS", kHeading, kTop, {0.0f, -50.0f},
@@ -89,7 +87,7 @@ eng::LocalAdvertService& BuildTestAdvert(SceneRefs& refs) {
     service.placementId = kRewardedPlacement;
 
     eng::GameObject& screen = scene.CreateObject("Test Advert", &object);
-    eng::Canvas& canvas = AddCanvas(screen, kTestAdvertOrder, false);
+    eng::Canvas& canvas = AddCanvas(screen, canvas_order::kTestAdvert, false);
     canvas.useSafeArea = false;
     service.advertCanvas = &canvas;
     eng::UiImage& fill = AddImage(scene, screen, "Test Advert Fill", nullptr, kCentre, {}, {});

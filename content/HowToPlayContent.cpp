@@ -1,3 +1,4 @@
+#include "content/CanvasOrder.h"
 #include "content/SceneParts.h"
 #include "content/WidgetKit.h"
 #include "platform/core/Scene.h"
@@ -22,7 +23,6 @@ namespace {
 using eng::Color;
 using eng::Vec2;
 
-constexpr int kPagesOrder = 45;
 constexpr Vec2 kPanel{1400.0f, 980.0f};
 
 constexpr TextStyle kHeading{80.0f, eng::Text::Face::Bold, kHazard};
@@ -76,7 +76,7 @@ void AddNote(eng::Scene& scene, eng::GameObject& parent, const char* title, cons
 
 void BuildHowToPlay(SceneRefs& refs, MainMenuOptions& menu) {
     eng::Scene& scene = *refs.scene;
-    const Page page = AddPage(scene, "How To Play", kPagesOrder, kPanel);
+    const Page page = AddPage(scene, "How To Play", canvas_order::kPages, kPanel);
     menu.howToCanvas = page.canvas;
     eng::GameObject& p = *page.panel;
     AddText(scene, p, "Header", "HOW TO PLAY", kHeading, kTop, {0.0f, -40.0f}, {900.0f, 100.0f});

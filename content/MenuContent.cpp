@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "audio/GlobalAudioManager.h"
+#include "content/CanvasOrder.h"
 #include "content/ControllerLibrary.h"
 #include "content/HomeLayout.h"
 #include "content/InputBindings.h"
@@ -50,16 +51,6 @@ namespace content {
 using namespace kit;
 
 namespace {
-
-constexpr int kTitleOrder = 20;
-constexpr int kHomeOrder = 25;
-constexpr int kResultsOrder = 40;
-constexpr int kRewardOrder = 50;
-constexpr int kCurrencyBgOrder = 54;
-constexpr int kCurrencyOrder = 55;
-constexpr int kFaderOrder = 1000;
-constexpr int kHintOrder = 1001;
-constexpr int kLaunchOrder = 1002;
 
 constexpr TextStyle kHeading{84.0f, eng::Text::Face::Bold, kAlarm};
 constexpr TextStyle kBody{36.0f, eng::Text::Face::Regular, kLabWhite};
@@ -112,7 +103,7 @@ const eng::AnimatorController& LaunchAnimations() {
 void BuildFader(SceneRefs& refs) {
     eng::Scene& scene = *refs.scene;
     eng::GameObject& object = scene.CreateObject("Screen Fader");
-    AddCanvas(object, kFaderOrder, true).useSafeArea = false;
+    AddCanvas(object, canvas_order::kFader, true).useSafeArea = false;
     eng::UiImage& blackout = scene.CreateObject("Blackout", &object).AddComponent<eng::UiImage>();
     blackout.Stretch();
     blackout.color = eng::Color::Black();
@@ -129,7 +120,7 @@ LaunchSequenceManager& BuildLaunch(SceneRefs& refs) {
     LaunchSequenceManager& launch = object.AddComponent<LaunchSequenceManager>();
 
     eng::GameObject& canvas = scene.CreateObject("Launch Canvas", &object);
-    AddCanvas(canvas, kLaunchOrder, true).useSafeArea = false;
+    AddCanvas(canvas, canvas_order::kLaunch, true).useSafeArea = false;
     eng::UiImage& logo = AddImage(scene, canvas, "Logo", "ui.logo", kCentre, {}, {1200, 330});
     logo.preserveAspect = true;
     logo.gameObject().transform().SetLocalScale(0.0f);
@@ -163,7 +154,7 @@ LaunchSequenceManager& BuildLaunch(SceneRefs& refs) {
     // The title fades in over the room; it starts clear and hidden.
     eng::GameObject& titleCanvas = scene.CreateObject("Title Canvas");
     titleCanvas.AddComponent<TitleBehindPages>().titleCanvas =
-        &AddCanvas(titleCanvas, kTitleOrder, true);
+        &AddCanvas(titleCanvas, canvas_order::kTitle, true);
     eng::UiImage& title =
         AddImage(scene, titleCanvas, "Game Title", "ui.logo", kTop, home::kTitle, home::kTitleSize);
     title.preserveAspect = true;
@@ -174,7 +165,7 @@ LaunchSequenceManager& BuildLaunch(SceneRefs& refs) {
 
     // Between games a hint shows on the black screen, above the fader.
     eng::GameObject& hintCanvas = scene.CreateObject("Loading Hint Canvas");
-    AddCanvas(hintCanvas, kHintOrder, true);
+    AddCanvas(hintCanvas, canvas_order::kHint, true);
     eng::Text& hint =
         AddText(scene, hintCanvas, "Loading Hint", "", kBody, kBottom, {0, 110}, {1300, 150});
     hint.richText = true;
@@ -201,13 +192,13 @@ void BuildCurrency(SceneRefs& refs) {
 
     // The balance, top right: a dark pill behind, the coin and the figure in front.
     eng::GameObject& bg = scene.CreateObject("Currency Background Canvas");
-    currency.playerCurrencyBgCanvas = &AddCanvas(bg, kCurrencyBgOrder, false);
+    currency.playerCurrencyBgCanvas = &AddCanvas(bg, canvas_order::kCurrencyBackground, false);
     eng::UiImage& pill =
         AddImage(scene, bg, "Currency Pill", "ui.button", kTopRight, {-32, -28}, {320, 96});
     pill.color = eng::Color{kNight.r, kNight.g, kNight.b, 0.9f};
     pill.raycastTarget = false;
     eng::GameObject& display = scene.CreateObject("Currency Canvas");
-    currency.playerCurrencyCanvas = &AddCanvas(display, kCurrencyOrder, false);
+    currency.playerCurrencyCanvas = &AddCanvas(display, canvas_order::kCurrency, false);
     AddImage(scene, display, "Currency Coin", "ui.coin", kTopRight, {-270, -44}, {64, 64})
         .raycastTarget = false;
     constexpr TextStyle kBalance{46.0f, eng::Text::Face::Bold, kHazard, eng::Text::Align::Left};
@@ -216,7 +207,7 @@ void BuildCurrency(SceneRefs& refs) {
 
     // The reward popup: why, how much, and an OK when a gift waits for the player.
     eng::GameObject& popup = scene.CreateObject("Reward Popup");
-    currency.rewardPopupCanvas = &AddCanvas(popup, kRewardOrder, false);
+    currency.rewardPopupCanvas = &AddCanvas(popup, canvas_order::kReward, false);
     AddBackdrop(scene, popup, 0.55f);
     eng::UiImage& panel =
         AddImage(scene, popup, "Reward Panel", "ui.panel", kCentre, {}, {780, 540});
@@ -251,7 +242,7 @@ void BuildHomeMenu(SceneRefs& refs, LaunchSequenceManager& launch) {
     eng::Scene& scene = *refs.scene;
     eng::GameObject& object = scene.CreateObject("Main Menu");
     MainMenuOptions& menu = object.AddComponent<MainMenuOptions>();
-    menu.homeMenuCanvas = &AddCanvas(object, kHomeOrder, false);
+    menu.homeMenuCanvas = &AddCanvas(object, canvas_order::kHome, false);
     menu._launchSequenceManager = &launch;
 
     constexpr TextStyle kPlayLabel{68.0f, eng::Text::Face::Bold, kNight, eng::Text::Align::Center,
@@ -329,7 +320,7 @@ void BuildHomeMenu(SceneRefs& refs, LaunchSequenceManager& launch) {
 void BuildResults(SceneRefs& refs) {
     eng::Scene& scene = *refs.scene;
     eng::GameObject& object = scene.CreateObject("Game Over");
-    AddCanvas(object, kResultsOrder, false);
+    AddCanvas(object, canvas_order::kResults, false);
     AddBackdrop(scene, object, 0.45f);
     eng::UiImage& panel =
         AddImage(scene, object, "Results Panel", "ui.panel", kCentre, {}, {980, 820});

@@ -1,6 +1,7 @@
 #include <array>
 #include <string_view>
 
+#include "content/CanvasOrder.h"
 #include "content/SceneParts.h"
 #include "content/WidgetKit.h"
 #include "platform/core/Scene.h"
@@ -27,8 +28,6 @@ namespace {
 
 using eng::Color;
 using eng::Vec2;
-
-constexpr int kPagesOrder = 45;
 
 constexpr TextStyle kHeading{80.0f, eng::Text::Face::Bold, kHazard};
 constexpr TextStyle kButtonLabel{40.0f, eng::Text::Face::Bold, kLabWhite};
@@ -67,7 +66,7 @@ void BindBack(SceneRefs& refs, eng::Button& back) {
 
 void BuildHiscoresPage(SceneRefs& refs, MainMenuOptions& menu) {
     eng::Scene& scene = *refs.scene;
-    const Page page = AddPage(scene, "Hiscores", kPagesOrder, {1100.0f, 940.0f});
+    const Page page = AddPage(scene, "Hiscores", canvas_order::kPages, {1100.0f, 940.0f});
     eng::GameObject& p = *page.panel;
     HiscoresManager& hiscores = page.canvas->gameObject().AddComponent<HiscoresManager>();
     AddText(scene, p, "Header", "HISCORES", kHeading, kTop, {0.0f, -40.0f}, {800.0f, 100.0f});
@@ -107,7 +106,7 @@ void BuildHiscoresPage(SceneRefs& refs, MainMenuOptions& menu) {
 
 void BuildBadgesPage(SceneRefs& refs, MainMenuOptions& menu) {
     eng::Scene& scene = *refs.scene;
-    const Page page = AddPage(scene, "Badges", kPagesOrder, {1100.0f, 940.0f});
+    const Page page = AddPage(scene, "Badges", canvas_order::kPages, {1100.0f, 940.0f});
     eng::GameObject& p = *page.panel;
     AchivementsManager& badges = page.canvas->gameObject().AddComponent<AchivementsManager>();
     AddText(scene, p, "Header", "BADGES", kHeading, kTop, {0.0f, -40.0f}, {800.0f, 100.0f});

@@ -1,5 +1,6 @@
 #include <cstddef>
 
+#include "content/CanvasOrder.h"
 #include "content/GameServiceIds.h"
 #include "content/SceneParts.h"
 #include "content/WidgetKit.h"
@@ -21,7 +22,6 @@ using namespace kit;
 
 namespace {
 
-constexpr int kServiceViewOrder = 48;
 constexpr eng::Vec2 kPanel{1400.0f, 960.0f};
 constexpr float kFirstRowY = -235.0f;
 constexpr float kRowStep = 92.0f;
@@ -37,7 +37,7 @@ constexpr TextStyle kLightLabel{40.0f, eng::Text::Face::Bold, kLabWhite};
 
 void BuildServiceViews(SceneRefs& refs) {
     eng::Scene& scene = *refs.scene;
-    const Page page = AddPage(scene, "Game Service View", kServiceViewOrder, kPanel);
+    const Page page = AddPage(scene, "Game Service View", canvas_order::kServiceView, kPanel);
     eng::GameObject& p = *page.panel;
     GameServiceViews& views = page.canvas->gameObject().AddComponent<GameServiceViews>();
     views.viewCanvas = page.canvas;

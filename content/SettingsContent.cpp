@@ -6,6 +6,7 @@
 
 #include "audio/MusicStateSetter.h"
 #include "audio/SoundStateSetter.h"
+#include "content/CanvasOrder.h"
 #include "content/HomeLayout.h"
 #include "content/SceneParts.h"
 #include "content/WidgetKit.h"
@@ -54,8 +55,6 @@ namespace {
 
 using eng::Color;
 using eng::Vec2;
-
-constexpr int kPagesOrder = 45;
 
 // The lens keeps the player (its feet are at x -6.6, its back at -7.0) and the lanes in front
 // of it right of the aim slider, which ends 48 + 150 canvas units from the left of the safe
@@ -171,7 +170,7 @@ void BuildDisplaySetup(SceneRefs& refs, eng::GameObject& panel, float y, float x
 // and resolution rows, then resume and quit (in a game) or back (from the menu).
 void BuildPauseMenu(SceneRefs& refs, MainMenuOptions& menu) {
     eng::Scene& scene = *refs.scene;
-    const Page page = AddPage(scene, "Pause Menu", kPagesOrder, {920.0f, 860.0f});
+    const Page page = AddPage(scene, "Pause Menu", canvas_order::kPages, {920.0f, 860.0f});
     eng::GameObject& p = *page.panel;
     PauseGame& pause = page.canvas->gameObject().AddComponent<PauseGame>();
     pause.pauseMenuCanvas = page.canvas;
@@ -309,7 +308,7 @@ void BuildPreview(eng::Scene& scene, eng::GameObject& panel, const GlobalData& d
 
 void BuildColoursPage(SceneRefs& refs, MainMenuOptions& menu) {
     eng::Scene& scene = *refs.scene;
-    const Page page = AddPage(scene, "Character Colours", kPagesOrder, {1240.0f, 900.0f});
+    const Page page = AddPage(scene, "Character Colours", canvas_order::kPages, {1240.0f, 900.0f});
     menu.characterSettingsCanvas = page.canvas;
     eng::GameObject& p = *page.panel;
     AddText(scene, p, "Header", "COLOURS", kHeading, kTop, {0.0f, -40.0f}, {800.0f, 100.0f});
@@ -328,7 +327,7 @@ void BuildColoursPage(SceneRefs& refs, MainMenuOptions& menu) {
 // screen.
 void BuildCreditsPage(SceneRefs& refs, MainMenuOptions& menu) {
     eng::Scene& scene = *refs.scene;
-    const Page page = AddPage(scene, "Credits", kPagesOrder, {1100.0f, 900.0f});
+    const Page page = AddPage(scene, "Credits", canvas_order::kPages, {1100.0f, 900.0f});
     menu.creditsCanvas = page.canvas;
     eng::GameObject& p = *page.panel;
     AddText(scene, p, "Header", "CREDITS", kHeading, kTop, {0.0f, -40.0f}, {800.0f, 100.0f});

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/CanvasOrder.h"
 #include "content/SceneParts.h"
 #include "content/WidgetKit.h"
 #include "economy/IAPsManager.h"
@@ -30,7 +31,6 @@ namespace {
 using eng::Color;
 using eng::Vec2;
 
-constexpr int kShopOrder = 47;
 constexpr Vec2 kPanel{1360.0f, 900.0f};
 constexpr Vec2 kCard{250.0f, 610.0f};
 constexpr float kCardGap = 12.0f;
@@ -182,7 +182,7 @@ void BuildShop(SceneRefs& refs) {
     IAPsManager& boosters = scene.CreateObject("Boosters").AddComponent<IAPsManager>();
 
     eng::GameObject& object = scene.CreateObject("Store Manager");
-    AddCanvas(object, kShopOrder, false);
+    AddCanvas(object, canvas_order::kShop, false);
     AddBackdrop(scene, object, 0.6f);
     StoreManager& store = object.AddComponent<StoreManager>();
     eng::UiImage& outline =
