@@ -1,7 +1,9 @@
 #include "platform/sdl/TextureCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -9,31 +11,56 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteMask.h"
+#include "platform/sdl/AtlasLayout.h"
 
 namespace eng {
 namespace {
 
 constexpr int kGlowSize = 128;
+// Each picture in a page has its edge repeated once round it: linear filtering at its edge
+// then sees what it would at the edge of a texture of its own.
+constexpr int kBorder = 1;
+
+// The image with its edge pixels repeated `kBorder` times round it, into `out`.
+void Bordered(const Image& image, std::vector<std::uint8_t>& out) {
+    const int w = image.width + 2 * kBorder, h = image.height + 2 * kBorder;
+    out.resize(static_cast<std::size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const int from = std::clamp(y - kBorder, 0, image.height - 1);
+        std::uint8_t* row = &out[static_cast<std::size_t>(y) * w * 4];
+        std::memcpy(row + kBorder * 4, image.Pixel(0, from), image.width * 4);
+        for (int k = 0; k < kBorder; ++k) {
+            std::memcpy(row + k * 4, image.Pixel(0, from), 4);
+            std::memcpy(row + (kBorder + image.width + k) * 4, image.Pixel(image.width - 1, from),
+                        4);
+        }
+    }
+}
 
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
     entries_.reserve(256);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 &&
+        info.max_texture_height > 0)
+        pageSide_ = std::min({kPageSide, info.max_texture_width, info.max_texture_height});
 }
 
 TextureCache::~TextureCache() {
     for (auto& [sprite, e] : entries_) {
-        if (e.texture) SDL_DestroyTexture(e.texture);
+        if (e.ownTexture) SDL_DestroyTexture(e.region.texture);
         if (e.mask) SDL_DestroyTexture(e.mask);
     }
+    for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
     if (glow_) SDL_DestroyTexture(glow_);
 }
 
-SDL_Texture* TextureCache::Upload(int width, int height, const void* rgba) {
+SDL_Texture* TextureCache::MakeTexture(int width, int height, const void* rgba) {
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+    if (rgba) SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
@@ -42,24 +69,66 @@ SDL_Texture* TextureCache::Upload(int width, int height, const void* rgba) {
 TextureCache::Entry& TextureCache::EntryFor(const Sprite& sprite) {
     Entry& e = entries_[&sprite];
     if (e.serial == sprite.serial()) return e;
-    // A sprite made again in place (or new here): what was uploaded for it is stale.
-    if (e.texture) SDL_DestroyTexture(e.texture);
+    // A sprite made again in place (or new here): what was uploaded for it is stale (its place
+    // in a page stays unused).
+    if (e.ownTexture) SDL_DestroyTexture(e.region.texture);
     if (e.mask) SDL_DestroyTexture(e.mask);
-    e = Entry{sprite.serial()};
+    e = Entry{};
+    e.serial = sprite.serial();
     return e;
 }
 
-SDL_Texture* TextureCache::Get(const Sprite& sprite) {
+TextureRegion TextureCache::Get(const Sprite& sprite) {
     Entry& e = EntryFor(sprite);
-    if (e.texture || e.failed) return e.texture;
+    if (e.region || e.failed) return e.region;
     const Image& image = sprite.image();
-    if (!image.empty()) e.texture = Upload(image.width, image.height, image.rgba.data());
-    if (!e.texture) {
+    if (!image.empty())
+        e.region.texture = MakeTexture(image.width, image.height, image.rgba.data());
+    e.ownTexture = e.region.texture != nullptr;
+    if (!e.region) {
         e.failed = true;
         Log::Warning("sprite '%s' could not be uploaded (%s)", sprite.name().c_str(),
                      image.empty() ? "no pixels" : SDL_GetError());
     }
-    return e.texture;
+    return e.region;
+}
+
+void TextureCache::Upload(const std::vector<const Sprite*>& sprites) {
+    std::vector<const Sprite*> fresh;
+    std::vector<AtlasLayout::Size> sizes;
+    for (const Sprite* sprite : sprites) {
+        const Entry& e = EntryFor(*sprite);
+        if (e.region || e.failed) continue;
+        const Image& image = sprite->image();
+        fresh.push_back(sprite);
+        sizes.push_back({image.width, image.height});
+    }
+    const AtlasLayout layout = AtlasLayout::Pack(sizes, pageSide_, kBorder);
+    std::vector<SDL_Texture*> pages;
+    for (const AtlasLayout::Size& size : layout.pages) {
+        pages.push_back(MakeTexture(size.width, size.height, nullptr));
+        if (pages.back()) pages_.push_back(pages.back());
+    }
+    std::vector<std::uint8_t> bordered;
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        const AtlasLayout::Place& at = layout.places[i];
+        SDL_Texture* page = at.page >= 0 ? pages[at.page] : nullptr;
+        const Image& image = fresh[i]->image();
+        if (page) {
+            Bordered(image, bordered);
+            const SDL_Rect rect{at.x - kBorder, at.y - kBorder, image.width + 2 * kBorder,
+                                image.height + 2 * kBorder};
+            SDL_UpdateTexture(page, &rect, bordered.data(), rect.w * 4);
+            const AtlasLayout::Size& size = layout.pages[at.page];
+            const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+            Entry& e = entries_[fresh[i]];
+            e.region = TextureRegion{page, at.x / w, at.y / h, (at.x + image.width) / w,
+                                     (at.y + image.height) / h};
+        } else {
+            Get(*fresh[i]);  // too large for a page, or the page could not be made
+        }
+        fresh[i]->ReleaseImage();
+    }
 }
 
 SDL_Texture* TextureCache::GetMask(const Sprite& sprite, float cutoff) {
@@ -77,7 +146,7 @@ SDL_Texture* TextureCache::GetMask(const Sprite& sprite, float cutoff) {
         pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
         pixels[i + 3] = v;
     }
-    e.mask = Upload(image.width, image.height, pixels.data());
+    e.mask = MakeTexture(image.width, image.height, pixels.data());
     return e.mask;
 }
 
@@ -85,12 +154,10 @@ void TextureCache::UploadAll(Scene& scene) {
     SpriteLibrary::PaintAll();
     for (const SpriteMask* mask : Registry<SpriteMask>::Of(scene).all())
         if (mask->sprite) GetMask(*mask->sprite, mask->alphaCutoff);
-    // Each texture holds its pixels from now on: the painted image goes at once, so the
-    // images and their textures are never all in memory together.
-    for (const auto& sprite : SpriteLibrary::all()) {
-        Get(*sprite);
-        sprite->ReleaseImage();
-    }
+    std::vector<const Sprite*> sprites;
+    sprites.reserve(SpriteLibrary::all().size());
+    for (const auto& sprite : SpriteLibrary::all()) sprites.push_back(sprite.get());
+    Upload(sprites);
     Glow();
 }
 
@@ -106,7 +173,7 @@ SDL_Texture* TextureCache::Glow() {
             p[0] = p[1] = p[2] = 255;
             p[3] = static_cast<std::uint8_t>(std::lround(255.0f * t * t));  // soft fall-off
         }
-    glow_ = Upload(kGlowSize, kGlowSize, pixels.data());
+    glow_ = MakeTexture(kGlowSize, kGlowSize, pixels.data());
     return glow_;
 }
 
