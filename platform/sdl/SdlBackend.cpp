@@ -206,7 +206,12 @@ void SdlBackend::PollInput(Scene& scene) {
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT:
-                quit_ = true;
+                if (closeCallback_ && !closeAsked_) {
+                    closeAsked_ = true;
+                    closeCallback_(closeContext_);
+                } else {
+                    quit_ = true;
+                }
                 break;
             case SDL_WINDOWEVENT:
                 HandleWindowEvent(event.window);
