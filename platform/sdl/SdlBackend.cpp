@@ -222,6 +222,10 @@ void SdlBackend::PollInput(Scene& scene) {
             case SDL_APP_DIDENTERFOREGROUND:
                 Focus(true);
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                world_->ForgetStillLayers();
+                break;
             case SDL_KEYDOWN:
                 if (!event.key.repeat &&
                     (event.key.keysym.sym == SDLK_F11 ||
