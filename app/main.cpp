@@ -26,7 +26,9 @@
 
 #include "app/web/WebReport.h"
 #include "platform/core/EventTracer.h"
+#include "platform/storage/DurableFile.h"
 #include "platform/web/WebLoop.h"
+#include "platform/web/WebStorage.h"
 #endif
 
 namespace {
@@ -109,6 +111,10 @@ int main(int argc, char** argv) {
     const std::optional<eng::LocalGameService::Mode> serviceMode = serviceOptions.ChosenMode();
     if (!serviceMode || !advertOptions.Apply()) return 2;
     if (!ChooseDataFolder(dataDir)) return 1;
+#ifdef __EMSCRIPTEN__
+    // The data folder lives in the page's memory: every durable write copies it to IndexedDB.
+    eng::DurableFile::SetWrittenHook(&eng::WebStorage::Written);
+#endif
 
     eng::SdlBackend backend;
     if (!backend.Open("Containment", 1600, 900)) {

@@ -125,8 +125,12 @@ bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
     pacer_ = std::make_unique<FramePacer>(vsync());
     input_ = std::make_unique<SdlInput>();
     // Smaller than this the interface stops being readable (tools and tests draw hidden
-    // windows of any size).
+    // windows of any size). A browser page is as large as the browser makes it: a minimum
+    // there would only enlarge the canvas's pixels beyond the page, and the page would show
+    // the picture squashed (and the touches would land off what they see).
+#ifndef __EMSCRIPTEN__
     if (!hidden) SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+#endif
     UpdateScreenSize();
     return true;
 }

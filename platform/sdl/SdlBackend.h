@@ -23,7 +23,7 @@ struct Image;
 // frame rate. Tools and tests drive it frame by frame with a fixed step, offscreen.
 class SdlBackend : private InputSource {
   public:
-    // The window's smallest size, in window units.
+    // The window's smallest size, in window units (a desktop window's; a browser page has none).
     static constexpr int kMinimumWidth = 800;
     static constexpr int kMinimumHeight = 480;
     // Called with false when the window loses focus or the app goes to the background, with
