@@ -78,30 +78,47 @@ TextureCache::Entry& TextureCache::EntryFor(const Sprite& sprite) {
     return e;
 }
 
-TextureRegion TextureCache::Get(const Sprite& sprite) {
-    Entry& e = EntryFor(sprite);
-    if (e.region || e.failed) return e.region;
-    const Image& image = sprite.image();
-    if (!image.empty())
+void TextureCache::UploadPixels(const Sprite& sprite, Entry& e, const Image& image) {
+    if (e.page && image.width == e.place.w && image.height == e.place.h) {
+        std::vector<std::uint8_t> bordered;
+        Bordered(image, bordered);
+        const SDL_Rect rect{e.place.x - kBorder, e.place.y - kBorder, image.width + 2 * kBorder,
+                            image.height + 2 * kBorder};
+        int pw = 1, ph = 1;
+        SDL_QueryTexture(e.page, nullptr, nullptr, &pw, &ph);
+        if (SDL_UpdateTexture(e.page, &rect, bordered.data(), rect.w * 4) == 0) {
+            const float w = static_cast<float>(pw), h = static_cast<float>(ph);
+            e.region = TextureRegion{e.page, e.place.x / w, e.place.y / h,
+                                     (e.place.x + image.width) / w, (e.place.y + image.height) / h};
+        }
+    }
+    if (!e.region && !image.empty()) {
         e.region.texture = MakeTexture(image.width, image.height, image.rgba.data());
-    e.ownTexture = e.region.texture != nullptr;
+        e.ownTexture = e.region.texture != nullptr;
+    }
     if (!e.region) {
         e.failed = true;
         Log::Warning("sprite '%s' could not be uploaded (%s)", sprite.name().c_str(),
                      image.empty() ? "no pixels" : SDL_GetError());
     }
+}
+
+TextureRegion TextureCache::Get(const Sprite& sprite) {
+    Entry& e = EntryFor(sprite);
+    if (e.region || e.failed) return e.region;
+    UploadPixels(sprite, e, sprite.image());
     return e.region;
 }
 
-void TextureCache::Upload(const std::vector<const Sprite*>& sprites) {
-    std::vector<const Sprite*> fresh;
+void TextureCache::Reserve(const std::vector<const Sprite*>& sprites) {
+    std::vector<const Sprite*> placed;
     std::vector<AtlasLayout::Size> sizes;
     for (const Sprite* sprite : sprites) {
         const Entry& e = EntryFor(*sprite);
-        if (e.region || e.failed) continue;
-        const Image& image = sprite->image();
-        fresh.push_back(sprite);
-        sizes.push_back({image.width, image.height});
+        if (e.region || e.failed || e.page) continue;
+        if (sprite->widthPx() > kLargestInPage || sprite->heightPx() > kLargestInPage) continue;
+        placed.push_back(sprite);
+        sizes.push_back({sprite->widthPx(), sprite->heightPx()});
     }
     const AtlasLayout layout = AtlasLayout::Pack(sizes, pageSide_, kBorder);
     std::vector<SDL_Texture*> pages;
@@ -109,25 +126,12 @@ void TextureCache::Upload(const std::vector<const Sprite*>& sprites) {
         pages.push_back(MakeTexture(size.width, size.height, nullptr));
         if (pages.back()) pages_.push_back(pages.back());
     }
-    std::vector<std::uint8_t> bordered;
-    for (std::size_t i = 0; i < fresh.size(); ++i) {
+    for (std::size_t i = 0; i < placed.size(); ++i) {
         const AtlasLayout::Place& at = layout.places[i];
-        SDL_Texture* page = at.page >= 0 ? pages[at.page] : nullptr;
-        const Image& image = fresh[i]->image();
-        if (page) {
-            Bordered(image, bordered);
-            const SDL_Rect rect{at.x - kBorder, at.y - kBorder, image.width + 2 * kBorder,
-                                image.height + 2 * kBorder};
-            SDL_UpdateTexture(page, &rect, bordered.data(), rect.w * 4);
-            const AtlasLayout::Size& size = layout.pages[at.page];
-            const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
-            Entry& e = entries_[fresh[i]];
-            e.region = TextureRegion{page, at.x / w, at.y / h, (at.x + image.width) / w,
-                                     (at.y + image.height) / h};
-        } else {
-            Get(*fresh[i]);  // too large for a page, or the page could not be made
-        }
-        fresh[i]->ReleaseImage();
+        if (at.page < 0 || !pages[at.page]) continue;
+        Entry& e = entries_[placed[i]];
+        e.page = pages[at.page];
+        e.place = SDL_Rect{at.x, at.y, sizes[i].width, sizes[i].height};
     }
 }
 
@@ -157,7 +161,13 @@ void TextureCache::UploadAll(Scene& scene) {
     std::vector<const Sprite*> sprites;
     sprites.reserve(SpriteLibrary::all().size());
     for (const auto& sprite : SpriteLibrary::all()) sprites.push_back(sprite.get());
-    Upload(sprites);
+    Reserve(sprites);
+    // Each texture holds its pixels from now on: the painted image goes at once, so the
+    // images and their textures are never all in memory together.
+    for (const Sprite* sprite : sprites) {
+        Get(*sprite);
+        sprite->ReleaseImage();
+    }
     Glow();
 }
 
