@@ -59,6 +59,7 @@ void SpriteLoader::Start(const std::vector<const Sprite*>& order, std::size_t ur
     } catch (const std::system_error&) {
         // No threads here (a single-threaded build): TakeReady makes them one by one.
     }
+    alone_ = workers_.empty();
 }
 
 bool SpriteLoader::Pending(const Sprite& sprite) const {
@@ -109,12 +110,20 @@ void SpriteLoader::Prepare(Job& job) {
     }
     const bool painted = !pixels;
     if (painted) pixels = std::make_shared<Image>(job.copy.Paint());
+    // Without worker threads there is nobody to write later: written here, at once.
+    bool storedHere = false;
+    if (painted && cache_ && alone_ && !storeFailed_) {
+        storedHere = cache_->Store(job.copy, *pixels);
+        if (!storedHere) StopStoring();
+    }
     {
         std::lock_guard lock(mutex_);
         job.pixels = pixels;
         if (painted) {
             ++painted_;
-            if (cache_ && !storeFailed_) {
+            if (storedHere) {
+                ++written_;
+            } else if (cache_ && !alone_ && !storeFailed_) {
                 job.storePixels = pixels;
                 toStore_.push_back(&job);
             }
@@ -137,14 +146,17 @@ void SpriteLoader::StoreQueued(std::unique_lock<std::mutex>& lock) {
     const bool ok = cache_->Store(job.copy, *pixels);
     lock.lock();
     job.storePixels.reset();
-    if (ok) {
+    if (ok)
         ++written_;
-    } else if (!storeFailed_) {
-        storeFailed_ = true;
-        for (Job* other : toStore_) other->storePixels.reset();
-        toStore_.clear();
-        Log::Warning("sprite cache: no more sprites are kept this run");
-    }
+    else if (!storeFailed_)
+        StopStoring();
+}
+
+void SpriteLoader::StopStoring() {
+    storeFailed_ = true;
+    for (Job* other : toStore_) other->storePixels.reset();
+    toStore_.clear();
+    Log::Warning("sprite cache: no more sprites are kept this run");
 }
 
 void SpriteLoader::Hand(Job& job, std::shared_ptr<const Image>& pixels) {
@@ -179,7 +191,7 @@ const Sprite* SpriteLoader::TakeReady(std::shared_ptr<const Image>& pixels) {
             Hand(*job, pixels);
             return &job->copy;
         }
-        if (!workers_.empty()) return nullptr;
+        if (!alone_) return nullptr;
         // No workers: make the next sprite here, then take it.
         for (std::size_t i = next_++; i < jobs_.size(); i = next_++) {
             int expected = kQueued;

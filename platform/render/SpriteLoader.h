@@ -80,6 +80,8 @@ class SpriteLoader {
     void Prepare(Job& job);
     void Hand(Job& job, std::shared_ptr<const Image>& pixels);
     void StoreQueued(std::unique_lock<std::mutex>& lock);
+    // After a failed write (called with the lock held, or with no workers).
+    void StopStoring();
 
     std::unique_ptr<SpritePixelCache> cache_;
     std::vector<std::unique_ptr<Job>> jobs_;
@@ -87,6 +89,7 @@ class SpriteLoader {
     std::vector<std::thread> workers_;
     std::atomic<std::size_t> next_{0};
     std::size_t urgent_ = 0;
+    std::atomic<bool> alone_{false};  // no worker could be started: all work is the caller's
     std::chrono::steady_clock::time_point started_;
 
     mutable std::mutex mutex_;
