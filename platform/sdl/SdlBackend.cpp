@@ -129,8 +129,12 @@ bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
     pacer_ = std::make_unique<FramePacer>(vsync());
     input_ = std::make_unique<SdlInput>();
     // Smaller than this the interface stops being readable (tools and tests draw hidden
-    // windows of any size).
+    // windows of any size). A browser page is as large as the browser makes it: a minimum
+    // there would only enlarge the canvas's pixels beyond the page, and the page would show
+    // the picture squashed (and the touches would land off what they see).
+#ifndef __EMSCRIPTEN__
     if (!hidden) SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+#endif
     UpdateScreenSize();
     return true;
 }
@@ -210,7 +214,12 @@ void SdlBackend::PollInput(Scene& scene) {
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT:
-                quit_ = true;
+                if (closeCallback_ && !closeAsked_) {
+                    closeAsked_ = true;
+                    closeCallback_(closeContext_);
+                } else {
+                    quit_ = true;
+                }
                 break;
             case SDL_WINDOWEVENT:
                 HandleWindowEvent(event.window);
@@ -220,6 +229,10 @@ void SdlBackend::PollInput(Scene& scene) {
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
                 Focus(true);
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                world_->ForgetStillLayers();
                 break;
             case SDL_KEYDOWN:
                 if (!event.key.repeat &&
