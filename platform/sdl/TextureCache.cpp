@@ -1,6 +1,7 @@
 #include "platform/sdl/TextureCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -11,7 +12,11 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteMask.h"
+#include "platform/render/SpritePixelCache.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/AtlasLayout.h"
+#include "platform/ui/UiDrawOrder.h"
+#include "platform/ui/UiImage.h"
 
 namespace eng {
 namespace {
@@ -37,14 +42,30 @@ void Bordered(const Image& image, std::vector<std::uint8_t>& out) {
     }
 }
 
+// The sprites of the interface images shown now, front-most last (UiDrawOrder's visitor).
+struct ShownImages {
+    std::vector<const Sprite*>& out;
+    void Draw(const Graphic& graphic) {
+        if (const auto* image = dynamic_cast<const UiImage*>(&graphic))
+            if (image->sprite) out.push_back(image->sprite);
+    }
+    void PushClip(const Widget::Rect&) {}
+    void PopClip() {}
+};
+
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+TextureCache::TextureCache(SDL_Renderer* renderer)
+    : renderer_(renderer), loader_(std::make_unique<SpriteLoader>()) {
     entries_.reserve(256);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 &&
         info.max_texture_height > 0)
         pageSide_ = std::min({kPageSide, info.max_texture_width, info.max_texture_height});
+}
+
+void TextureCache::UsePixelCache(std::unique_ptr<SpritePixelCache> cache) {
+    pixelCache_ = std::move(cache);
 }
 
 TextureCache::~TextureCache() {
@@ -56,7 +77,7 @@ TextureCache::~TextureCache() {
     if (glow_) SDL_DestroyTexture(glow_);
 }
 
-SDL_Texture* TextureCache::MakeTexture(int width, int height, const void* rgba) {
+SDL_Texture* TextureCache::Upload(int width, int height, const void* rgba) {
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) return nullptr;
@@ -78,7 +99,24 @@ TextureCache::Entry& TextureCache::EntryFor(const Sprite& sprite) {
     return e;
 }
 
-void TextureCache::UploadPixels(const Sprite& sprite, Entry& e, const Image& image) {
+std::shared_ptr<const Image> TextureCache::PixelsOf(const Sprite& sprite) {
+    if (std::shared_ptr<const Image> pixels = loader_->Take(sprite)) return pixels;
+    return std::make_shared<const Image>(sprite.Paint());
+}
+
+SDL_Texture* TextureCache::UploadMask(const Image& image, float cutoff) {
+    if (image.empty()) return nullptr;
+    const int threshold = static_cast<int>(std::lround(cutoff * 255.0f));
+    std::vector<std::uint8_t> pixels(image.rgba.size());
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const std::uint8_t v = image.rgba[i + 3] >= threshold ? 255 : 0;
+        pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
+        pixels[i + 3] = v;
+    }
+    return Upload(image.width, image.height, pixels.data());
+}
+
+void TextureCache::UploadSprite(const Sprite& sprite, Entry& e, const Image& image) {
     if (e.page && image.width == e.place.w && image.height == e.place.h) {
         std::vector<std::uint8_t> bordered;
         Bordered(image, bordered);
@@ -93,7 +131,7 @@ void TextureCache::UploadPixels(const Sprite& sprite, Entry& e, const Image& ima
         }
     }
     if (!e.region && !image.empty()) {
-        e.region.texture = MakeTexture(image.width, image.height, image.rgba.data());
+        e.region.texture = Upload(image.width, image.height, image.rgba.data());
         e.ownTexture = e.region.texture != nullptr;
     }
     if (!e.region) {
@@ -101,12 +139,17 @@ void TextureCache::UploadPixels(const Sprite& sprite, Entry& e, const Image& ima
         Log::Warning("sprite '%s' could not be uploaded (%s)", sprite.name().c_str(),
                      image.empty() ? "no pixels" : SDL_GetError());
     }
+    if (e.wantedMaskCutoff >= 0.0f && !e.mask) {
+        e.mask = UploadMask(image, e.wantedMaskCutoff);
+        e.maskCutoff = e.wantedMaskCutoff;
+    }
 }
 
 TextureRegion TextureCache::Get(const Sprite& sprite) {
     Entry& e = EntryFor(sprite);
     if (e.region || e.failed) return e.region;
-    UploadPixels(sprite, e, sprite.image());
+    const std::shared_ptr<const Image> pixels = PixelsOf(sprite);
+    UploadSprite(sprite, e, *pixels);
     return e.region;
 }
 
@@ -123,7 +166,7 @@ void TextureCache::Reserve(const std::vector<const Sprite*>& sprites) {
     const AtlasLayout layout = AtlasLayout::Pack(sizes, pageSide_, kBorder);
     std::vector<SDL_Texture*> pages;
     for (const AtlasLayout::Size& size : layout.pages) {
-        pages.push_back(MakeTexture(size.width, size.height, nullptr));
+        pages.push_back(Upload(size.width, size.height, nullptr));
         if (pages.back()) pages_.push_back(pages.back());
     }
     for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -138,37 +181,83 @@ void TextureCache::Reserve(const std::vector<const Sprite*>& sprites) {
 SDL_Texture* TextureCache::GetMask(const Sprite& sprite, float cutoff) {
     Entry& e = EntryFor(sprite);
     if (e.mask && e.maskCutoff == cutoff) return e.mask;
+    e.wantedMaskCutoff = cutoff;
     if (e.mask) SDL_DestroyTexture(e.mask);
     e.mask = nullptr;
+    const std::shared_ptr<const Image> pixels = PixelsOf(sprite);
+    if (!e.region && !e.failed)
+        UploadSprite(sprite, e, *pixels);  // makes the mask too
+    else
+        e.mask = UploadMask(*pixels, cutoff);
     e.maskCutoff = cutoff;
-    const Image& image = sprite.image();
-    if (image.empty()) return nullptr;
-    const int threshold = static_cast<int>(std::lround(cutoff * 255.0f));
-    std::vector<std::uint8_t> pixels(image.rgba.size());
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        const std::uint8_t v = image.rgba[i + 3] >= threshold ? 255 : 0;
-        pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
-        pixels[i + 3] = v;
-    }
-    e.mask = MakeTexture(image.width, image.height, pixels.data());
     return e.mask;
 }
 
-void TextureCache::UploadAll(Scene& scene) {
-    SpriteLibrary::PaintAll();
+void TextureCache::Begin(Scene& scene) {
+    UploadAllBegun();
+    std::vector<const Sprite*> shown, drawn;
+    ShownImages visitor{shown};
+    UiDrawOrder::Visit(scene, visitor);
+    std::reverse(shown.begin(), shown.end());
+    for (const SpriteRenderer* r : Registry<SpriteRenderer>::Of(scene).all())
+        if (r->IsDrawn()) drawn.push_back(r->sprite);
     for (const SpriteMask* mask : Registry<SpriteMask>::Of(scene).all())
-        if (mask->sprite) GetMask(*mask->sprite, mask->alphaCutoff);
-    std::vector<const Sprite*> sprites;
-    sprites.reserve(SpriteLibrary::all().size());
-    for (const auto& sprite : SpriteLibrary::all()) sprites.push_back(sprite.get());
-    Reserve(sprites);
-    // Each texture holds its pixels from now on: the painted image goes at once, so the
-    // images and their textures are never all in memory together.
-    for (const Sprite* sprite : sprites) {
-        Get(*sprite);
-        sprite->ReleaseImage();
+        if (mask->sprite) {
+            EntryFor(*mask->sprite).wantedMaskCutoff = mask->alphaCutoff;
+            drawn.push_back(mask->sprite);
+        }
+    // Rank 0: shown in the interface now; 1: drawn in the world now; 2: the rest.
+    std::unordered_map<const Sprite*, int> rank;
+    for (const Sprite* s : drawn) rank.emplace(s, 1);
+    for (const Sprite* s : shown) rank[s] = 0;
+    std::vector<const Sprite*> order;
+    for (const auto& sprite : SpriteLibrary::all()) {
+        const Entry& e = EntryFor(*sprite);
+        if (!e.region && !e.failed) order.push_back(sprite.get());
     }
+    // Their places in the atlas pages are known from their sizes: each one's pixels go there
+    // as they come.
+    Reserve(order);
+    const auto rankOf = [&rank](const Sprite* s) {
+        const auto it = rank.find(s);
+        return it == rank.end() ? 2 : it->second;
+    };
+    // Within a rank the biggest first, so that no big one is left to the end while the other
+    // threads idle.
+    std::stable_sort(order.begin(), order.end(), [&rankOf](const Sprite* a, const Sprite* b) {
+        const int ra = rankOf(a), rb = rankOf(b);
+        if (ra != rb) return ra < rb;
+        return a->widthPx() * a->heightPx() > b->widthPx() * b->heightPx();
+    });
+    loader_ = std::make_unique<SpriteLoader>();
+    if (pixelCache_) loader_->UseCache(std::make_unique<SpritePixelCache>(*pixelCache_));
+    const auto urgent = static_cast<std::size_t>(std::count_if(
+        order.begin(), order.end(), [&rankOf](const Sprite* s) { return rankOf(s) == 0; }));
+    loader_->Start(order, urgent);
     Glow();
+}
+
+bool TextureCache::UploadReady(double seconds) {
+    if (loader_->drained()) return false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    std::shared_ptr<const Image> pixels;
+    do {
+        const Sprite* begun = loader_->TakeReady(pixels);
+        if (!begun) break;
+        // Pixels of a sprite since made again (or removed) are stale.
+        const Sprite* sprite = SpriteLibrary::Find(begun->name());
+        if (sprite && sprite->serial() == begun->serial()) {
+            Entry& e = EntryFor(*sprite);
+            if (!e.region && !e.failed) UploadSprite(*sprite, e, *pixels);
+        }
+        pixels.reset();
+    } while (std::chrono::steady_clock::now() < until);
+    return !loader_->drained();
+}
+
+void TextureCache::UploadAllBegun() {
+    for (const auto& sprite : SpriteLibrary::all())
+        if (loader_->Pending(*sprite)) Get(*sprite);
 }
 
 SDL_Texture* TextureCache::Glow() {
@@ -183,7 +272,7 @@ SDL_Texture* TextureCache::Glow() {
             p[0] = p[1] = p[2] = 255;
             p[3] = static_cast<std::uint8_t>(std::lround(255.0f * t * t));  // soft fall-off
         }
-    glow_ = MakeTexture(kGlowSize, kGlowSize, pixels.data());
+    glow_ = Upload(kGlowSize, kGlowSize, pixels.data());
     return glow_;
 }
 

@@ -3,24 +3,29 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/SpriteLoader.h"
 #include "platform/sdl/TextureRegion.h"
 
 namespace eng {
 
 class Scene;
-
-class Sprite;
+class SpritePixelCache;
 struct Image;
 
 // GPU copies of the sprites, kept in this cache's own map from sprite to texture region (two
 // caches, one per renderer, never share one). Places in a few atlas pages are kept for the
 // small sprites ahead of their pixels (from their sizes alone), and each sprite's pixels go to
 // its place when they are uploaded, so that drawers can draw runs of them in one call; a large
-// sprite, or one without a place kept, gets a texture of its own. Also makes the textures the
-// drawers need for themselves: a radial glow for lights and thresholded copies of mask sprites.
+// sprite, or one without a place kept, gets a texture of its own. Begin sets every sprite of the
+// library going in the background (SpriteLoader), those the scene shows first at the front;
+// UploadReady uploads what has come, between frames; a sprite drawn before it has come is waited
+// for (Get), never drawn missing. Each sprite's pixels are let go once uploaded. Also makes the
+// textures the drawers need for themselves: a radial glow for lights and thresholded copies of mask
+// sprites.
 class TextureCache {
   public:
     explicit TextureCache(SDL_Renderer* renderer);
@@ -34,17 +39,29 @@ class TextureCache {
     static constexpr int kPageSide = 2048;
     static constexpr int kLargestInPage = 512;
 
-    // Where the sprite's picture is (painted and uploaded on first use); no texture if it
-    // cannot be made.
+    // Where painted pixels are kept between runs (none by default); set before Begin.
+    void UsePixelCache(std::unique_ptr<SpritePixelCache> cache);
+    // Sets every sprite of the library that has no texture going, in this order: those of
+    // the interface images the scene shows now, then those of its drawn sprite renderers and
+    // masks, then the rest; the biggest first within each. Work begun for another scene is
+    // finished first.
+    void Begin(Scene& scene);
+    // Uploads the pixels that have come, for about this long (at least one sprite when any
+    // has come); true while sprites are still to come.
+    bool UploadReady(double seconds);
+    // Waits for and uploads every sprite begun (tools that must not time their frames with
+    // uploads in them).
+    void UploadAllBegun();
+    const SpriteLoader& loader() const { return *loader_; }
+
+    // Where the sprite's picture is (waited for, or painted here, when it has not come yet); no
+    // texture if it cannot be made.
     TextureRegion Get(const Sprite& sprite);
     // The sprite as a mask: white where its alpha reaches `cutoff`, transparent elsewhere.
     SDL_Texture* GetMask(const Sprite& sprite, float cutoff);
     // Keeps places in new atlas pages for these sprites (those with none and not uploaded yet),
     // packed together: their pixels go there when they are uploaded.
     void Reserve(const std::vector<const Sprite*>& sprites);
-    // Paints and uploads every sprite of the library and the masks of the scene's sprite masks,
-    // so that nothing is painted once play has begun.
-    void UploadAll(Scene& scene);
     int pageCount() const { return static_cast<int>(pages_.size()); }
     // A white radial gradient, opaque in the middle and clear at the rim.
     SDL_Texture* Glow();
@@ -58,16 +75,22 @@ class TextureCache {
         SDL_Rect place{};             // and where in that page
         SDL_Texture* mask = nullptr;
         float maskCutoff = -1.0f;
+        float wantedMaskCutoff = -1.0f;  // a scene's mask asks for it: made with the texture
         bool failed = false;  // painted empty or refused by the renderer: not tried again
     };
 
     Entry& EntryFor(const Sprite& sprite);
-    SDL_Texture* MakeTexture(int width, int height, const void* rgba);
-    // Puts the painted pixels in the sprite's place or a texture of its own.
-    void UploadPixels(const Sprite& sprite, Entry& e, const Image& image);
+    // A texture of these pixels (none: left unset).
+    SDL_Texture* Upload(int width, int height, const void* rgba);
+    // The sprite's pixels: from the loader when it has them coming, else painted here.
+    std::shared_ptr<const Image> PixelsOf(const Sprite& sprite);
+    void UploadSprite(const Sprite& sprite, Entry& e, const Image& image);
+    SDL_Texture* UploadMask(const Image& image, float cutoff);
 
     SDL_Renderer* renderer_;
     std::unordered_map<const Sprite*, Entry> entries_;
+    std::unique_ptr<SpritePixelCache> pixelCache_;
+    std::unique_ptr<SpriteLoader> loader_;
     std::vector<SDL_Texture*> pages_;
     int pageSide_ = kPageSide;
     SDL_Texture* glow_ = nullptr;
