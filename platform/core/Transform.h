@@ -9,7 +9,8 @@ namespace eng {
 class GameObject;
 
 // Position, rotation (degrees, counter-clockwise) and uniform scale of an object, relative to
-// its parent; world values are composed on demand through the parent chain.
+// its parent; world values are composed on demand through the parent chain. The cosine and sine
+// of the local rotation are kept with it, so composing a chain costs no trigonometry.
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -21,7 +22,10 @@ class Transform {
     Vec2 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec2 p) { localPosition_ = p; }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        Vec2::CosSin(degrees, rotationCos_, rotationSin_);
+    }
     float localScale() const { return localScale_; }
     void SetLocalScale(float s) { localScale_ = s; }
 
@@ -49,6 +53,8 @@ class Transform {
     std::vector<Transform*> children_;
     Vec2 localPosition_{};
     float localRotation_ = 0.0f;
+    float rotationCos_ = 1.0f;
+    float rotationSin_ = 0.0f;
     float localScale_ = 1.0f;
 };
 
