@@ -5,6 +5,10 @@
 namespace eng {
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
+    if (rotationTurnStale_) {
+        Vec2::CosSin(localRotation_, rotationCos_, rotationSin_);
+        rotationTurnStale_ = false;
+    }
     Vec2 p = (local * localScale_).RotatedBy(rotationCos_, rotationSin_) + localPosition_;
     return parent_ ? parent_->TransformPoint(p) : p;
 }

@@ -10,7 +10,8 @@ class GameObject;
 
 // Position, rotation (degrees, counter-clockwise) and uniform scale of an object, relative to
 // its parent; world values are composed on demand through the parent chain. The cosine and sine
-// of the local rotation are kept with it, so composing a chain costs no trigonometry.
+// of the local rotation are kept with it, so composing a chain costs no trigonometry while the
+// rotation holds still.
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -24,7 +25,7 @@ class Transform {
     float localRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees) {
         localRotation_ = degrees;
-        Vec2::CosSin(degrees, rotationCos_, rotationSin_);
+        rotationTurnStale_ = true;
     }
     float localScale() const { return localScale_; }
     void SetLocalScale(float s) { localScale_ = s; }
@@ -53,8 +54,10 @@ class Transform {
     std::vector<Transform*> children_;
     Vec2 localPosition_{};
     float localRotation_ = 0.0f;
-    float rotationCos_ = 1.0f;
-    float rotationSin_ = 0.0f;
+    // The cosine and sine of localRotation_, worked out when next needed after a change.
+    mutable float rotationCos_ = 1.0f;
+    mutable float rotationSin_ = 0.0f;
+    mutable bool rotationTurnStale_ = false;
     float localScale_ = 1.0f;
 };
 
