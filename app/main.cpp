@@ -12,19 +12,23 @@
 #include "content/SceneBuilder.h"
 #include "platform/ads/LocalAdvertOptions.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/sdl/OpenAlOutput.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/LocalServiceOptions.h"
 #include "platform/storage/DataDirectory.h"
+#include "ui/MainMenuOptions.h"
 #include "ui/PauseGame.h"
 #ifdef __EMSCRIPTEN__
 #include <cstdlib>
 
 #include "app/web/WebReport.h"
 #include "platform/core/EventTracer.h"
+#include "platform/storage/DurableFile.h"
 #include "platform/web/WebLoop.h"
+#include "platform/web/WebStorage.h"
 #endif
 
 namespace {
@@ -33,6 +37,15 @@ namespace {
 // background (during its opening, as soon as play begins); the player resumes it from the menu.
 void PauseOnFocusLoss(void*, bool focused) {
     if (!focused && PauseGame::_pauseGameMenu) PauseGame::_pauseGameMenu->RequestPause();
+}
+
+// Closing the window leaves the way QUIT does: the menu's settings are saved first.
+void SaveOnClose(void*) {
+    if (MainMenuOptions::_mainMenuOptions) {
+        MainMenuOptions::_mainMenuOptions->QuitGame();
+    } else {
+        eng::Application::Quit();
+    }
 }
 
 using Clock = std::chrono::steady_clock;
@@ -98,6 +111,10 @@ int main(int argc, char** argv) {
     const std::optional<eng::LocalGameService::Mode> serviceMode = serviceOptions.ChosenMode();
     if (!serviceMode || !advertOptions.Apply()) return 2;
     if (!ChooseDataFolder(dataDir)) return 1;
+#ifdef __EMSCRIPTEN__
+    // The data folder lives in the page's memory: every durable write copies it to IndexedDB.
+    eng::DurableFile::SetWrittenHook(&eng::WebStorage::Written);
+#endif
 
     eng::SdlBackend backend;
     if (!backend.Open("Containment", 1600, 900)) {
@@ -125,6 +142,7 @@ int main(int argc, char** argv) {
     const Clock::time_point sceneBuilt = Clock::now();
     if (audio.open() && eng::AudioSystem::current()) eng::AudioSystem::current()->SetOutput(&audio);
     backend.SetFocusCallback(&PauseOnFocusLoss, nullptr);
+    backend.SetCloseCallback(&SaveOnClose, nullptr);
 #ifdef __EMSCRIPTEN__
     // The page asks for the hub trace on the console (web/pre.js); the browser test reads it.
     if (std::getenv("CONTAINMENT_TRACE")) eng::EventTracer::Enable(stdout);

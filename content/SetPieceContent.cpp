@@ -1,5 +1,4 @@
 #include <cmath>
-#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -11,10 +10,7 @@
 #include "content/SceneKit.h"
 #include "content/SceneParts.h"
 #include "content/WorldLayout.h"
-#include "content/art/Canvas.h"
-#include "content/art/PaintedSprite.h"
-#include "content/art/Rng.h"
-#include "content/art/Shape.h"
+#include "content/art/Chamber.h"
 #include "content/audio/MixLevels.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
@@ -61,15 +57,13 @@ using eng::Vec2;
 
 // ---- where things are --------------------------------------------------------------------------
 
-// The chamber art: its width, the opening in its frame, the floor inside, the beacon on top.
-constexpr float kChamberArtWidth = 5.7f;
-constexpr Vec2 kOpeningCentre{0.0f, 2.35f};
-constexpr Vec2 kOpeningHalf{2.32f, 1.58f};
+// The chamber art (content/art/Chamber.h): the floor inside, the beacon on top.
+using art::chamber::kImpact;
+using art::chamber::kOpeningCentre;
 constexpr float kInsideFloor = 0.9f;
 constexpr Vec2 kBeacon{0.0f, 4.5f};
-// The smasher stands right of the middle; its blows land on the glass at the height of its body.
-constexpr Vec2 kSmasherFeet{0.45f, kInsideFloor};
-constexpr Vec2 kImpact{0.45f, 2.3f};
+// The smasher stands right of the middle, below the point where its blows land.
+constexpr Vec2 kSmasherFeet{kImpact.x, kInsideFloor};
 
 // The cameras aim along their +x; at the focus pose (2 atan(-0.3)) the glass camera looks
 // straight at the middle of the glass from this far away.
@@ -103,7 +97,7 @@ struct ChamberFrame {
 ChamberFrame FrameOf(const eng::SpriteRenderer& glass) {
     Vec2 min, max;
     glass.GetBounds(min, max);
-    return {{(min.x + max.x) * 0.5f, min.y}, (max.x - min.x) / kChamberArtWidth};
+    return {{(min.x + max.x) * 0.5f, min.y}, (max.x - min.x) / art::chamber::kWidth};
 }
 
 // ---- building helpers --------------------------------------------------------------------------
@@ -139,71 +133,6 @@ std::vector<Keyframe> DampedSwing(float amplitude, float period, int swings) {
     }
     keys.push_back(Smooth(period * static_cast<float>(swings), 0.0f));
     return keys;
-}
-
-// ---- the glass cracks --------------------------------------------------------------------------
-
-// Glass breaks in straight spokes from the point of the blow, joined by rings of shorter cracks
-// further out: the harder the blows, the more spokes, the longer, the more rings. Painted white
-// with a faint halo, within the opening of the frame (both are in the chamber art's units around
-// the point of the blow).
-void PaintGlassCracks(art::Canvas& c, std::uint32_t seed, int spokes, float minReach,
-                      float maxReach, std::initializer_list<float> rings) {
-    art::Rng rng(seed);
-    constexpr float kTau = 6.2831853f;
-    std::vector<float> angle(spokes), bend(spokes), reach(spokes);
-    for (int i = 0; i < spokes; ++i) {
-        angle[i] =
-            kTau * (static_cast<float>(i) + rng.Range(-0.3f, 0.3f)) / static_cast<float>(spokes);
-        bend[i] = rng.Range(-0.12f, 0.12f);
-        reach[i] = rng.Range(minReach, maxReach);
-    }
-    const auto along = [&](int i, float r) {
-        const float a = angle[i] + bend[i] * r;
-        return Vec2{std::cos(a), std::sin(a)} * r;
-    };
-    art::Shape cracks = art::Shape::Circle({}, 0.05f);
-    for (int i = 0; i < spokes; ++i) {
-        // A spoke runs in a few straight pieces, thinning towards its end.
-        constexpr int kPieces = 4;
-        for (int k = 0; k < kPieces; ++k) {
-            const float r0 = reach[i] * static_cast<float>(k) / kPieces;
-            const float r1 = reach[i] * static_cast<float>(k + 1) / kPieces;
-            cracks |=
-                art::Shape::Capsule(along(i, r0), along(i, r1), 0.02f * (1.0f - r0 / reach[i]),
-                                    0.004f + 0.016f * (1.0f - r1 / reach[i]));
-        }
-    }
-    for (float ring : rings) {
-        for (int i = 0; i < spokes; ++i) {
-            const int j = (i + 1) % spokes;
-            if (reach[i] < ring || reach[j] < ring || !rng.Chance(0.8f)) continue;
-            cracks |= art::Shape::Capsule(along(i, ring * rng.Range(0.9f, 1.05f)),
-                                          along(j, ring * rng.Range(0.9f, 1.05f)), 0.007f);
-        }
-    }
-    const art::Shape opening =
-        art::Shape::RoundedBox(kOpeningCentre - kImpact, kOpeningHalf - Vec2{0.05f, 0.05f}, 0.15f);
-    cracks = cracks & opening;
-    c.Fill(cracks.Inflated(0.025f), Color{0.75f, 0.92f, 1.0f, 0.22f});
-    c.Fill(cracks, Color{1.0f, 1.0f, 1.0f, 0.85f});
-}
-
-// Registers a sprite painted in chamber units around the point of the blow.
-void RegisterCrack(const char* name, Vec2 min, Vec2 max, void (*paint)(art::Canvas&)) {
-    if (eng::SpriteLibrary::Find(name)) return;
-    art::RegisterPainted(name, {min, max}, layout::kPixelsPerUnit, paint);
-}
-
-// The first crack is a small star round the blow; the second spreads across the whole pane.
-void RegisterGlassCracks() {
-    RegisterCrack("room.glass.crack1", {-1.1f, -1.1f}, {1.1f, 1.1f},
-                  [](art::Canvas& c) { PaintGlassCracks(c, 11, 7, 0.45f, 1.0f, {0.3f}); });
-    const Vec2 min = kOpeningCentre - kOpeningHalf - kImpact;
-    const Vec2 max = kOpeningCentre + kOpeningHalf - kImpact;
-    RegisterCrack("room.glass.crack2", min, max, [](art::Canvas& c) {
-        PaintGlassCracks(c, 23, 13, 1.3f, 3.0f, {0.55f, 1.05f, 1.6f});
-    });
 }
 
 // ---- controllers -------------------------------------------------------------------------------
@@ -618,7 +547,6 @@ GlobalLightSwitcher& BuildGlobalLights(eng::Scene& scene, eng::GameObject& root)
 void BuildSetPiece(SceneRefs& refs) {
     eng::Scene& scene = *refs.scene;
     eng::GameObject& root = scene.CreateObject("Set Piece");
-    RegisterGlassCracks();
 
     // Built in the order in which they hear the burst: the alarm and the beacons, the cameras,
     // then the lighting.

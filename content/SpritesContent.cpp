@@ -2,6 +2,7 @@
 #include "content/WorldLayout.h"
 #include "content/art/Bounds.h"
 #include "content/art/Canvas.h"
+#include "content/art/Chamber.h"
 #include "content/art/PaintedSprite.h"
 #include "content/art/Painters.h"
 #include "platform/render/SpriteLibrary.h"
@@ -48,7 +49,8 @@ art::Bounds Box(float left, float right, float bottom, float top) {
 // the floor hangs from it, the outer wall stands on layout::kOuterWallBottom and the catwalk's
 // top edge is its deck at layout::kCatwalkY. The crack stages, the outside view and the escape
 // mask are centred on layout::kCrackCentre (the outside and the mask frame the same hole); the
-// chamber, its glass and the broken glass share one canvas standing on its bottom centre. The
+// chamber, its glass and the broken glass share one canvas standing on its bottom centre, and
+// the glass cracks pivot where the smasher's blows land (content/art/Chamber.h). The
 // back wall and the floor are painted at half resolution to keep memory down.
 void RegisterSprites() {
     using namespace art;
@@ -71,6 +73,11 @@ void RegisterSprites() {
     World("room.glass", Box(-2.75f, 2.75f, 0.0f, 4.7f), PaintGlass);
     World("room.glass.broken", Box(-2.75f, 2.75f, 0.0f, 4.7f), PaintBrokenGlass);
     World("room.glassshard", Box(-0.2f, 0.2f, -0.2f, 0.2f), PaintGlassShard);
+    World("room.glass.crack1", Box(-1.1f, 1.1f, -1.1f, 1.1f), PaintGlassCrackSmall);
+    World("room.glass.crack2",
+          {chamber::kOpeningCentre - chamber::kOpeningHalf - chamber::kImpact,
+           chamber::kOpeningCentre + chamber::kOpeningHalf - chamber::kImpact},
+          PaintGlassCrackWide);
     World("room.lamp", Box(-0.45f, 0.45f, -1.65f, 0.05f), PaintLamp);
     World("room.hazard", Box(-3.0f, 3.0f, -0.15f, 0.15f), PaintHazard);
     World("room.puddle", Box(-0.9f, 0.9f, -0.25f, 0.25f), PaintPuddle);

@@ -176,11 +176,12 @@ void TimeFrames(benchmark::State& state, eng::SdlBackend& backend, Frame&& frame
         SDL_RenderReadPixels(backend.renderer(), &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
         backend.Present();
     };
-    for (int i = 0; i < 30; ++i) whole();  // uploads, glyphs, layouts
+    for (int i = 0; i < 60; ++i) whole();  // uploads, glyphs, layouts, the still room
     std::vector<double> times, submits;
     times.reserve(1 << 16);
     submits.reserve(1 << 16);
     const auto mark = eng::CountingAllocator::Mark();
+    const int redrawsBefore = backend.world().stillRedraws();
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -203,6 +204,9 @@ void TimeFrames(benchmark::State& state, eng::SdlBackend& backend, Frame&& frame
     state.counters["allocs_per_frame"] =
         times.empty() ? 0.0 : static_cast<double>(allocations) / static_cast<double>(times.size());
     state.counters["drawn"] = backend.world().drawnCount();
+    // Sprites taken from the room's kept picture, and how often it was drawn while timed.
+    state.counters["still"] = backend.world().stillDrawnCount();
+    state.counters["still_redraws"] = backend.world().stillRedraws() - redrawsBefore;
 }
 
 std::unique_ptr<eng::SdlBackend> OpenOffscreen(benchmark::State& state) {

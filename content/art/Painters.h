@@ -21,6 +21,9 @@ void PaintCatwalk(Canvas& c);
 void PaintChamber(Canvas& c);
 void PaintGlass(Canvas& c);
 void PaintBrokenGlass(Canvas& c);
+// The glass cracked by the smasher, around the point of its blows (GlassCrackArt.cpp).
+void PaintGlassCrackSmall(Canvas& c);
+void PaintGlassCrackWide(Canvas& c);
 void PaintGlassShard(Canvas& c);
 void PaintLamp(Canvas& c);
 void PaintHazard(Canvas& c);

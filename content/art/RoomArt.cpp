@@ -8,6 +8,7 @@
 
 #include "content/WorldLayout.h"
 #include "content/art/Brush.h"
+#include "content/art/Chamber.h"
 #include "content/art/Noise.h"
 #include "content/art/Painters.h"
 #include "content/art/Palette.h"
@@ -128,9 +129,9 @@ void Rivets(Canvas& c, float y, float from, float to, float step, float r) {
 }
 
 // The containment chamber's glass opening (chamber sprites pivot at their bottom centre).
-const Vec2 kOpeningCentre{0.0f, 2.35f};
-const Vec2 kOpeningHalf{2.32f, 1.58f};
-constexpr float kOpeningRadius = 0.18f;
+using chamber::kOpeningCentre;
+using chamber::kOpeningHalf;
+using chamber::kOpeningRadius;
 
 Shape Opening() {
     return Shape::RoundedBox(kOpeningCentre, kOpeningHalf, kOpeningRadius);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
@@ -22,6 +23,18 @@ namespace {
 // At the same layer and order: sprites, then particle systems, then lines.
 constexpr unsigned kParticleSequenceBase = 0x40000000u;
 constexpr unsigned kLineSequenceBase = 0x80000000u;
+// A sprite that looks the same this many frames in a row joins the still room, if all before
+// it are still too; a run shorter than kFewestStill is drawn directly.
+constexpr int kSettleFrames = 30;
+constexpr std::size_t kFewestStill = 2;
+constexpr std::size_t kMostStill = 512;
+
+std::uint64_t Bits(float v) {
+    std::uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof v);
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
@@ -34,7 +47,7 @@ SDL_Color ToSdl(const Color& c) {
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextureCache& textures)
-    : renderer_(renderer), textures_(textures) {
+    : renderer_(renderer), textures_(textures), still_(kSettleFrames, kMostStill) {
     items_.reserve(2048);
     vertices_.reserve(LineRenderer::kMaxPoints * 4);
     indices_.reserve(LineRenderer::kMaxPoints * 6);
@@ -55,6 +68,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextureCache& textures)
     SDL_Texture* probe = targets ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                                      SDL_TEXTUREACCESS_TARGET, 4, 4)
                                  : nullptr;
+    targets_ = probe != nullptr;
     exactMasks_ = probe && SDL_SetTextureBlendMode(probe, keepInside_) == 0 &&
                   SDL_SetTextureBlendMode(probe, premultiplied_) == 0;
     if (probe) SDL_DestroyTexture(probe);
@@ -66,6 +80,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextureCache& textures)
 SceneDrawer::~SceneDrawer() {
     if (scratch_) SDL_DestroyTexture(scratch_);
     if (maskLayer_) SDL_DestroyTexture(maskLayer_);
+    if (stillLayers_) SDL_DestroyTexture(stillLayers_);
 }
 
 SDL_Texture* SceneDrawer::Target(SDL_Texture*& texture) {
@@ -141,13 +156,17 @@ bool SceneDrawer::Place(SDL_Texture* texture, const Sprite& sprite, const Transf
     return true;
 }
 
-void SceneDrawer::DrawSprite(const SpriteRenderer& r) {
-    SDL_Texture* texture = textures_.Get(*r.sprite);
-    if (!texture) return;
+SDL_Color SceneDrawer::Tint(const SpriteRenderer& r) const {
     const Color light = r.lightInfluence >= 1.0f
                             ? ambient_
                             : Color::Lerp(Color::White(), ambient_, r.lightInfluence);
-    const SDL_Color c = ToSdl(r.color * Color{light.r, light.g, light.b, 1.0f});
+    return ToSdl(r.color * Color{light.r, light.g, light.b, 1.0f});
+}
+
+void SceneDrawer::DrawSprite(const SpriteRenderer& r) {
+    SDL_Texture* texture = textures_.Get(*r.sprite);
+    if (!texture) return;
+    const SDL_Color c = Tint(r);
     if (c.a == 0) return;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
@@ -354,22 +373,29 @@ void SceneDrawer::Draw(Scene& scene, SDL_Texture* target, int width, int height)
     maskLayerReady_ = false;
     view_.width = width;
     view_.height = height;
+    stillDrawn_ = 0;
     SDL_SetRenderTarget(renderer_, output_);
     const Camera* camera = Camera::main(scene);
     TakeAmbient();
     const SDL_Color background =
         ToSdl(camera ? camera->backgroundColor * ambient_ : Color::Black());
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
-    SDL_RenderClear(renderer_);
+    std::size_t i = 0;
+    if (camera) {
+        Vec2 min, max;
+        camera->GetViewRect(min, max);
+        view_.left = min.x;
+        view_.top = max.y;
+        view_.scale = static_cast<float>(height) / (max.y - min.y);
+        Collect();
+        const std::size_t still = FollowStillItems();
+        if (still >= kFewestStill && DrawStillLayers(still, background)) i = still;
+    }
+    if (i == 0) {
+        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+        SDL_RenderClear(renderer_);
+    }
     if (!camera) return;
-    Vec2 min, max;
-    camera->GetViewRect(min, max);
-    view_.left = min.x;
-    view_.top = max.y;
-    view_.scale = static_cast<float>(height) / (max.y - min.y);
-
-    Collect();
-    for (std::size_t i = 0; i < items_.size();) {
+    while (i < items_.size()) {
         const MaskInteraction mask = items_[i].mask;
         if (mask == MaskInteraction::None) {
             DrawItem(items_[i++]);
@@ -381,6 +407,57 @@ void SceneDrawer::Draw(Scene& scene, SDL_Texture* target, int width, int height)
         i = end;
     }
     DrawPointLights();
+}
+
+std::size_t SceneDrawer::FollowStillItems() {
+    still_.Begin();
+    if (!targets_) return 0;
+    for (const Item& item : items_) {
+        // Only plain sprites can be kept; the still run ends at the first other item.
+        if (item.kind != Kind::Sprite || item.mask != MaskInteraction::None) break;
+        const auto& r = *static_cast<const SpriteRenderer*>(item.object);
+        const Transform& t = r.transform();
+        const Vec2 at = t.position();
+        const SDL_Color c = Tint(r);
+        std::uint64_t look =
+            StillPrefix::Mix(reinterpret_cast<std::uintptr_t>(r.sprite), r.sprite->serial());
+        look = StillPrefix::Mix(look, Bits(at.x) << 32 | Bits(at.y));
+        look = StillPrefix::Mix(look, Bits(t.rotation()) << 32 | Bits(t.lossyScale()));
+        look = StillPrefix::Mix(look, static_cast<std::uint64_t>(c.r) | c.g << 8 | c.b << 16 |
+                                          static_cast<std::uint64_t>(c.a) << 24 |
+                                          static_cast<std::uint64_t>(r.flipX) << 32 |
+                                          static_cast<std::uint64_t>(r.flipY) << 33);
+        still_.Add(&r, look);
+    }
+    return still_.length();
+}
+
+bool SceneDrawer::DrawStillLayers(std::size_t count, SDL_Color background) {
+    // The picture depends on the still sprites, the view and the background.
+    std::uint64_t key = StillPrefix::Mix(still_.key(), Bits(view_.left) << 32 | Bits(view_.top));
+    key = StillPrefix::Mix(key, Bits(view_.scale) << 32 | static_cast<std::uint32_t>(view_.width));
+    key = StillPrefix::Mix(key, static_cast<std::uint64_t>(view_.height) << 32 | background.r |
+                                    background.g << 8 | background.b << 16);
+    key |= 1;  // never 0, which means no picture
+    if (!Target(stillLayers_)) return false;
+    if (key != stillKey_) {
+        SDL_SetRenderTarget(renderer_, stillLayers_);
+        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+        SDL_RenderClear(renderer_);
+        const int drawnBefore = drawn_;
+        for (std::size_t i = 0; i < count; ++i) DrawItem(items_[i]);
+        stillCount_ = drawn_ - drawnBefore;
+        drawn_ = drawnBefore;
+        SDL_SetRenderTarget(renderer_, output_);
+        stillKey_ = key;
+        ++stillRedraws_;
+    }
+    // Copied over whatever was there: the picture holds the background too.
+    SDL_SetTextureBlendMode(stillLayers_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, stillLayers_, nullptr, nullptr);
+    stillDrawn_ = stillCount_;
+    drawn_ += stillCount_;
+    return true;
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/StillPrefix.h"
 
 namespace eng {
 
@@ -21,7 +22,10 @@ class TextureCache;
 // sorting order (sorting layer rank, sorting order, then sprites in registration order, particle
 // systems, lines), sprites that ask for it inside or
 // outside the sprite masks, all tinted by the global lights, then the point lights' additive
-// glows. Once warm, a frame allocates nothing.
+// glows. The room behind the play (the sprites at the start of the draw order that have not
+// changed for a while) is drawn once into a texture of the frame's size and copied in as the
+// frame's background, drawn again only when one of those sprites, the view or the size
+// changes. Once warm, a frame allocates nothing.
 class SceneDrawer {
   public:
     SceneDrawer(SDL_Renderer* renderer, TextureCache& textures);
@@ -36,6 +40,12 @@ class SceneDrawer {
     int drawnCount() const { return drawn_; }
     // Whether masks are drawn exactly (custom blending); otherwise they clip to their bounds.
     bool exactMasks() const { return exactMasks_; }
+    // Items of the last frame that came from the still room's picture, and how many times that
+    // picture has been drawn.
+    int stillDrawnCount() const { return stillDrawn_; }
+    int stillRedraws() const { return stillRedraws_; }
+    // The renderer's textures were lost (a device reset): the room's picture is drawn again.
+    void ForgetStillLayers() { stillKey_ = 0; }
 
   private:
     enum class Kind : unsigned char { Sprite, Particles, Line };
@@ -61,11 +71,17 @@ class SceneDrawer {
     // when it is off screen.
     bool Place(SDL_Texture* texture, const Sprite& sprite, const Transform& transform, bool flipX,
                bool flipY, SDL_Rect* bounds = nullptr);
+    // The sprite's colour under the room's light.
+    SDL_Color Tint(const SpriteRenderer& renderer) const;
     void DrawSprite(const SpriteRenderer& renderer);
     void DrawLine(const LineRenderer& line);
     void DrawParticles(const ParticleSystem& system);
     void DrawMaskedRun(std::size_t begin, std::size_t end);
     void DrawItem(const Item& item);
+    // How many leading items are still (and follows them), and draws the background and that
+    // many items from the kept picture, drawing it again if it is stale; false without one.
+    std::size_t FollowStillItems();
+    bool DrawStillLayers(std::size_t count, SDL_Color background);
     bool MakeMaskLayer();
     void TakeAmbient();
     void DrawPointLights();
@@ -77,10 +93,17 @@ class SceneDrawer {
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     View view_;
-    Scene* scene_ = nullptr;            // the scene being drawn
-    SDL_Texture* output_ = nullptr;     // where this frame goes (nullptr: the window)
-    SDL_Texture* scratch_ = nullptr;    // masked sprites are drawn here first
-    SDL_Texture* maskLayer_ = nullptr;  // the union of the masks, this frame
+    Scene* scene_ = nullptr;              // the scene being drawn
+    SDL_Texture* output_ = nullptr;       // where this frame goes (nullptr: the window)
+    SDL_Texture* scratch_ = nullptr;      // masked sprites are drawn here first
+    SDL_Texture* maskLayer_ = nullptr;    // the union of the masks, this frame
+    SDL_Texture* stillLayers_ = nullptr;  // the background and the still room
+    StillPrefix still_;
+    std::uint64_t stillKey_ = 0;  // what stillLayers_ shows; 0: nothing
+    int stillCount_ = 0;          // sprites drawn into stillLayers_
+    int stillDrawn_ = 0;          // of those, taken into this frame
+    int stillRedraws_ = 0;
+    bool targets_ = false;  // the renderer draws into textures
     int targetWidth_ = 0, targetHeight_ = 0;
     bool maskLayerReady_ = false;
     bool haveMaskBounds_ = false;

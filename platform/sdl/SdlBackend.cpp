@@ -206,7 +206,12 @@ void SdlBackend::PollInput(Scene& scene) {
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT:
-                quit_ = true;
+                if (closeCallback_ && !closeAsked_) {
+                    closeAsked_ = true;
+                    closeCallback_(closeContext_);
+                } else {
+                    quit_ = true;
+                }
                 break;
             case SDL_WINDOWEVENT:
                 HandleWindowEvent(event.window);
@@ -216,6 +221,10 @@ void SdlBackend::PollInput(Scene& scene) {
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
                 Focus(true);
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                world_->ForgetStillLayers();
                 break;
             case SDL_KEYDOWN:
                 if (!event.key.repeat &&

@@ -29,6 +29,10 @@ class SdlBackend : private InputSource {
     // Called with false when the window loses focus or the app goes to the background, with
     // true when it comes back.
     using FocusCallback = void (*)(void* context, bool focused);
+    // Called when the player closes the window (the system's close button, a quit from the
+    // desktop), the first time only: the game then quits itself when it is ready. A second close
+    // quits at once, and so does the first when no callback is set.
+    using CloseCallback = void (*)(void* context);
 
     SdlBackend();
     ~SdlBackend() override;
@@ -58,6 +62,12 @@ class SdlBackend : private InputSource {
         focusCallback_ = callback;
         focusContext_ = context;
     }
+    void SetCloseCallback(CloseCallback callback, void* context) {
+        closeCallback_ = callback;
+        closeContext_ = context;
+    }
+    // The window was closed and the frame loop ends.
+    bool closed() const { return quit_; }
     void ToggleFullscreen();
 
     // The platform's per-user folder for this application's files (on Linux
@@ -98,6 +108,9 @@ class SdlBackend : private InputSource {
     FocusCallback focusCallback_ = nullptr;
     void* focusContext_ = nullptr;
     bool focused_ = true;
+    CloseCallback closeCallback_ = nullptr;
+    void* closeContext_ = nullptr;
+    bool closeAsked_ = false;
     bool quit_ = false;
     bool sdlStarted_ = false;
     double paintSeconds_ = 0.0;

@@ -30,6 +30,8 @@ const char* const kCatalogue[] = {
     "room.glass",
     "room.glass.broken",
     "room.glassshard",
+    "room.glass.crack1",
+    "room.glass.crack2",
     "room.lamp",
     "room.hazard",
     "room.puddle",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "platform/camera/Screen.h"
 #include "platform/fx/ParticleSystem.h"
@@ -218,6 +219,65 @@ TEST_F(SceneDrawerTest, DrawsParticlesSortedWithTheSprites) {
     Frame();
     EXPECT_TRUE(Near(At({0, 0}), kRedPx)) << "under the square: " << At({0, 0});
     EXPECT_TRUE(Near(At({0.8f, 0.8f}), kGreenPx)) << "around it: " << At({0.8f, 0.8f});
+}
+
+// A still room of two layers under a moving creature: once settled, the room comes from its
+// kept picture, looks exactly as drawn directly, and every change to it shows at once.
+TEST_F(SceneDrawerTest, TheStillRoomIsKeptAndRedrawnWhenItChanges) {
+    eng::SpriteRenderer& wall =
+        AddSprite(Box("test.wall", 600, 300), {0, 0}, {0.3f, 0.4f, 0.5f, 1});
+    eng::SpriteRenderer& prop =
+        AddSprite(Disc("test.prop", 200), {1, 0}, {0.9f, 0.5f, 0.2f, 0.7f}, "Back", 1);
+    eng::SpriteRenderer& creature = AddSprite(Disc("test.creature", 100), {-3, 0}, kGreen, "Front");
+    Frame();
+    const eng::Image direct = frame;
+    EXPECT_EQ(backend->world().stillDrawnCount(), 0);
+    const auto settle = [&] {
+        for (int i = 0; i < 40; ++i) {
+            creature.transform().SetPosition({-3.0f + (i % 2) * 0.01f, 0});
+            Frame();
+        }
+    };
+    settle();
+    creature.transform().SetPosition({-3, 0});
+    Frame();
+    EXPECT_EQ(backend->world().stillDrawnCount(), 2);
+    EXPECT_EQ(backend->world().drawnCount(), 3);
+    EXPECT_TRUE(frame.rgba == direct.rgba) << "the kept picture differs from the direct drawing";
+
+    const int redraws = backend->world().stillRedraws();
+    Frame();
+    EXPECT_EQ(backend->world().stillRedraws(), redraws) << "nothing changed";
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        eng::Vec2 point;
+        Rgb seen;
+    };
+    const Change changes[] = {
+        {"the prop moves",
+         [&] {
+             prop.transform().SetPosition({4, 0});
+         },
+         {4, 0},
+         {161, 89, 36}},
+        {"the wall is tinted", [&] { wall.color = kRed; }, {-2, 1}, kRedPx},
+        {"the camera moves",
+         [&] {
+             camera->transform().SetPosition({3, 0});
+         },
+         {-2, 1},
+         kRedPx},
+        {"the background changes", [&] { camera->backgroundColor = kGreen; }, {6, 4}, kGreenPx},
+    };
+    for (const Change& c : changes) {
+        settle();
+        c.apply();
+        Frame();
+        EXPECT_TRUE(Near(At(c.point), c.seen)) << c.what << ": saw " << At(c.point);
+    }
+    EXPECT_GT(backend->world().stillRedraws(), redraws);
 }
 
 TEST_F(SceneDrawerTest, HundredsOfFramesDrawAndAllocateNothingOnceWarm) {

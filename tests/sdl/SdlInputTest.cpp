@@ -162,6 +162,27 @@ TEST_F(SdlInputTest, KeysDriveTheBoundActions) {
     EXPECT_FLOAT_EQ(aim->value(), held);
 }
 
+TEST_F(SdlInputTest, ClosingTheWindowAsksTheGameFirstAndASecondCloseQuits) {
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    SDL_PushEvent(&close);
+    Frame();
+    EXPECT_TRUE(backend->closed()) << "with nobody to ask, a close quits at once";
+
+    backend = std::make_unique<eng::SdlBackend>();
+    ASSERT_TRUE(backend->Open("test", kWidth, kHeight, true));
+    int asked = 0;
+    backend->SetCloseCallback([](void* count) { ++*static_cast<int*>(count); }, &asked);
+    SDL_PushEvent(&close);
+    Frame();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(backend->closed()) << "the game quits itself once it has saved";
+    SDL_PushEvent(&close);
+    Frame();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(backend->closed()) << "a second close does not wait";
+}
+
 TEST_F(SdlInputTest, LosingFocusLetsGoOfEverythingAndTellsTheApp) {
     int lost = 0, gained = 0;
     struct Counts {
