@@ -251,37 +251,58 @@ void SceneDrawer::DrawItem(const Item& item) {
 }
 
 bool SceneDrawer::MakeMaskLayer() {
-    if (maskLayerReady_) return maskLayer_ != nullptr || haveMaskBounds_;
+    if (maskLayerReady_) return maskLayerMade_;
     maskLayerReady_ = true;
+    maskLayerMade_ = false;
     haveMaskBounds_ = false;
     quads_.Flush(renderer_);
-    if (exactMasks_) {
-        if (!Target(maskLayer_)) return false;
-        SDL_SetRenderTarget(renderer_, maskLayer_);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
-    }
+    // Where the masks are on screen (without custom blending that is all that can be kept).
     for (SpriteMask* mask : Registry<SpriteMask>::Of(*scene_).all()) {
-        if (!mask->IsActive()) continue;
         SDL_Rect bounds;
-        if (exactMasks_) {
-            const TextureRegion region{textures_.GetMask(*mask->sprite, mask->alphaCutoff)};
-            if (!region || !Place(region, SDL_BLENDMODE_BLEND, kOpaqueWhite, *mask->sprite,
-                                  mask->transform(), false, false, &bounds))
-                continue;
-        } else if (!Place({}, SDL_BLENDMODE_BLEND, kOpaqueWhite, *mask->sprite, mask->transform(),
-                          false, false, &bounds)) {
-            continue;  // without custom blending only the mask's bounds can be kept
-        }
+        if (!mask->IsActive() || !Place({}, SDL_BLENDMODE_BLEND, kOpaqueWhite, *mask->sprite,
+                                        mask->transform(), false, false, &bounds))
+            continue;
         if (haveMaskBounds_)
             SDL_UnionRect(&maskBounds_, &bounds, &maskBounds_);
         else
             maskBounds_ = bounds;
         haveMaskBounds_ = true;
     }
+    const SDL_Rect screen{0, 0, view_.width, view_.height};
+    haveMaskBounds_ = haveMaskBounds_ && SDL_IntersectRect(&maskBounds_, &screen, &maskBounds_);
+    if (!exactMasks_ || !haveMaskBounds_) return maskLayerMade_ = true;
+    // The masks' coverage, in a texture as large as their bounds.
+    if (!AtLeast(maskLayer_, maskBounds_.w, maskBounds_.h)) return false;
+    SDL_SetRenderTarget(renderer_, maskLayer_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    view_.origin = {maskBounds_.x, maskBounds_.y};
+    for (SpriteMask* mask : Registry<SpriteMask>::Of(*scene_).all()) {
+        if (!mask->IsActive()) continue;
+        const TextureRegion region{textures_.GetMask(*mask->sprite, mask->alphaCutoff)};
+        if (region)
+            Place(region, SDL_BLENDMODE_BLEND, kOpaqueWhite, *mask->sprite, mask->transform(),
+                  false, false);
+    }
     quads_.Flush(renderer_);
-    if (exactMasks_) SDL_SetRenderTarget(renderer_, output_);
-    return true;
+    view_.origin = {0, 0};
+    SDL_SetRenderTarget(renderer_, output_);
+    return maskLayerMade_ = true;
+}
+
+SDL_Texture* SceneDrawer::AtLeast(SDL_Texture*& texture, int width, int height) {
+    int w = 0, h = 0;
+    if (texture) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        if (w >= width && h >= height) return texture;
+        SDL_DestroyTexture(texture);
+    }
+    // Grown in steps, never shrunk.
+    const auto step = [](int n) { return (n + 63) / 64 * 64; };
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                std::max(w, step(width)), std::max(h, step(height)));
+    if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return texture;
 }
 
 void SceneDrawer::DrawMaskedRun(std::size_t begin, std::size_t end) {
@@ -304,29 +325,40 @@ void SceneDrawer::DrawMaskedRun(std::size_t begin, std::size_t end) {
     }
     const SDL_Rect screen{0, 0, view_.width, view_.height};
     if (!any || !SDL_IntersectRect(&region, &screen, &region)) return;
-    if (inside && (!haveMaskBounds_ || !SDL_IntersectRect(&region, &maskBounds_, &region))) return;
+    SDL_Rect masked{0, 0, 0, 0};  // the part of the region that the masks touch
+    const bool touched = haveMaskBounds_ && SDL_IntersectRect(&region, &maskBounds_, &masked);
+    if (inside && !touched) return;
+    if (inside) region = masked;
     quads_.Flush(renderer_);
-    if (!exactMasks_) {
+    if (!exactMasks_ || !touched) {
+        // Clipped to the masks' bounds; or outside masks that are not there: all of it.
         if (inside) SDL_RenderSetClipRect(renderer_, &region);
         for (std::size_t i = begin; i < end; ++i) DrawItem(items_[i]);
         quads_.Flush(renderer_);
         if (inside) SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    if (!Target(scratch_)) return;
+    // The run drawn alone into a texture of the region's size, multiplied by the masks'
+    // coverage (or by what they leave out) where they are, then laid over the frame.
+    if (!AtLeast(scratch_, region.w, region.h)) return;
+    const SDL_Rect local{0, 0, region.w, region.h};
     SDL_SetRenderTarget(renderer_, scratch_);
-    SDL_RenderSetClipRect(renderer_, &region);
+    SDL_RenderSetClipRect(renderer_, &local);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderFillRect(renderer_, &region);
+    SDL_RenderFillRect(renderer_, &local);
+    view_.origin = {region.x, region.y};
     for (std::size_t i = begin; i < end; ++i) DrawItem(items_[i]);
     quads_.Flush(renderer_);
+    view_.origin = {0, 0};
+    const SDL_Rect fromMask{masked.x - maskBounds_.x, masked.y - maskBounds_.y, masked.w, masked.h};
+    const SDL_Rect toScratch{masked.x - region.x, masked.y - region.y, masked.w, masked.h};
     SDL_SetTextureBlendMode(maskLayer_, inside ? keepInside_ : keepOutside_);
-    SDL_RenderCopy(renderer_, maskLayer_, &region, &region);
+    SDL_RenderCopy(renderer_, maskLayer_, &fromMask, &toScratch);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, output_);
     SDL_SetTextureBlendMode(scratch_, premultiplied_);
-    SDL_RenderCopy(renderer_, scratch_, &region, &region);
+    SDL_RenderCopy(renderer_, scratch_, &local, &region);
 }
 
 void SceneDrawer::TakeAmbient() {

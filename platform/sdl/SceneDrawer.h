@@ -60,11 +60,15 @@ class SceneDrawer {
         const void* object;
     };
     // World to pixels: pixel = ((x - left) * scale, (top - y) * scale).
+    // Drawing into a texture that holds only part of the frame, the part's top left corner is
+    // at `origin` in the frame.
     struct View {
         float left = 0, top = 0, scale = 1;
         int width = 0, height = 0;
+        SDL_Point origin{0, 0};
         Vec2 ToPixels(Vec2 world) const {
-            return {(world.x - left) * scale, (top - world.y) * scale};
+            return {(world.x - left) * scale - static_cast<float>(origin.x),
+                    (top - world.y) * scale - static_cast<float>(origin.y)};
         }
     };
 
@@ -88,7 +92,11 @@ class SceneDrawer {
     bool MakeMaskLayer();
     void TakeAmbient();
     void DrawPointLights();
+    // A target texture of the frame's size, made again when that changes.
     SDL_Texture* Target(SDL_Texture*& texture);
+    // A target texture at least this large (kept while it is, so that moving masks make no new
+    // ones).
+    SDL_Texture* AtLeast(SDL_Texture*& texture, int width, int height);
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
@@ -97,8 +105,8 @@ class SceneDrawer {
     View view_;
     Scene* scene_ = nullptr;              // the scene being drawn
     SDL_Texture* output_ = nullptr;       // where this frame goes (nullptr: the window)
-    SDL_Texture* scratch_ = nullptr;      // masked sprites are drawn here first
-    SDL_Texture* maskLayer_ = nullptr;    // the union of the masks, this frame
+    SDL_Texture* scratch_ = nullptr;      // masked sprites are drawn here first, their part only
+    SDL_Texture* maskLayer_ = nullptr;    // the union of the masks this frame, their part only
     SDL_Texture* stillLayers_ = nullptr;  // the background and the still room
     StillPrefix still_;
     std::uint64_t stillKey_ = 0;  // what stillLayers_ shows; 0: nothing
@@ -108,6 +116,7 @@ class SceneDrawer {
     bool targets_ = false;  // the renderer draws into textures
     int targetWidth_ = 0, targetHeight_ = 0;
     bool maskLayerReady_ = false;
+    bool maskLayerMade_ = false;
     bool haveMaskBounds_ = false;
     SDL_Rect maskBounds_{};
     bool exactMasks_ = true;

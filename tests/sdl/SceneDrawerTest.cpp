@@ -132,12 +132,21 @@ TEST_F(SceneDrawerTest, MasksKeepInsideOrOutside) {
     // An unmasked sprite drawn later stays whole.
     AddSprite(Box("test.small", 20, 20), {3, 3}, kGreen, "Front");
     if (!backend->world().exactMasks()) GTEST_SKIP() << "this renderer clips masks to bounds";
-    for (const Case& c : cases) {
-        r.maskInteraction = c.interaction;
-        Frame();
-        EXPECT_TRUE(Near(At({0, 0}), c.centre)) << At({0, 0});
-        EXPECT_TRUE(Near(At({1.7f, 1.7f}), c.outside)) << At({1.7f, 1.7f});
-        EXPECT_TRUE(Near(At({3, 3}), kGreenPx));
+    // The disc in the middle of the square, then off to one side of it, where only part of
+    // the square lies under it: the disc's edge must fall where it is, in both ways of masking.
+    for (const eng::Vec2 at : {eng::Vec2{0, 0}, eng::Vec2{1.5f, 1.0f}}) {
+        holder.transform().SetPosition(at);
+        for (const Case& c : cases) {
+            r.maskInteraction = c.interaction;
+            Frame();
+            EXPECT_TRUE(Near(At(at), c.centre)) << At(at);
+            for (const eng::Vec2 d : {eng::Vec2{-0.8f, 0}, eng::Vec2{0, -0.8f}})
+                EXPECT_TRUE(Near(At(at + d), c.centre)) << "just inside the disc: " << At(at + d);
+            EXPECT_TRUE(Near(At(at + eng::Vec2{-1.2f, 0}), c.outside))
+                << "just outside the disc: " << At(at + eng::Vec2{-1.2f, 0});
+            EXPECT_TRUE(Near(At({-1.7f, -1.7f}), c.outside)) << At({-1.7f, -1.7f});
+            EXPECT_TRUE(Near(At({3, 3}), kGreenPx));
+        }
     }
     // With the mask switched off nothing is inside it.
     r.maskInteraction = eng::MaskInteraction::VisibleInsideMask;
