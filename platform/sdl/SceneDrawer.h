@@ -83,7 +83,19 @@ class SceneDrawer {
     void DrawSprite(const SpriteRenderer& renderer);
     void DrawLine(const LineRenderer& line);
     void DrawParticles(const ParticleSystem& system);
-    void DrawMaskedRun(std::size_t begin, std::size_t end);
+    // A run of items with the same mask interaction, where on screen it is drawn, and where
+    // it was drawn in the scratch texture (x < 0: not there, drawn in the frame itself).
+    struct MaskedRun {
+        std::size_t begin, end;
+        SDL_Rect region;  // what the run covers on screen (inside: and the masks cover)
+        SDL_Rect masked;  // of that, what the masks touch
+        SDL_Point spot;
+        bool shown;
+    };
+    // Finds the frame's masked runs and draws those that need exact masks into the scratch
+    // texture, before the frame itself.
+    void PrepareMaskedRuns();
+    void DrawMaskedRun(const MaskedRun& run);
     void DrawItem(const Item& item);
     // How many leading items are still (and follows them), and draws the background and that
     // many items from the kept picture, drawing it again if it is stale; false without one.
@@ -101,6 +113,7 @@ class SceneDrawer {
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     std::vector<Item> items_;
+    std::vector<MaskedRun> runs_;
     GeometryBatch quads_;  // sprites, particles, lines and glows, queued
     View view_;
     Scene* scene_ = nullptr;              // the scene being drawn

@@ -155,6 +155,33 @@ TEST_F(SceneDrawerTest, MasksKeepInsideOrOutside) {
     EXPECT_TRUE(Near(At({0, 0}), kBlack));
 }
 
+// Two masked runs with an unmasked sprite between them, all inside one disc mask: each is
+// seen in its place in the draw order, the runs only inside the disc.
+TEST_F(SceneDrawerTest, MaskedRunsKeepTheirPlaceInTheDrawOrder) {
+    if (!backend->world().exactMasks()) GTEST_SKIP() << "this renderer clips masks to bounds";
+    auto& mask = scene.CreateObject("mask").AddComponent<eng::SpriteMask>();
+    mask.sprite = &Disc("test.disc", 200);
+    AddSprite(Box("test.box", 200, 200), {0, 0}, kRed, "Back", 0).maskInteraction =
+        eng::MaskInteraction::VisibleInsideMask;
+    AddSprite(Box("test.middle", 100, 100), {0.5f, 0}, kGreen, "Back", 1);
+    AddSprite(Box("test.top", 40, 40), {0.5f, 0}, kBlue, "Back", 2).maskInteraction =
+        eng::MaskInteraction::VisibleInsideMask;
+    Frame();
+    struct Probe {
+        eng::Vec2 at;
+        Rgb seen;
+        const char* what;
+    };
+    const Probe probes[] = {
+        {{0.5f, 0}, kBluePx, "the later run over the unmasked sprite"},
+        {{0.15f, 0}, kGreenPx, "the unmasked sprite over the first run"},
+        {{-0.5f, 0}, kRedPx, "the first run inside the disc"},
+        {{0.9f, 0.9f}, kBlack, "the first run outside the disc"},
+        {{0.95f, 0.4f}, kGreenPx, "the unmasked sprite outside the disc"},
+    };
+    for (const Probe& p : probes) EXPECT_TRUE(Near(At(p.at), p.seen)) << p.what << ": " << At(p.at);
+}
+
 TEST_F(SceneDrawerTest, GlobalLightTintsAndPointLightsGlow) {
     AddSprite(Box("test.box", 100, 100), {0, 0}, eng::Color::White());
     eng::GameObject& room = scene.CreateObject("room light");
