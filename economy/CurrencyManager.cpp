@@ -125,7 +125,7 @@ void CurrencyManager::GiveCurrencyWhenFree(int reward, bool showGoToShop,
 eng::Routine CurrencyManager::GiveWhenFree(int reward, bool showGoToShop,
                                            std::string_view reasonText) {
     // Checked again after every wait: two rewards waiting for the same count go one by one.
-    while (changingPlayerCurrency) co_await eng::NextFrame{};
+    co_await eng::WaitUntil{[this] { return !changingPlayerCurrency; }};
     GiveCurrency(reward, showGoToShop, reasonText);
 }
 

@@ -145,14 +145,15 @@ eng::Routine StoreManager::ConfirmationRoutine(ItemView item) {
     SetShown(cancelButton, true);
     PlaySelectSound();
 
-    while (confirmingPurchase) co_await eng::NextFrame{};
+    co_await eng::WaitUntil{[this] { return !confirmingPurchase; }};
 
     if (itemBought) {
         // The currency manager takes one change at a time: the purchase waits for a count
         // still running (an award, the last purchase's spend) so that its cost is paid.
-        while (CurrencyManager::_currencyManager &&
-               CurrencyManager::_currencyManager->changingPlayerCurrency)
-            co_await eng::NextFrame{};
+        co_await eng::WaitUntil{[] {
+            const CurrencyManager* currency = CurrencyManager::_currencyManager;
+            return !currency || !currency->changingPlayerCurrency;
+        }};
     }
     if (itemBought && BuyItem(itemBeingPurchasedId)) {
         StartRoutine(PurchaseComplete());
@@ -191,10 +192,7 @@ eng::Routine StoreManager::PurchaseComplete() {
     SetShown(confirmButton, false);
     SetShown(cancelButton, false);
     if (purchaseCompleteText) purchaseCompleteText->gameObject().SetActive(true);
-    for (float left = kPurchaseCompleteSeconds; left > 0.0f;) {
-        left -= eng::Time::unscaledDeltaTime();
-        co_await eng::NextFrame{};
-    }
+    co_await eng::CountDown{kPurchaseCompleteSeconds, true};
     CloseConfirmPurchaseUi();
 }
 
