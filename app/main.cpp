@@ -5,16 +5,19 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "content/SceneBuilder.h"
+#include "content/art/ArtVersion.h"
 #include "platform/ads/LocalAdvertOptions.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/render/SpritePixelCache.h"
 #include "platform/sdl/OpenAlOutput.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/services/LocalServiceOptions.h"
@@ -26,7 +29,9 @@
 
 #include "app/web/WebReport.h"
 #include "platform/core/EventTracer.h"
+#include "platform/storage/DurableFile.h"
 #include "platform/web/WebLoop.h"
+#include "platform/web/WebStorage.h"
 #endif
 
 namespace {
@@ -63,11 +68,14 @@ void PrintStartupTimings(Clock::time_point start, Clock::time_point windowOpen,
                               MillisecondsSince(start, Clock::now());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    const eng::SpriteLoader::Report sprites = backend.spriteReport();
     std::printf(
-        "startup: window %.1f ms, scene %.1f ms, first frame %.1f ms (painting %.1f ms); "
+        "startup: window %.1f ms, scene %.1f ms, first frame %.1f ms (waiting for sprites "
+        "%.1f ms); all %d sprites %.1f ms after the scene (%d from the cache, %d painted); "
         "%d frames; peak RSS %.1f MiB\n",
         MillisecondsSince(start, windowOpen), MillisecondsSince(start, sceneBuilt),
-        firstFrame - startTicks, backend.paintSeconds() * 1000.0, frames,
+        firstFrame - startTicks, backend.firstFrameSpriteWait() * 1000.0, sprites.sprites,
+        sprites.readySeconds * 1000.0, sprites.fromCache, sprites.painted, frames,
         static_cast<double>(usage.ru_maxrss) / 1024.0);
 }
 
@@ -109,6 +117,10 @@ int main(int argc, char** argv) {
     const std::optional<eng::LocalGameService::Mode> serviceMode = serviceOptions.ChosenMode();
     if (!serviceMode || !advertOptions.Apply()) return 2;
     if (!ChooseDataFolder(dataDir)) return 1;
+#ifdef __EMSCRIPTEN__
+    // The data folder lives in the page's memory: every durable write copies it to IndexedDB.
+    eng::DurableFile::SetWrittenHook(&eng::WebStorage::Written);
+#endif
 
     eng::SdlBackend backend;
     if (!backend.Open("Containment", 1600, 900)) {
@@ -116,6 +128,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Clock::time_point windowOpen = Clock::now();
+#ifndef __EMSCRIPTEN__
+    // Painted sprites are kept in the data folder, so that the next start paints none. Not in
+    // a browser: there the data folder is copied to the page's storage after every write.
+    if (const eng::DataDirectory* data = eng::DataDirectory::current())
+        backend.UsePixelCache(std::make_unique<eng::SpritePixelCache>(
+            data->PathOf("/cache/sprites"), art::ArtVersion()));
+#endif
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     eng::Random::InitState(static_cast<std::uint32_t>(
         std::chrono::duration_cast<std::chrono::microseconds>(now).count()));

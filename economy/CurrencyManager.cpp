@@ -124,7 +124,8 @@ void CurrencyManager::GiveCurrencyWhenFree(int reward, bool showGoToShop,
 
 eng::Routine CurrencyManager::GiveWhenFree(int reward, bool showGoToShop,
                                            std::string_view reasonText) {
-    // Checked again after every wait: two rewards waiting for the same count go one by one.
+    // Tested each frame in start order: of two rewards waiting for the same count, the first
+    // starts its own count and the second waits for that one too.
     co_await eng::WaitUntil{[this] { return !changingPlayerCurrency; }};
     GiveCurrency(reward, showGoToShop, reasonText);
 }

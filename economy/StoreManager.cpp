@@ -9,7 +9,6 @@
 #include "economy/IAPsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Singleton.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"

@@ -39,7 +39,8 @@ void GooglePlayCloudSaves::OnDestroy() {
 eng::Routine GooglePlayCloudSaves::SaveGameGpCloud() {
     SaveGameManager* manager = Manager();
     if (savingData || !manager) {
-        // Refused: nothing is written now; the next save request writes the then current values.
+        // Refused while a cloud write is under way: once that write is answered the save is
+        // made again (OnSavedGameWritten), with the values of that moment.
         if (manager) manager->saveDataChangeInProgress = false;
         saveRefusedWhileWriting_ = savingData;
         co_await eng::NextFrame{};
@@ -53,7 +54,7 @@ eng::Routine GooglePlayCloudSaves::SaveGameGpCloud() {
         savingData = false;
     else
         OpenSavedGame(gpCloudSaveName);
-    while (savingData) co_await eng::NextFrame{};
+    co_await eng::WaitUntil{[this] { return !savingData; }};
 }
 
 eng::Routine GooglePlayCloudSaves::LoadGameGpCloud() {
@@ -64,7 +65,7 @@ eng::Routine GooglePlayCloudSaves::LoadGameGpCloud() {
     }
     loadingData = true;
     OpenSavedGame(gpCloudSaveName);
-    while (loadingData) co_await eng::NextFrame{};
+    co_await eng::WaitUntil{[this] { return !loadingData; }};
 }
 
 void GooglePlayCloudSaves::OpenSavedGame(std::string_view filename) {

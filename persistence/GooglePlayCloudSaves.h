@@ -52,8 +52,8 @@ class GooglePlayCloudSaves : public eng::Behaviour {
     bool LocalCopyPlayedLonger(std::int64_t cloudPlayedMs) const;
 
     eng::SavedGameMetadata opened_;
-    // A save was refused while a cloud write was under way; should that write fail, it is
-    // made again so that no save is lost.
+    // A save was refused while a cloud write was under way; it is made again once that write
+    // has been answered, so that no save is lost.
     bool saveRefusedWhileWriting_ = false;
     char description_[96] = {};
 };

@@ -306,7 +306,8 @@ eng::Routine SaveGameManager::LoadLocalSaveGame() {
     } else if (filesEnabled() && !loaded.fileFound) {
         SetDefaultValues();
     } else {
-        // Unreadable and no backup (already logged): every object keeps its starting values.
+        // Unreadable with no readable backup (already logged), or no data folder: every object
+        // keeps its starting values.
         if (!_playerData) _playerData = std::make_unique<PlayerStoredData>();
         saveDataChangeInProgress = false;
         EndFirstLoad();

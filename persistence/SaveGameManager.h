@@ -22,11 +22,11 @@
 //
 // On its first frame it loads the device settings. The player record is loaded once at
 // start-up, by the sign-in routine (the cloud copy through LoadCloudSaveData when signed in,
-// else LoadLocalSaveGame); saves asked for
-// before that first load has ended are held and made once it has, so they can never write
-// starting values over the player's record. A save asked for while another is under way follows
-// it, once however often it was asked for, so the last values are never left unsaved. With no
-// player file at all the first-run values are set and saved at once.
+// else LoadLocalSaveGame); saves asked for before that first load has ended are held and made
+// once it has, so they can never write starting values over the player's record. A save asked
+// for while another is under way follows it, once however often it was asked for, so the last
+// values are never left unsaved. With no player file at all the first-run values are set and
+// saved at once.
 //
 // Loaded values outside their range (a negative balance, a NaN best, a colour beyond 0..1, ...)
 // are clamped with a log line. The play time grows by the real time between two fills.
@@ -46,8 +46,10 @@ class SaveGameManager : public eng::Behaviour {
     // A device-settings write is under way: a further DeviceSave is made once it ends.
     bool deviceSettingsChangeInProgress = false;
 
-    // Saves the device settings, then (unless one is under way) the player record.
+    // Saves the device settings, then the player record: through the cloud copy's routine when
+    // the scene has one (it writes the local file first), else to the local file alone.
     void SaveGame();
+    // Writes the device settings alone (the music and sound toggles).
     void DeviceSave();
     // Loads the player record again (a menu control may offer it).
     void LoadGame();

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Checks the include layering of the tree:
 #   - the engine (platform/, its backends included) includes no game or tool folder;
-#   - the game folders include no backend (platform/sdl, platform/headless, platform/web) nor
-#     SDL or OpenAL;
+#   - the engine's modules (platform/core, render, storage, ...) include no backend
+#     (platform/sdl, platform/headless, platform/web) nor the test helpers (platform/testing),
+#     not even under #ifdef: a backend reaches a module through a seam the module offers;
+#   - the game folders include no backend nor SDL or OpenAL;
 #   - the engine's modules include each other without a cycle (the backends, which build on
-#     the modules and on one another, and the test helpers aside)
-#     include each other without a cycle.
+#     the modules and on one another, and the test helpers aside).
 # Usage: scripts/check-layering.sh [ROOT]      (ROOT: the tree, this checkout by default)
 #        scripts/check-layering.sh --self-test (each rule fails on a small tree that breaks it)
 set -euo pipefail
@@ -36,7 +37,13 @@ check() {
             if [ "$to" = platform ]; then
                 toModule=$(echo "$inc" | cut -d/ -f2)
                 case " $BACKENDS " in *" $fromModule "*) continue ;; esac
-                case " $BACKENDS " in *" $toModule "*) continue ;; esac
+                case " $BACKENDS " in
+                    *" $toModule "*)
+                        echo "layering: engine file $file includes the backend header $inc"
+                        failures=$((failures + 1))
+                        continue
+                        ;;
+                esac
                 if [ "$fromModule" != "$toModule" ]; then
                     edges["$fromModule"]+=" $toModule"
                 fi
@@ -112,6 +119,10 @@ self_test() {
     local cases=(
         "engine includes game|platform/core/Scene.h|#include \"core/Game.h\""
         "game includes backend|core/Game.cpp|#include \"platform/sdl/Drawer.h\""
+        "engine includes backend|platform/render/Sprite.cpp|#include \"platform/headless/Clock.h\""
+        "engine includes backend under #ifdef|platform/storage/File.cpp|#ifdef __EMSCRIPTEN__
+platform/storage/File.cpp|#include \"platform/web/Storage.h\"
+platform/storage/File.cpp|#endif"
         "game includes SDL|core/Game.cpp|#include <SDL.h>"
         "module cycle|platform/camera/Camera.h|#include \"platform/render/Sprite.h\"
 platform/render/Sprite.cpp|#include \"platform/camera/Camera.h\""

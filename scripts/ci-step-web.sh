@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The web build in CI: builds it (libraries cached under build/web/prefix), runs the unit tests
-# under node.
+# under node, then plays the game in headless Chromium with touches (web/browser-test.mjs): it
+# prints "N passed, N failed" and fails the step on a failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$(date +%s)
@@ -19,7 +20,8 @@ echo "web: unit tests under node (leaving out $(tr ':' '\n' <<<"$native_only" | 
   --gtest_filter="-$native_only" --gtest_brief=1)
 tested=$(date +%s)
 
-echo "web: build $((built - start)) s, unit tests $((tested - built)) s"
-# The browser test (web/browser-test.mjs) is out of CI until a tap on PLAY starts a game in it
-# again; by hand:
-#   NODE_PATH="$PWD/build/web/node/node_modules" node web/browser-test.mjs build/web/site build/web/screenshot.png
+# The browser test, with its screenshot of the game at a phone's landscape size.
+NODE_PATH="$PWD/build/web/node/node_modules" node web/browser-test.mjs build/web/site build/web/screenshot.png
+browsed=$(date +%s)
+
+echo "web: build $((built - start)) s, unit tests $((tested - built)) s, browser test $((browsed - tested)) s"

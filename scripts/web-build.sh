@@ -114,9 +114,9 @@ build_library freetype freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_
 build_library sdl2-ttf libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 build_library cli11 cli11 -DCLI11_BUILD_TESTS=OFF -DCLI11_BUILD_EXAMPLES=OFF -DCLI11_BUILD_DOCS=OFF \
   -DCLI11_PRECOMPILED=OFF
-if [ $with_tests -eq 1 ]; then
-  build_library googletest googletest -Dgtest_disable_pthreads=ON
-fi
+# The game's CMake project declares its tests whether or not they are built: GoogleTest is
+# needed to configure it.
+build_library googletest googletest -Dgtest_disable_pthreads=ON
 t_libs=$(stamp_time)
 log "libraries ready in $((t_libs - t_install)) s"
 

@@ -32,7 +32,7 @@ eng::Routine GooglePlayAuthentication::SignIn() {
             eng::ServiceCallback<bool>::To<&GooglePlayAuthentication::OnSignInAnswered>(this));
     else
         awaitingResponse = false;  // a build without a service: as if sign-in failed
-    while (awaitingResponse) co_await eng::NextFrame{};
+    co_await eng::WaitUntil{[this] { return !awaitingResponse; }};
     GooglePlayCloudSaves* cloud = GooglePlayCloudSaves::_gpCloudSaves;
     if (userLoggedIn && cloud) {
         co_await eng::WaitForRoutine{cloud->StartRoutine(cloud->LoadGameGpCloud())};

@@ -1,10 +1,10 @@
 # The browser build, included by the top-level CMakeLists.txt under emscripten.
 #
-# platform/web/: WebStorage joins the engine (the saves' durable write reaches it), WebPage the
-# SDL backend (the safe area), and WebLoop, the browser's frame loop, goes with the game alone.
-target_sources(platform PRIVATE ${CMAKE_SOURCE_DIR}/platform/web/WebStorage.cpp)
+# platform/web/: WebPage joins the SDL backend (the safe area); WebLoop, the browser's frame loop,
+# and WebStorage, which app/main.cpp sets as the durable writes' hook, go with the game alone.
 target_sources(platform_sdl PRIVATE ${CMAKE_SOURCE_DIR}/platform/web/WebPage.cpp)
-add_library(platform_web STATIC ${CMAKE_SOURCE_DIR}/platform/web/WebLoop.cpp)
+add_library(platform_web STATIC ${CMAKE_SOURCE_DIR}/platform/web/WebLoop.cpp
+                                ${CMAKE_SOURCE_DIR}/platform/web/WebStorage.cpp)
 target_link_libraries(platform_web PUBLIC platform_sdl)
 target_link_libraries(containment PRIVATE platform_web)
 target_sources(containment PRIVATE ${CMAKE_SOURCE_DIR}/app/web/WebReport.cpp)

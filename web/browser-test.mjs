@@ -70,7 +70,8 @@ class Console {
   }
 }
 
-// The game's report line, parsed: {play: [x,y,w,h], resume, fire, aim: [...], value, balance, best}.
+// The game's report line, parsed: {play: [x,y,w,h], resume, again, watch, close, back, fire,
+// aim, value, live: Set of button names, advert, balance, best, screen: [w,h]}.
 async function report(page, log) {
   const from = log.mark();
   await page.evaluate(() => Module._containment_report());
@@ -80,9 +81,37 @@ async function report(page, log) {
   for (let i = 0; i < words.length;) {
     const key = words[i++];
     if (key === "value" || key === "balance" || key === "best") out[key] = Number(words[i++]);
+    else if (key === "live") { const w = words[i++]; out.live = new Set(w === "-" ? [] : w.split(",")); }
+    else if (key === "advert") out.advert = words[i++];
+    else if (key === "screen") { out.screen = words.slice(i, i + 2).map(Number); i += 2; }
     else { out[key] = words.slice(i, i + 4).map(Number); i += 4; }
   }
   return out;
+}
+
+// Asks for the report until `test` holds for it; the last report, or null after `ms`.
+async function reportUntil(page, log, test, ms, every = 100) {
+  const until = Date.now() + ms;
+  for (;;) {
+    const r = await report(page, log);
+    if (test(r)) return r;
+    if (Date.now() > until) return null;
+    await sleep(every);
+  }
+}
+
+// The game draws at the page's own shape: its drawable is the canvas element's size in CSS
+// pixels times the pixel ratio, on both axes (a canvas stretched on one axis squashes the
+// picture, and touches land off what the player sees).
+async function pictureFitsPage(page, log) {
+  const c = await page.evaluate(() => {
+    const e = document.getElementById("canvas");
+    return { w: e.width, h: e.height, cw: e.clientWidth, ch: e.clientHeight, ratio: devicePixelRatio };
+  });
+  const r = await report(page, log);
+  const ok = Math.abs(c.w - c.cw * c.ratio) <= 1 && Math.abs(c.h - c.ch * c.ratio) <= 1 &&
+    r.screen[0] === c.w && r.screen[1] === c.h;
+  return { ok, detail: `canvas ${c.w}x${c.h} for ${c.cw}x${c.ch} CSS pixels x${c.ratio}, game window ${r.screen.join("x")}` };
 }
 
 // Drawable pixels to the page's CSS pixels.
@@ -154,6 +183,18 @@ async function tapUntil(cdp, log, point, pattern, tries = 3) {
   return false;
 }
 
+// Taps at a point until the game's report satisfies `test`; the report, or null.
+async function tapUntilReport(cdp, page, log, point, test, tries = 3) {
+  for (let i = 0; i < tries; ++i) {
+    await touch(cdp, "touchStart", [{ ...point, id: 7 }]);
+    await sleep(60);
+    await touch(cdp, "touchEnd", []);
+    const r = await reportUntil(page, log, test, 3000);
+    if (r) return r;
+  }
+  return null;
+}
+
 async function main() {
   const { server, state } = serveSite(site);
   await new Promise((r) => server.listen(0, "127.0.0.1", r));
@@ -184,10 +225,15 @@ async function main() {
     const audioBefore = await page.evaluate(() => Module.audioContexts.map((c) => c.state));
     const menu = await log.waitFor(/"event":"OnShowMainMenu"/, 60000);
     summary.menuMs = menu.at - started;
+    // The menu takes input once PLAY does.
+    const live = await reportUntil(page, log, (r) => r.live.has("play"), 10000);
+    summary.menuInputMs = live ? Date.now() - started : undefined;
+    check("PLAY takes taps once the menu is up", !!live);
+    const layout = live || await report(page, log);
+    const fits = await pictureFitsPage(page, log);
+    check("the picture has the page's shape", fits.ok, fits.detail);
 
     const scale = await cssScale(page);
-    const layout = await report(page, log);
-    check("the report shows the play button", Array.isArray(layout.play), JSON.stringify(layout));
     const play = centre(layout.play, scale);
     let mark = log.mark();
     check("a tap on PLAY starts a game", await tapUntil(cdp, log, play, /"event":"OnStartGame"/));
@@ -267,23 +313,56 @@ async function main() {
     check("RESUME goes on with the game",
       await tapUntil(cdp, log, centre(paused.resume, scale), /"event":"OnPauseState","args":\[false\]/));
 
-    // Hands off: the creatures end the game, and its results are saved.
-    mark = log.mark();
-    await log.waitFor(/"event":"OnGameOver"/, 180000, mark);
-    const syncedAtEnd = await page.evaluate(() => Module.containmentStorage.synced);
-    await page.waitForFunction((n) => Module.containmentStorage.synced > n && !Module.containmentStorage.busy,
-      { timeout: 20000 }, syncedAtEnd).catch(() => {});
+    // Hands off: the creatures end each game. Every second game over offers a rewarded advert;
+    // until it comes, PLAY AGAIN.
+    const startBalance = (await report(page, log)).balance;
+    let offer = null;
+    for (let game = 1; game <= 3 && !offer; ++game) {
+      mark = log.mark();
+      await log.waitFor(/"event":"OnGameOver"/, 180000, mark);
+      const next = await reportUntil(page, log, (r) => r.live.has("watch") || r.live.has("again"), 20000);
+      if (!next) break;
+      if (next.live.has("watch")) { offer = next; break; }
+      if (!await tapUntil(cdp, log, centre(next.again, scale), /"event":"OnStartGame"/)) break;
+    }
+    check("a second game over offers the advert", !!offer);
+    let rewarded = null;
+    if (offer) {
+      // Watched to the end, the advert pays its reward (the reward popup counts it in).
+      const watching = await tapUntilReport(cdp, page, log, centre(offer.watch, scale), (r) => r.advert !== "none");
+      const watched = watching && await reportUntil(page, log, (r) => r.advert === "watched", 20000, 250);
+      const syncedBefore = await page.evaluate(() => Module.containmentStorage.synced);
+      if (watched) {
+        mark = log.mark();
+        await tapUntil(cdp, log, centre(watched.close, scale), /"event":"OnRewardCurrencyPopup","args":\[true\]/);
+        rewarded = await reportUntil(page, log, (r) => r.balance > startBalance, 5000);
+      }
+      check("the advert watched to the end pays its reward", !!rewarded,
+        `balance ${startBalance} then ${rewarded ? rewarded.balance : "unchanged"}`);
+      // The record is written at once and mirrored to IndexedDB after the write.
+      await page.waitForFunction((n) => Module.containmentStorage.synced > n && !Module.containmentStorage.busy,
+        { timeout: 20000 }, syncedBefore).catch(() => {});
+    }
     await sleep(500);
     const before = await report(page, log);
+
+    // Reloaded, with a tap that skips the launch: the balance and best score are still there.
     const again = log.mark();
+    const reloaded = Date.now();
     await page.reload({ waitUntil: "load" });
     await log.waitFor(/web: first frame drawn/, 20000, again);
+    const skipped = await tapUntil(cdp, log, { x: phone.width / 2, y: phone.height / 2 }, /"event":"OnShowMainMenu"/);
+    const menuAgain = skipped && await reportUntil(page, log, (r) => r.live.has("play"), 10000);
+    summary.skipMenuMs = menuAgain ? Date.now() - reloaded : undefined;
+    check("a tap during the launch skips to the menu", !!menuAgain);
+    const fitsAgain = await pictureFitsPage(page, log);
+    check("the picture has the page's shape after a reload", fitsAgain.ok, fitsAgain.detail);
     // The save manager reads the player record a moment after the start.
-    let after = await report(page, log);
-    for (let i = 0; i < 30 && after.best !== before.best; ++i) { await sleep(500); after = await report(page, log); }
-    check("the saved best score and balance are there after a reload",
-      before.best > 0 && after.best === before.best && after.balance === before.balance,
-      `best ${before.best} then ${after.best}, balance ${before.balance} then ${after.balance}`);
+    const after = await reportUntil(page, log, (r) => r.best === before.best && r.balance === before.balance, 15000, 500)
+      || await report(page, log);
+    check("the saved balance and best score are there after a reload",
+      before.balance > startBalance && before.best > 0 && after.balance === before.balance && after.best === before.best,
+      `balance ${before.balance} then ${after.balance}, best ${before.best} then ${after.best}`);
 
     // Offline: the service worker has kept every file of the site.
     const controlled = await page.evaluate(() => navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller));
@@ -336,7 +415,8 @@ async function main() {
     `${phone.width}x${phone.height} CSS pixels x${phone.deviceScaleFactor}`);
   console.log(`first load: ${summary.downloadBytes ? (summary.downloadBytes / 1048576).toFixed(2) : "?"} MB gzip`);
   console.log(`time to menu: first frame ${summary.firstFrameMs ?? "?"} ms after the page began; ` +
-    `menu open to taps (after the launch sequence) ${summary.menuMs ?? "?"} ms after navigation`);
+    `after the whole launch, menu up ${summary.menuMs ?? "?"} ms and taking taps ${summary.menuInputMs ?? "?"} ms ` +
+    `after navigation; with a tap that skips the launch, taking taps ${summary.skipMenuMs ?? "?"} ms after a reload`);
   return results.length > 0 && passed === results.length;
 }
 

@@ -6,6 +6,7 @@
 
 #include "content/SceneRefs.h"
 #include "economy/CurrencyManager.h"
+#include "platform/ads/LocalAdvertService.h"
 #include "platform/camera/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -27,6 +28,11 @@ void PrintRect(const char* name, const eng::Widget::Rect& rect) {
                 rect.height / k);
 }
 
+struct NamedButton {
+    const char* name;
+    const eng::Button* button;
+};
+
 }  // namespace
 
 void WebReport::Attach(const content::SceneRefs& refs) {
@@ -35,22 +41,43 @@ void WebReport::Attach(const content::SceneRefs& refs) {
 
 void WebReport::Print() {
     if (!g_refs) return;
+    const content::SceneRefs& refs = *g_refs;
+    const NamedButton buttons[] = {
+        {"play", refs.playButton},
+        {"resume", refs.resumeButton},
+        {"again", refs.playAgainButton},
+        {"watch", refs.watchAdButton},
+        {"close", refs.advertCloseButton},
+        {"back", refs.rewardBackButton},
+        {"fire", refs.fireButton ? refs.fireButton->button : nullptr},
+    };
     std::printf("report:");
-    if (g_refs->playButton) PrintRect("play", g_refs->playButton->WorldRect());
-    if (g_refs->resumeButton) PrintRect("resume", g_refs->resumeButton->WorldRect());
-    if (g_refs->fireButton && g_refs->fireButton->button)
-        PrintRect("fire", g_refs->fireButton->button->WorldRect());
-    const eng::Slider* aim = g_refs->aimSlider ? g_refs->aimSlider->aimSlider : nullptr;
+    for (const NamedButton& b : buttons)
+        if (b.button) PrintRect(b.name, b.button->WorldRect());
+    const eng::Slider* aim = refs.aimSlider ? refs.aimSlider->aimSlider : nullptr;
     if (aim) {
         PrintRect("aim", aim->TrackRect());
         std::printf(" value %.3f", aim->value());
     }
+    // The buttons that take a tap now, by name (a dash for none).
+    std::printf(" live ");
+    const char* separator = "";
+    for (const NamedButton& b : buttons) {
+        if (!b.button || !b.button->IsInteractable()) continue;
+        std::printf("%s%s", separator, b.name);
+        separator = ",";
+    }
+    if (!*separator) std::printf("-");
+    if (const eng::LocalAdvertService* adverts = refs.advertService)
+        std::printf(" advert %s", !adverts->showing()          ? "none"
+                                  : adverts->watchedToTheEnd() ? "watched"
+                                                               : "playing");
     if (CurrencyManager::_currencyManager)
         std::printf(" balance %d",
                     static_cast<int>(CurrencyManager::_currencyManager->playerCurrentCurrency));
     if (HiscoresManager::_hiscoresManager)
         std::printf(" best %.0f", HiscoresManager::_hiscoresManager->currentBestScore);
-    std::printf("\n");
+    std::printf(" screen %d %d\n", eng::Screen::windowWidth(), eng::Screen::windowHeight());
     std::fflush(stdout);
 }
 

@@ -10,8 +10,11 @@ class WebReport {
   public:
     // The scene whose controls are reported; it lives as long as the page.
     static void Attach(const content::SceneRefs& refs);
-    // Prints one line: "report: play X Y W H resume X Y W H fire X Y W H aim X Y W H value V
-    // balance N best S", the rectangles in drawable pixels from the top left (the aim's is its
-    // track).
+    // Prints one line: "report: play X Y W H resume ... again ... watch ... close ... back ...
+    // fire ... aim X Y W H value V live NAME,NAME advert none|playing|watched balance N best S
+    // screen W H": the rectangles in drawable pixels from the top left (the aim's is its track;
+    // again is the game-over screen's play again, watch the advert offer's, close the test
+    // advert's skip / close, back the reward popup's), the buttons that take a tap now ("-" for
+    // none), the test advert's state and the window in drawable pixels.
     static void Print();
 };

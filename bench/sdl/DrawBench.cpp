@@ -177,6 +177,7 @@ void TimeFrames(benchmark::State& state, eng::SdlBackend& backend, Frame&& frame
         backend.Present();
     };
     for (int i = 0; i < 60; ++i) whole();  // uploads, glyphs, layouts, the still room
+    backend.FinishSprites();
     std::vector<double> times, submits;
     times.reserve(1 << 16);
     submits.reserve(1 << 16);

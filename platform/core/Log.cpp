@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 
 namespace eng {
 namespace {
@@ -9,11 +10,14 @@ namespace {
 Log::Level g_level = Log::Level::Info;
 Log::Sink g_sink = nullptr;
 void* g_sinkContext = nullptr;
+// Lines may come from worker threads too (the sprite loader's): one at a time, whole.
+std::mutex g_lineMutex;
 
 void Write(Log::Level level, const char* tag, const char* fmt, va_list args) {
     if (level < g_level) return;
     char line[1024];
     std::vsnprintf(line, sizeof line, fmt, args);
+    std::lock_guard lock(g_lineMutex);
     std::fprintf(stderr, "[%s] %s\n", tag, line);
     if (g_sink) g_sink(g_sinkContext, level, line);
 }

@@ -2,7 +2,8 @@
 
 namespace eng {
 
-// One-line diagnostics on standard error. printf-style and allocation-free, so a log line
+// One-line diagnostics on standard error, from any thread (lines never interleave; a sink is
+// called from the thread that logs). printf-style and allocation-free, so a log line
 // during play does not disturb the no-allocation rule.
 class Log {
   public:

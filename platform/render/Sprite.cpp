@@ -20,15 +20,15 @@ Sprite::Sprite(std::string name, int widthPx, int heightPx, Vec2 pivot, float pi
 const Image& Sprite::image() const {
     if (!painted_) {
         painted_ = true;
-        image_ = Image(widthPx_, heightPx_);
-        if (painter_) painter_(image_);
+        image_ = Paint();
     }
     return image_;
 }
 
-void Sprite::ReleaseImage() const {
-    image_ = Image();
-    painted_ = false;
+Image Sprite::Paint() const {
+    Image image(widthPx_, heightPx_);
+    if (painter_) painter_(image);
+    return image;
 }
 
 }  // namespace eng

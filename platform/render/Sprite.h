@@ -27,12 +27,12 @@ class Sprite {
     // Size in scene units.
     Vec2 size() const { return {widthPx_ / pixelsPerUnit_, heightPx_ / pixelsPerUnit_}; }
 
-    // The painted pixels (painted on first use). Sprites may be painted on several threads at
-    // once, each sprite by one.
+    // The painted pixels (painted on first use and kept).
     const Image& image() const;
+    // A freshly painted copy of the pixels, leaving the sprite's own alone; a copy of the
+    // sprite may paint on any thread.
+    Image Paint() const;
     bool painted() const { return painted_; }
-    // Lets the pixels go (a backend keeps its own copy); the next image() paints them again.
-    void ReleaseImage() const;
 
     // Different for every sprite ever made, and new when a sprite is made again in place (the
     // library re-registering a name), so a backend can tell the texture it uploaded is stale.

@@ -1,10 +1,5 @@
 #include "platform/render/SpriteLibrary.h"
 
-#include <algorithm>
-#include <atomic>
-#include <system_error>
-#include <thread>
-
 #include "platform/core/Log.h"
 
 namespace eng {
@@ -43,31 +38,6 @@ const Sprite& SpriteLibrary::Get(std::string_view name) {
                 p[3] = 255;
             }
     });
-}
-
-void SpriteLibrary::PaintAll() {
-    std::vector<const Sprite*> todo;
-    for (const auto& sprite : sprites_)
-        if (!sprite->painted()) todo.push_back(sprite.get());
-    // Biggest first, so that no big one is left to the end while the other threads idle.
-    std::stable_sort(todo.begin(), todo.end(), [](const Sprite* a, const Sprite* b) {
-        return a->widthPx() * a->heightPx() > b->widthPx() * b->heightPx();
-    });
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < todo.size(); i = next++) todo[i]->image();
-    };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t helpers = std::min<std::size_t>(cores - 1, todo.size());
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    try {
-        for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-    } catch (const std::system_error&) {
-        // No threads here (a single-threaded build): this thread paints the rest.
-    }
-    work();
-    for (std::thread& t : threads) t.join();
 }
 
 void SpriteLibrary::Clear() {

@@ -18,9 +18,6 @@ class SpriteLibrary {
     // The named sprite, or a visible placeholder with a log line when it is missing.
     static const Sprite& Get(std::string_view name);
     static const std::vector<std::unique_ptr<Sprite>>& all() { return sprites_; }
-    // Paints every sprite not painted yet on all the machine's cores, the biggest first, and
-    // returns when all are done (on one thread where there are no others).
-    static void PaintAll();
     static void Clear();
 
   private:

@@ -1,5 +1,6 @@
 #include "platform/sdl/CanvasDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -72,7 +73,32 @@ void CanvasDrawer::DrawImage(const UiImage& image) {
     SDL_RenderGeometry(renderer_, texture, vertices, n, indices, count);
 }
 
+bool CanvasDrawer::Covers(const Graphic& graphic, int width) const {
+    const auto* image = dynamic_cast<const UiImage*>(&graphic);
+    if (!image || image->sprite || clipDepth_ + clipOverflow_ > 0 ||
+        ToSdl(image->DrawColor()).a != 255)
+        return false;
+    Vec2 points[UiImage::kMaxFanPoints], uvs[UiImage::kMaxFanPoints];
+    if (image->FillFan(points, uvs) != 4) return false;
+    float left = points[0].x, right = left, bottom = points[0].y, top = bottom;
+    for (int i = 1; i < 4; ++i) {
+        left = std::min(left, points[i].x);
+        right = std::max(right, points[i].x);
+        bottom = std::min(bottom, points[i].y);
+        top = std::max(top, points[i].y);
+    }
+    const SDL_FRect r = ToPixels(Widget::Rect{left, bottom, right - left, top - bottom});
+    return r.x <= 0.0f && r.y <= 0.0f && r.x + r.w >= static_cast<float>(width) &&
+           r.y + r.h >= static_cast<float>(height_);
+}
+
 void CanvasDrawer::Draw(const Graphic& graphic) {
+    const int index = visited_++;
+    if (finding_) {
+        if (Covers(graphic, coverWidth_)) cover_ = index;
+        return;
+    }
+    if (index < cover_) return;
     if (const auto* image = dynamic_cast<const UiImage*>(&graphic))
         DrawImage(*image);
     else if (const auto* text = dynamic_cast<const Text*>(&graphic))
@@ -80,6 +106,7 @@ void CanvasDrawer::Draw(const Graphic& graphic) {
 }
 
 void CanvasDrawer::ApplyClip() {
+    if (finding_) return;
     if (clipDepth_ == 0)
         SDL_RenderSetClipRect(renderer_, nullptr);
     else
@@ -112,12 +139,28 @@ void CanvasDrawer::PopClip() {
     ApplyClip();
 }
 
-void CanvasDrawer::Draw(Scene& scene, int height) {
+void CanvasDrawer::SetScale(int height) {
     height_ = height;
     pixelsPerUnit_ = static_cast<float>(height) / Canvas::kReferenceHeight;
     clipDepth_ = clipOverflow_ = 0;
+    visited_ = 0;
+}
+
+bool CanvasDrawer::FindCover(Scene& scene, int width, int height) {
+    SetScale(height);
+    cover_ = -1;
+    coverWidth_ = width;
+    finding_ = true;
+    UiDrawOrder::Visit(scene, *this);
+    finding_ = false;
+    return cover_ >= 0;
+}
+
+void CanvasDrawer::Draw(Scene& scene, int height) {
+    SetScale(height);
     UiDrawOrder::Visit(scene, *this);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    cover_ = -1;
 }
 
 }  // namespace eng

@@ -21,7 +21,12 @@ class CanvasDrawer {
   public:
     CanvasDrawer(SDL_Renderer* renderer, TextureCache& textures);
 
-    // Draws into the current target, `height` pixels high.
+    // Whether a plain opaque image of the interface covers the whole frame (the screen fader's
+    // black): nothing under it would show, the world included. The next Draw then starts at
+    // that image.
+    bool FindCover(Scene& scene, int width, int height);
+    // Draws into the current target, `height` pixels high, from the cover that FindCover found
+    // for this frame (if any) up.
     void Draw(Scene& scene, int height);
     // Makes the cache entries of every text under every canvas, shown or not.
     void Prepare(Scene& scene);
@@ -41,6 +46,8 @@ class CanvasDrawer {
     SDL_FPoint ToPixels(Vec2 canvasPoint) const;
     void DrawImage(const UiImage& image);
     void ApplyClip();
+    void SetScale(int height);
+    bool Covers(const Graphic& graphic, int width) const;
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
@@ -50,6 +57,10 @@ class CanvasDrawer {
     std::array<SDL_Rect, kMaxClips> clips_{};
     int clipDepth_ = 0;
     int clipOverflow_ = 0;  // pushes beyond kMaxClips, which keep the deepest clip
+    int visited_ = 0;       // graphics met so far in this walk
+    int cover_ = -1;        // the walk's index of the cover FindCover found, or -1
+    int coverWidth_ = 0;    // FindCover's walk: the frame's width, then
+    bool finding_ = false;  // FindCover's walk: nothing is drawn
 };
 
 }  // namespace eng

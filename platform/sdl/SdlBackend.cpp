@@ -7,6 +7,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/render/Image.h"
+#include "platform/render/SpritePixelCache.h"
 #include "platform/sdl/CanvasDrawer.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SceneDrawer.h"
@@ -21,6 +22,9 @@ namespace {
 
 // The renderers to try, best first; the software one always works where a window does.
 constexpr const char* kRenderDrivers[] = {"opengl", "opengles2"};
+
+// How long each frame may spend uploading the sprites that the loader has ready.
+constexpr double kUploadSecondsPerFrame = 0.004;
 
 int DriverIndex(const char* name) {
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
@@ -125,8 +129,12 @@ bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
     pacer_ = std::make_unique<FramePacer>(vsync());
     input_ = std::make_unique<SdlInput>();
     // Smaller than this the interface stops being readable (tools and tests draw hidden
-    // windows of any size).
+    // windows of any size). A browser page is as large as the browser makes it: a minimum
+    // there would only enlarge the canvas's pixels beyond the page, and the page would show
+    // the picture squashed (and the touches would land off what they see).
+#ifndef __EMSCRIPTEN__
     if (!hidden) SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+#endif
     UpdateScreenSize();
     return true;
 }
@@ -247,12 +255,10 @@ void SdlBackend::Attach(Scene& scene) {
     if (scene_) scene_->SetInputSource(nullptr);
     scene_ = &scene;
     scene.SetInputSource(this);
+    // The sprites first, so that the loader's threads paint while the texts are laid out.
+    textures_->Begin(scene);
     interface_->Forget();
     interface_->Prepare(scene);
-    const std::uint64_t start = SDL_GetPerformanceCounter();
-    textures_->UploadAll(scene);
-    paintSeconds_ = static_cast<double>(SDL_GetPerformanceCounter() - start) /
-                    static_cast<double>(SDL_GetPerformanceFrequency());
     input_->SetScene(&scene);
 }
 
@@ -283,7 +289,14 @@ void SdlBackend::Draw(Scene& scene) {
             h = lh;
         }
     }
-    world_->Draw(scene, target, w, h);
+    // Under the fader's black nothing shows: the world is not drawn (nor its sprites needed).
+    if (interface_->FindCover(scene, w, h)) {
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    } else {
+        world_->Draw(scene, target, w, h);
+    }
     SDL_SetRenderTarget(renderer_, target);
     interface_->Draw(scene, h);
     if (target) {
@@ -297,9 +310,24 @@ void SdlBackend::Draw(Scene& scene) {
     }
 }
 
+void SdlBackend::UsePixelCache(std::unique_ptr<SpritePixelCache> cache) {
+    textures_->UsePixelCache(std::move(cache));
+}
+
+SpriteLoader::Report SdlBackend::spriteReport() const {
+    return textures_->loader().report();
+}
+
+void SdlBackend::FinishSprites() {
+    textures_->UploadAllBegun();
+}
+
 void SdlBackend::Present() {
     SDL_RenderPresent(renderer_);
-    if (firstPresentTicks_ == 0) firstPresentTicks_ = SDL_GetPerformanceCounter();
+    if (firstPresentTicks_ == 0) {
+        firstPresentTicks_ = SDL_GetPerformanceCounter();
+        firstFrameSpriteWait_ = textures_->loader().report().waitedSeconds;
+    }
 }
 
 bool SdlBackend::ReadPixels(Image& out) {
@@ -317,6 +345,7 @@ void SdlBackend::RunFrame(Scene& scene, float delta, bool present) {
     scene.Step(delta);
     Draw(scene);
     if (present) Present();
+    textures_->UploadReady(kUploadSecondsPerFrame);
 }
 
 void SdlBackend::Run(Scene& scene, int maxFrames) {

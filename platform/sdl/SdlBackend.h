@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Scene.h"
+#include "platform/render/SpriteLoader.h"
 
 namespace eng {
 
@@ -14,6 +15,7 @@ class CanvasDrawer;
 class FramePacer;
 class SceneDrawer;
 class SdlInput;
+class SpritePixelCache;
 class TextureCache;
 struct Image;
 
@@ -23,7 +25,7 @@ struct Image;
 // frame rate. Tools and tests drive it frame by frame with a fixed step, offscreen.
 class SdlBackend : private InputSource {
   public:
-    // The window's smallest size, in window units.
+    // The window's smallest size, in window units (a desktop window's; a browser page has none).
     static constexpr int kMinimumWidth = 800;
     static constexpr int kMinimumHeight = 480;
     // Called with false when the window loses focus or the app goes to the background, with
@@ -79,11 +81,18 @@ class SdlBackend : private InputSource {
     SDL_Renderer* renderer() const { return renderer_; }
     const char* rendererName() const;
     bool vsync() const;
-    // Seconds that the first attach spent painting and uploading the sprites, and the
-    // performance counter (SDL_GetPerformanceCounter) when the first frame was presented; 0
-    // until then.
-    double paintSeconds() const { return paintSeconds_; }
+    // The performance counter (SDL_GetPerformanceCounter) when the first frame was presented,
+    // and the seconds that the main thread had spent until then waiting for sprites (or
+    // painting them itself); 0 until then.
     std::uint64_t firstPresentTicks() const { return firstPresentTicks_; }
+    double firstFrameSpriteWait() const { return firstFrameSpriteWait_; }
+    // Where painted sprites are kept between runs; set before the first frame.
+    void UsePixelCache(std::unique_ptr<SpritePixelCache> cache);
+    // How the sprites came: from the cache or painted, and when all were ready.
+    SpriteLoader::Report spriteReport() const;
+    // Waits for every sprite still coming and uploads it, for tests and benchmarks that count
+    // a frame's time or allocations (a game uploads them between its first frames).
+    void FinishSprites();
     SceneDrawer& world() { return *world_; }
     SdlInput& input() { return *input_; }
     CanvasDrawer& interface() { return *interface_; }
@@ -113,7 +122,7 @@ class SdlBackend : private InputSource {
     bool closeAsked_ = false;
     bool quit_ = false;
     bool sdlStarted_ = false;
-    double paintSeconds_ = 0.0;
+    double firstFrameSpriteWait_ = 0.0;
     std::uint64_t firstPresentTicks_ = 0;
     std::string error_;
 };

@@ -1,5 +1,7 @@
 #include "platform/sdl/TextureCache.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -9,16 +11,36 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteMask.h"
+#include "platform/render/SpritePixelCache.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UiDrawOrder.h"
+#include "platform/ui/UiImage.h"
 
 namespace eng {
 namespace {
 
 constexpr int kGlowSize = 128;
 
+// The sprites of the interface images shown now, front-most last (UiDrawOrder's visitor).
+struct ShownImages {
+    std::vector<const Sprite*>& out;
+    void Draw(const Graphic& graphic) {
+        if (const auto* image = dynamic_cast<const UiImage*>(&graphic))
+            if (image->sprite) out.push_back(image->sprite);
+    }
+    void PushClip(const Widget::Rect&) {}
+    void PopClip() {}
+};
+
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+TextureCache::TextureCache(SDL_Renderer* renderer)
+    : renderer_(renderer), loader_(std::make_unique<SpriteLoader>()) {
     entries_.reserve(256);
+}
+
+void TextureCache::UsePixelCache(std::unique_ptr<SpritePixelCache> cache) {
+    pixelCache_ = std::move(cache);
 }
 
 TextureCache::~TextureCache() {
@@ -49,26 +71,12 @@ TextureCache::Entry& TextureCache::EntryFor(const Sprite& sprite) {
     return e;
 }
 
-SDL_Texture* TextureCache::Get(const Sprite& sprite) {
-    Entry& e = EntryFor(sprite);
-    if (e.texture || e.failed) return e.texture;
-    const Image& image = sprite.image();
-    if (!image.empty()) e.texture = Upload(image.width, image.height, image.rgba.data());
-    if (!e.texture) {
-        e.failed = true;
-        Log::Warning("sprite '%s' could not be uploaded (%s)", sprite.name().c_str(),
-                     image.empty() ? "no pixels" : SDL_GetError());
-    }
-    return e.texture;
+std::shared_ptr<const Image> TextureCache::PixelsOf(const Sprite& sprite) {
+    if (std::shared_ptr<const Image> pixels = loader_->Take(sprite)) return pixels;
+    return std::make_shared<const Image>(sprite.Paint());
 }
 
-SDL_Texture* TextureCache::GetMask(const Sprite& sprite, float cutoff) {
-    Entry& e = EntryFor(sprite);
-    if (e.mask && e.maskCutoff == cutoff) return e.mask;
-    if (e.mask) SDL_DestroyTexture(e.mask);
-    e.mask = nullptr;
-    e.maskCutoff = cutoff;
-    const Image& image = sprite.image();
+SDL_Texture* TextureCache::UploadMask(const Image& image, float cutoff) {
     if (image.empty()) return nullptr;
     const int threshold = static_cast<int>(std::lround(cutoff * 255.0f));
     std::vector<std::uint8_t> pixels(image.rgba.size());
@@ -77,21 +85,107 @@ SDL_Texture* TextureCache::GetMask(const Sprite& sprite, float cutoff) {
         pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
         pixels[i + 3] = v;
     }
-    e.mask = Upload(image.width, image.height, pixels.data());
+    return Upload(image.width, image.height, pixels.data());
+}
+
+void TextureCache::UploadSprite(const Sprite& sprite, Entry& e, const Image& image) {
+    if (!image.empty()) e.texture = Upload(image.width, image.height, image.rgba.data());
+    if (!e.texture) {
+        e.failed = true;
+        Log::Warning("sprite '%s' could not be uploaded (%s)", sprite.name().c_str(),
+                     image.empty() ? "no pixels" : SDL_GetError());
+    }
+    if (e.wantedMaskCutoff >= 0.0f && !e.mask) {
+        e.mask = UploadMask(image, e.wantedMaskCutoff);
+        e.maskCutoff = e.wantedMaskCutoff;
+    }
+}
+
+SDL_Texture* TextureCache::Get(const Sprite& sprite) {
+    Entry& e = EntryFor(sprite);
+    if (e.texture || e.failed) return e.texture;
+    const std::shared_ptr<const Image> pixels = PixelsOf(sprite);
+    UploadSprite(sprite, e, *pixels);
+    return e.texture;
+}
+
+SDL_Texture* TextureCache::GetMask(const Sprite& sprite, float cutoff) {
+    Entry& e = EntryFor(sprite);
+    if (e.mask && e.maskCutoff == cutoff) return e.mask;
+    e.wantedMaskCutoff = cutoff;
+    if (e.mask) SDL_DestroyTexture(e.mask);
+    e.mask = nullptr;
+    const std::shared_ptr<const Image> pixels = PixelsOf(sprite);
+    if (!e.texture && !e.failed)
+        UploadSprite(sprite, e, *pixels);  // makes the mask too
+    else
+        e.mask = UploadMask(*pixels, cutoff);
+    e.maskCutoff = cutoff;
     return e.mask;
 }
 
-void TextureCache::UploadAll(Scene& scene) {
-    SpriteLibrary::PaintAll();
+void TextureCache::Begin(Scene& scene) {
+    UploadAllBegun();
+    std::vector<const Sprite*> shown, drawn;
+    ShownImages visitor{shown};
+    UiDrawOrder::Visit(scene, visitor);
+    std::reverse(shown.begin(), shown.end());
+    for (const SpriteRenderer* r : Registry<SpriteRenderer>::Of(scene).all())
+        if (r->IsDrawn()) drawn.push_back(r->sprite);
     for (const SpriteMask* mask : Registry<SpriteMask>::Of(scene).all())
-        if (mask->sprite) GetMask(*mask->sprite, mask->alphaCutoff);
-    // Each texture holds its pixels from now on: the painted image goes at once, so the
-    // images and their textures are never all in memory together.
+        if (mask->sprite) {
+            EntryFor(*mask->sprite).wantedMaskCutoff = mask->alphaCutoff;
+            drawn.push_back(mask->sprite);
+        }
+    // Rank 0: shown in the interface now; 1: drawn in the world now; 2: the rest.
+    std::unordered_map<const Sprite*, int> rank;
+    for (const Sprite* s : drawn) rank.emplace(s, 1);
+    for (const Sprite* s : shown) rank[s] = 0;
+    std::vector<const Sprite*> order;
     for (const auto& sprite : SpriteLibrary::all()) {
-        Get(*sprite);
-        sprite->ReleaseImage();
+        const Entry& e = EntryFor(*sprite);
+        if (!e.texture && !e.failed) order.push_back(sprite.get());
     }
+    const auto rankOf = [&rank](const Sprite* s) {
+        const auto it = rank.find(s);
+        return it == rank.end() ? 2 : it->second;
+    };
+    // Within a rank the biggest first, so that no big one is left to the end while the other
+    // threads idle.
+    std::stable_sort(order.begin(), order.end(), [&rankOf](const Sprite* a, const Sprite* b) {
+        const int ra = rankOf(a), rb = rankOf(b);
+        if (ra != rb) return ra < rb;
+        return a->widthPx() * a->heightPx() > b->widthPx() * b->heightPx();
+    });
+    loader_ = std::make_unique<SpriteLoader>();
+    if (pixelCache_) loader_->UseCache(std::make_unique<SpritePixelCache>(*pixelCache_));
+    const auto urgent = static_cast<std::size_t>(std::count_if(
+        order.begin(), order.end(), [&rankOf](const Sprite* s) { return rankOf(s) == 0; }));
+    loader_->Start(order, urgent);
     Glow();
+}
+
+bool TextureCache::UploadReady(double seconds) {
+    if (loader_->drained()) return false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    std::shared_ptr<const Image> pixels;
+    do {
+        const Sprite* begun = loader_->TakeReady(pixels);
+        if (!begun) break;
+        // Pixels of a sprite since made again (or removed) are stale.
+        const Sprite* sprite = SpriteLibrary::Find(begun->name());
+        if (sprite && sprite->serial() == begun->serial()) {
+            Entry& e = EntryFor(*sprite);
+            if (!e.texture && !e.failed) UploadSprite(*sprite, e, *pixels);
+        }
+        pixels.reset();
+    } while (std::chrono::steady_clock::now() < until);
+    return !loader_->drained();
+}
+
+void TextureCache::UploadAllBegun() {
+    for (const auto& sprite : SpriteLibrary::all())
+        if (loader_->Pending(*sprite)) Get(*sprite);
 }
 
 SDL_Texture* TextureCache::Glow() {

@@ -14,9 +14,6 @@
 #include <ctime>
 
 #include "platform/core/Log.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/web/WebStorage.h"
-#endif
 
 namespace eng {
 namespace {
@@ -67,6 +64,11 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 DurableFile::SystemCalls DurableFile::calls{&CreateUnique, &Sync, &OpenForReading};
+DurableFile::WrittenHook DurableFile::written_ = nullptr;
+
+void DurableFile::SetWrittenHook(WrittenHook hook) {
+    written_ = hook;
+}
 
 void DurableFile::RestoreSystemCalls() {
     calls = {&CreateUnique, &Sync, &OpenForReading};
@@ -142,10 +144,7 @@ bool DurableFile::Write(const std::string& path, std::span<const std::uint8_t> b
                      std::strerror(errno));
     }
     ::close(dirFd);
-#ifdef __EMSCRIPTEN__
-    // In a browser the folder is in memory: its lasting copy is the page's IndexedDB storage.
-    WebStorage::Written();
-#endif
+    if (written_) written_();
     return true;
 }
 

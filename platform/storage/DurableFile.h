@@ -26,6 +26,13 @@ class DurableFile {
     static SystemCalls calls;
     static void RestoreSystemCalls();
 
+    // Called after every write that has put its new contents in place (not after one that
+    // failed), on the writing thread, before Write returns. A platform whose files live in
+    // memory sets one at start to copy them to lasting storage (the browser build: the page's
+    // IndexedDB). None by default; nullptr removes it.
+    using WrittenHook = void (*)();
+    static void SetWrittenHook(WrittenHook hook);
+
     // Replaces the file at path with bytes so that it holds either its old or its new contents,
     // never a mixture: the bytes go to a new temporary file beside it ("<path>.tmp-" and six
     // random characters), are flushed to disk, the temporary file is renamed over the target
@@ -33,8 +40,9 @@ class DurableFile {
     // file, and a write removes nothing but its own temporary file.
     // On failure (missing or unwritable directory, a target that is not a regular file, full
     // disk, ...) one error line is logged, the old file is left as it was and false is returned.
-    // Once the rename has happened the new contents are in place and true is returned; a failed
-    // flush of the directory after it is logged as a warning. Allocates nothing.
+    // Once the rename has happened the new contents are in place, the written hook is called
+    // and true is returned; a failed flush of the directory after it is logged as a warning.
+    // Allocates nothing.
     static bool Write(const std::string& path, std::span<const std::uint8_t> bytes);
 
     // Removes the temporary files that writes of path cut short by a crash left beside it, those
@@ -48,6 +56,9 @@ class DurableFile {
     static std::optional<std::vector<std::uint8_t>> Read(const std::string& path,
                                                          std::size_t maxBytes,
                                                          std::string* whyNot = nullptr);
+
+  private:
+    static WrittenHook written_;
 };
 
 }  // namespace eng

@@ -3,8 +3,9 @@
 namespace eng {
 
 // In a browser the data directory lives in memory and is mirrored to the page's IndexedDB
-// storage: the page loads the mirror before the game starts (web/pre.js) and every durable
-// write asks for it to be brought up to date.
+// storage: the page loads the mirror before the game starts (web/pre.js), and Written, the
+// durable writes' hook (DurableFile::SetWrittenHook, set by the web app at start), brings it up
+// to date after each one.
 class WebStorage {
   public:
     // After a file of the data directory has been written: copies the changes to IndexedDB.

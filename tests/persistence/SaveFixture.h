@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "content/SceneBuilder.h"
-#include "persistence/GooglePlayCloudSaves.h"
 #include "persistence/NrbfReader.h"
 #include "persistence/NrbfWriter.h"
 #include "persistence/SaveGameManager.h"
@@ -58,11 +57,7 @@ class SaveFixture : public ::testing::Test {
         return session->backend.RunUntil(
             [] {
                 const SaveGameManager* m = SaveGameManager::_saveGameManger;
-                // A save ends with its cloud copy's answer (or its failure).
-                const GooglePlayCloudSaves* cloud = GooglePlayCloudSaves::_gpCloudSaves;
-                return m->firstLoadEnded() && !m->saveDataChangeInProgress &&
-                       !m->deviceSettingsChangeInProgress &&
-                       !(cloud && (cloud->savingData || cloud->loadingData));
+                return m->firstLoadEnded() && m->savesSettled();
             },
             600);
     }

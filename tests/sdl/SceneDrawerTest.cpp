@@ -291,6 +291,7 @@ TEST_F(SceneDrawerTest, HundredsOfFramesDrawAndAllocateNothingOnceWarm) {
     auto& light = scene.CreateObject("light").AddComponent<eng::Light2D>();
     light.outerRadius = 2.0f;
     for (int i = 0; i < 10; ++i) Frame();
+    backend->FinishSprites();
     const auto mark = eng::CountingAllocator::Mark();
     for (int i = 0; i < 300; ++i) {
         light.transform().SetPosition({-5.0f + i * 0.03f, 0});

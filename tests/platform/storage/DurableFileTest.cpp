@@ -23,7 +23,10 @@ using Names = std::vector<std::string>;
 
 class DurableFileTest : public ::testing::Test {
   protected:
-    void TearDown() override { eng::DurableFile::RestoreSystemCalls(); }
+    void TearDown() override {
+        eng::DurableFile::RestoreSystemCalls();
+        eng::DurableFile::SetWrittenHook(nullptr);
+    }
 
     // Writes with the log captured; the log is kept in `log`.
     bool Write(const std::string& path, const Bytes& bytes) {
@@ -235,6 +238,46 @@ TEST_F(DurableFileTest, FlushesTheFileAndThenItsDirectory) {
     EXPECT_NE(log.find("flushing its directory failed"), std::string::npos) << log;
     EXPECT_EQ(fileSyncs, 1);
     EXPECT_EQ(directorySyncs, 1);
+}
+
+// The written hook (how the browser build copies the data folder to lasting storage) runs once
+// for each write that put its file in place, and finds the new contents there; a write that
+// failed, early or just before its rename, does not call it.
+TEST_F(DurableFileTest, TheWrittenHookRunsAfterEachWriteThatSucceeded) {
+    static std::string watched;
+    static std::vector<Bytes> seen;
+    static bool failFlush = false;
+    watched = target;
+    seen.clear();
+    eng::DurableFile::SetWrittenHook([] { seen.push_back(TempDirectory::Contents(watched)); });
+    eng::DurableFile::calls.sync = [](int fd) {
+        if (failFlush) {
+            errno = EIO;
+            return -1;
+        }
+        return ::fsync(fd);
+    };
+    struct Case {
+        const char* what;
+        std::string path;
+        Bytes bytes;
+        bool failsToFlush;
+        bool succeeds;
+    };
+    const Case cases[] = {
+        {"first write", target, newBytes, false, true},
+        {"missing directory", dir / "missing/gamesave.save", newBytes, false, false},
+        {"no file name", "", newBytes, false, false},
+        {"failed flush", target, oldBytes, true, false},
+        {"second write", target, oldBytes, false, true},
+    };
+    std::vector<Bytes> expected;
+    for (const Case& c : cases) {
+        failFlush = c.failsToFlush;
+        EXPECT_EQ(Write(c.path, c.bytes), c.succeeds) << c.what << ": " << log;
+        if (c.succeeds) expected.push_back(c.bytes);
+        EXPECT_EQ(seen, expected) << c.what;
+    }
 }
 
 // No one, not even the superuser, creates files in /proc.

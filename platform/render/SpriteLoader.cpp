@@ -1,0 +1,237 @@
+#include "platform/render/SpriteLoader.h"
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace eng {
+namespace {
+
+constexpr int kWorkerNiceness = 10;
+
+double SecondsSince(std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+}  // namespace
+
+SpriteLoader::~SpriteLoader() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+    if (!toStore_.empty())
+        Log::Info("sprite cache: %zu painted sprites were not kept (the game closed first)",
+                  toStore_.size());
+}
+
+void SpriteLoader::UseCache(std::unique_ptr<SpritePixelCache> cache) {
+    std::string why;
+    if (cache && !cache->Open(why)) {
+        Log::Warning("sprite cache: %s; every sprite is painted and none kept", why.c_str());
+        cache.reset();
+    }
+    cache_ = std::move(cache);
+}
+
+void SpriteLoader::Start(const std::vector<const Sprite*>& order, std::size_t urgent) {
+    started_ = std::chrono::steady_clock::now();
+    jobs_.reserve(order.size());
+    for (const Sprite* sprite : order)
+        if (sprite && bySprite_.emplace(sprite, nullptr).second) {
+            jobs_.push_back(std::make_unique<Job>(*sprite));
+            bySprite_[sprite] = jobs_.back().get();
+            if (jobs_.size() <= urgent) urgent_ = jobs_.size();
+        }
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t helpers = std::min<std::size_t>(cores - 1, jobs_.size());
+    workers_.reserve(helpers);
+    try {
+        for (std::size_t i = 0; i < helpers; ++i) workers_.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+        // No threads here (a single-threaded build): TakeReady makes them one by one.
+    }
+    alone_ = workers_.empty();
+}
+
+bool SpriteLoader::Pending(const Sprite& sprite) const {
+    const auto it = bySprite_.find(&sprite);
+    return it != bySprite_.end() && it->second->copy.serial() == sprite.serial() &&
+           it->second->state.load() != kTaken;
+}
+
+void SpriteLoader::Work() {
+    bool yielding = false;
+    for (std::size_t i = next_++; i < jobs_.size(); i = next_++) {
+        {
+            std::lock_guard lock(mutex_);
+            if (stop_) return;
+        }
+        if (i >= urgent_ && !yielding) {
+            yielding = true;
+#ifdef __linux__
+            // Past the sprites the first frame shows: below the main thread and the GL
+            // driver's threads, which draw the frames meanwhile.
+            setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWorkerNiceness);
+#endif
+        }
+        Job& job = *jobs_[i];
+        int expected = kQueued;
+        if (job.state.compare_exchange_strong(expected, kWorking)) Prepare(job);
+    }
+    // Every sprite is begun: now the writes, while others may still be painting.
+    std::unique_lock lock(mutex_);
+    while (!stop_) {
+        if (!toStore_.empty())
+            StoreQueued(lock);
+        else if (prepared_ == jobs_.size())
+            return;
+        else
+            changed_.wait(lock);
+    }
+}
+
+void SpriteLoader::Prepare(Job& job) {
+    std::shared_ptr<Image> pixels;
+    if (cache_) {
+        SpritePixelCache::Loaded loaded = cache_->Load(job.copy);
+        if (loaded.outcome == SpritePixelCache::Outcome::Read)
+            pixels = std::make_shared<Image>(std::move(loaded.image));
+        else if (loaded.outcome != SpritePixelCache::Outcome::Missing)
+            job.note = cache_->PathOf(job.copy) + " " + loaded.why;
+    }
+    const bool painted = !pixels;
+    if (painted) pixels = std::make_shared<Image>(job.copy.Paint());
+    // Without worker threads there is nobody to write later: written here, at once.
+    bool storedHere = false;
+    if (painted && cache_ && alone_ && !storeFailed_) {
+        storedHere = cache_->Store(job.copy, *pixels);
+        if (!storedHere) StopStoring();
+    }
+    {
+        std::lock_guard lock(mutex_);
+        job.pixels = pixels;
+        if (painted) {
+            ++painted_;
+            if (storedHere) {
+                ++written_;
+            } else if (cache_ && !alone_ && !storeFailed_) {
+                job.storePixels = pixels;
+                toStore_.push_back(&job);
+            }
+        } else {
+            ++fromCache_;
+        }
+        job.state = kReady;
+        ready_.push_back(&job);
+        if (++prepared_ == jobs_.size()) readySeconds_ = SecondsSince(started_);
+    }
+    changed_.notify_all();
+}
+
+void SpriteLoader::StoreQueued(std::unique_lock<std::mutex>& lock) {
+    Job& job = *toStore_.front();
+    toStore_.pop_front();
+    // The pixels stay alive through the write even when the main thread has let its copy go.
+    const std::shared_ptr<const Image> pixels = job.storePixels;
+    lock.unlock();
+    const bool ok = cache_->Store(job.copy, *pixels);
+    lock.lock();
+    job.storePixels.reset();
+    if (ok)
+        ++written_;
+    else if (!storeFailed_)
+        StopStoring();
+}
+
+void SpriteLoader::StopStoring() {
+    storeFailed_ = true;
+    for (Job* other : toStore_) other->storePixels.reset();
+    toStore_.clear();
+    Log::Warning("sprite cache: no more sprites are kept this run");
+}
+
+void SpriteLoader::Hand(Job& job, std::shared_ptr<const Image>& pixels) {
+    std::string note;
+    {
+        std::lock_guard lock(mutex_);
+        pixels = std::move(job.pixels);
+        note = std::move(job.note);
+        job.state = kTaken;
+    }
+    ++taken_;
+    if (!note.empty()) Log::Warning("sprite cache: %s; painted again", note.c_str());
+    if (drained()) {
+        const Report r = report();
+        Log::Info("sprites: %d ready in %.0f ms (%d from the cache, %d painted)", r.sprites,
+                  r.readySeconds * 1000.0, r.fromCache, r.painted);
+    }
+}
+
+const Sprite* SpriteLoader::TakeReady(std::shared_ptr<const Image>& pixels) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Job* job = nullptr;
+        {
+            std::lock_guard lock(mutex_);
+            while (!ready_.empty() && !job) {
+                Job* front = ready_.front();
+                ready_.pop_front();
+                if (front->state.load() == kReady) job = front;
+            }
+        }
+        if (job) {
+            Hand(*job, pixels);
+            return &job->copy;
+        }
+        if (!alone_) return nullptr;
+        // No workers: make the next sprite here, then take it.
+        for (std::size_t i = next_++; i < jobs_.size(); i = next_++) {
+            int expected = kQueued;
+            if (jobs_[i]->state.compare_exchange_strong(expected, kWorking)) {
+                Prepare(*jobs_[i]);
+                break;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const Image> SpriteLoader::Take(const Sprite& sprite) {
+    if (!Pending(sprite)) return nullptr;
+    Job& job = *bySprite_.at(&sprite);
+    const auto start = std::chrono::steady_clock::now();
+    int expected = kQueued;
+    if (job.state.compare_exchange_strong(expected, kWorking)) {
+        Prepare(job);
+    } else {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&job] { return job.state.load() >= kReady; });
+    }
+    std::shared_ptr<const Image> pixels;
+    Hand(job, pixels);
+    waitedSeconds_ += SecondsSince(start);
+    return pixels;
+}
+
+SpriteLoader::Report SpriteLoader::report() const {
+    std::lock_guard lock(mutex_);
+    Report r;
+    r.sprites = static_cast<int>(jobs_.size());
+    r.fromCache = fromCache_;
+    r.painted = painted_;
+    r.written = written_;
+    r.writingStopped = storeFailed_;
+    r.readySeconds = readySeconds_;
+    r.waitedSeconds = waitedSeconds_;
+    return r;
+}
+
+}  // namespace eng

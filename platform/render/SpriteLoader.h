@@ -1,0 +1,110 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Image.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpritePixelCache.h"
+
+namespace eng {
+
+// Makes the pixels of many sprites in the background: worker threads (the machine's cores but
+// one) take the sprites in the order given, read each from the pixel cache when it holds them
+// and paint it otherwise; painted ones are then written to the cache, after every sprite has
+// been begun, so that no write holds up a picture. The main thread collects the pixels as they
+// come (TakeReady, between frames) or asks for one it needs at once (Take), which it then
+// paints itself if no worker has begun it, or waits for. Each sprite is copied when the work
+// starts, so the library may replace it meanwhile (the copy's serial tells). Without threads
+// (a single-threaded build) TakeReady makes one sprite a call on the calling thread.
+class SpriteLoader {
+  public:
+    struct Report {
+        int sprites = 0;              // begun
+        int fromCache = 0;            // read from the pixel cache
+        int painted = 0;              // painted (no cache, or nothing usable in it)
+        int written = 0;              // written to the cache
+        bool writingStopped = false;  // a write failed: no more are tried this run
+        double readySeconds = 0.0;    // from Start until the last one was ready; 0 until then
+        double waitedSeconds = 0.0;   // the main thread's time in Take
+    };
+
+    SpriteLoader() = default;
+    ~SpriteLoader();
+    SpriteLoader(const SpriteLoader&) = delete;
+    SpriteLoader& operator=(const SpriteLoader&) = delete;
+
+    // Where pixels are looked up first and painted ones kept; set before Start. A cache whose
+    // folder cannot be used is dropped with one log line.
+    void UseCache(std::unique_ptr<SpritePixelCache> cache);
+    // Begins the sprites, in this order (each once; repeats are skipped). The first `urgent`
+    // are painted at the threads' normal priority, the others below it (on Linux), so that
+    // they take no time from the frames drawn meanwhile.
+    void Start(const std::vector<const Sprite*>& order, std::size_t urgent = 0);
+
+    // Whether this sprite, as it is now, was begun and not taken yet.
+    bool Pending(const Sprite& sprite) const;
+    // One sprite whose pixels are ready, first come first served, with its pixels; nullptr when
+    // none is ready now. What is returned is the loader's copy of the sprite as it was begun
+    // (the library's may have been replaced or removed since: find it by name and compare
+    // serials).
+    const Sprite* TakeReady(std::shared_ptr<const Image>& pixels);
+    // A pending sprite's pixels, now (see above); nullptr if it is not pending.
+    std::shared_ptr<const Image> Take(const Sprite& sprite);
+    // Every begun sprite has been taken.
+    bool drained() const { return taken_ == jobs_.size(); }
+    Report report() const;
+
+  private:
+    enum State : int { kQueued, kWorking, kReady, kTaken };
+    struct Job {
+        explicit Job(const Sprite& s) : sprite(&s), copy(s) {}
+        const Sprite* sprite;
+        Sprite copy;
+        std::atomic<int> state{kQueued};
+        std::shared_ptr<const Image> pixels;       // for the main thread, until taken
+        std::shared_ptr<const Image> storePixels;  // for the cache, until written
+        std::string note;  // a line to log when taken: what was wrong with the cached file
+    };
+
+    void Work();
+    void Prepare(Job& job);
+    void Hand(Job& job, std::shared_ptr<const Image>& pixels);
+    void StoreQueued(std::unique_lock<std::mutex>& lock);
+    // After a failed write (called with the lock held, or with no workers).
+    void StopStoring();
+
+    std::unique_ptr<SpritePixelCache> cache_;
+    std::vector<std::unique_ptr<Job>> jobs_;
+    std::unordered_map<const Sprite*, Job*> bySprite_;
+    std::vector<std::thread> workers_;
+    std::atomic<std::size_t> next_{0};
+    std::size_t urgent_ = 0;
+    std::atomic<bool> alone_{false};  // no worker could be started: all work is the caller's
+    std::chrono::steady_clock::time_point started_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;  // a job became ready, a write was queued, or stop
+    std::deque<Job*> ready_;           // ready, in the order they became so
+    std::deque<Job*> toStore_;         // painted, to be written to the cache
+    std::size_t prepared_ = 0;         // jobs ready or taken
+    bool stop_ = false;
+    bool storeFailed_ = false;
+    int fromCache_ = 0, painted_ = 0, written_ = 0;
+    double readySeconds_ = 0.0;
+
+    // Main thread only.
+    std::size_t taken_ = 0;
+    double waitedSeconds_ = 0.0;
+};
+
+}  // namespace eng

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiImage.h"
+#include "tests/sdl/OffscreenScene.h"
+
+namespace {
+
+// Sprites come in the background while frames are drawn: what a frame shows is there, waited
+// for when it has not come yet, and what the fader's black hides is not drawn at all.
+class SpriteArrivalTest : public OffscreenScene {
+  protected:
+    void SetUp() override {
+        OffscreenScene::SetUp();
+        if (IsSkipped()) return;
+        // White over the whole view.
+        AddSprite(Box("world", 2000, 1200), {0, 0}, eng::Color::White());
+    }
+
+    eng::UiImage& AddCover(int sortOrder, eng::Color color, float inset = 0.0f) {
+        eng::GameObject& root = scene.CreateObject("cover canvas");
+        root.AddComponent<eng::Canvas>().sortOrder = sortOrder;
+        auto& image = scene.CreateObject("cover", &root).AddComponent<eng::UiImage>();
+        image.Stretch(inset);
+        image.color = color;
+        return image;
+    }
+};
+
+TEST_F(SpriteArrivalTest, OnlyAPlainOpaqueImageOverTheWholeFrameHidesTheWorld) {
+    struct Case {
+        const char* what;
+        eng::Color color;
+        float inset;
+        bool withSprite;
+        bool worldShows;
+    };
+    const Case cases[] = {
+        {"opaque black over everything", eng::Color::Black(), 0.0f, false, false},
+        {"nearly opaque", {0, 0, 0, 0.9f}, 0.0f, false, true},
+        {"opaque but inset", eng::Color::Black(), 40.0f, false, true},
+        {"opaque with a sprite", eng::Color::Black(), 0.0f, true, true},
+    };
+    for (const Case& c : cases) {
+        eng::UiImage& cover = AddCover(1000, c.color, c.inset);
+        if (c.withSprite) cover.sprite = &Disc("disc", 64);
+        Frame();
+        const Rgb corner = AtPixel(2, 2);
+        EXPECT_EQ(corner.r + corner.g + corner.b > 30, c.worldShows) << c.what << " " << corner;
+        cover.gameObject().parent()->SetActive(false);
+    }
+}
+
+// The cover hides what lies under it, the interface included, but not what lies over it.
+TEST_F(SpriteArrivalTest, WhatLiesOverTheCoverIsDrawn) {
+    AddCover(10, {0, 1, 0, 1}, 0.0f);  // green, under the cover
+    AddCover(1000, eng::Color::Black());
+    AddCover(1002, {1, 0, 0, 1}, 300.0f);  // red, over it, in the middle
+    Frame();
+    EXPECT_TRUE(Near(AtPixel(kWidth / 2, kHeight / 2), {255, 0, 0}))
+        << AtPixel(kWidth / 2, kHeight / 2);
+    EXPECT_TRUE(Near(AtPixel(2, 2), {0, 0, 0})) << AtPixel(2, 2);
+}
+
+// A sprite that the first frame draws is there in it, however slowly it is painted; the others
+// come while frames go on.
+TEST_F(SpriteArrivalTest, ASpriteNeededBeforeItHasComeIsWaitedFor) {
+    static std::atomic<int> painted{0};
+    painted = 0;
+    const eng::Sprite& slow =
+        eng::SpriteLibrary::Register("slow", 100, 100, {0.5f, 0.5f}, 100.0f, [](eng::Image& i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            for (std::size_t p = 0; p < i.rgba.size(); p += 4) {
+                i.rgba[p] = 255;
+                i.rgba[p + 3] = 255;
+            }
+            ++painted;
+        });
+    for (int i = 0; i < 6; ++i) Box("unused" + std::to_string(i), 64, 64);
+    AddSprite(slow, {0, 0}, eng::Color::White(), "Front");
+    Frame();
+    EXPECT_TRUE(Near(At({0, 0}), {255, 0, 0})) << At({0, 0});
+    EXPECT_EQ(painted.load(), 1);
+    for (int i = 0; i < 200 && backend->spriteReport().readySeconds == 0.0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Frame();
+    }
+    EXPECT_EQ(backend->spriteReport().painted, static_cast<int>(eng::SpriteLibrary::all().size()));
+}
+
+}  // namespace
