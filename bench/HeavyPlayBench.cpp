@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/ObjectPoolManager.h"
+#include "economy/AdsManager.h"
 #include "enemies/Enemy.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -15,9 +16,11 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/testing/CountingAllocator.h"
+#include "platform/ui/Selectable.h"
 #include "player/ChangeWeaponManager.h"
 #include "player/GrenadeButtonBehaviour.h"
 #include "player/Weapon.h"
+#include "results/GameOverScreen.h"
 
 namespace {
 
@@ -72,6 +75,19 @@ class Thumb {
     float high_ = 1.0f;
 };
 
+// The results of a game that ended, read as a player reads them: the advert declined when it is
+// offered, until the choices can be taken. Left waiting for an answer, the screen would keep
+// one more routine waiting at every restart.
+void SeeTheGameOverThrough(eng::HeadlessBackend& backend) {
+    const GameOverScreen& screen = *GameOverScreen::_gameOverScreen;
+    backend.RunUntil(
+        [&screen] {
+            if (screen.showingAdPopup) AdsManager::_adsManager->NoThanksButtonPressed();
+            return screen.gameOverScreenActive && screen.playAgainButton->IsInteractable();
+        },
+        60 * 60);
+}
+
 // The late game: spawning at its fastest pace and ten creatures allowed out at once. Blows
 // land but do not end the game; only an escape does.
 void StartALateGame(eng::HeadlessBackend& backend, Thumb& thumb) {
@@ -123,6 +139,7 @@ void BM_FrameOfHeavyPlay(benchmark::State& state) {
     std::int64_t frame = 0;
     for (; game.gameBeingPlayed && frame < 60 * 60; ++frame)
         PlayAFrame(backend, thumb, grenade, frame);
+    if (!game.gameBeingPlayed) SeeTheGameOverThrough(backend);
     StartALateGame(backend, thumb);
 
     double hits = 0.0;
@@ -132,6 +149,7 @@ void BM_FrameOfHeavyPlay(benchmark::State& state) {
     for (auto _ : state) {
         if (!game.gameBeingPlayed) {
             state.PauseTiming();
+            SeeTheGameOverThrough(backend);
             StartALateGame(backend, thumb);
             state.ResumeTiming();
         }
@@ -141,6 +159,7 @@ void BM_FrameOfHeavyPlay(benchmark::State& state) {
         enemiesOut += game.enemiesSpawned;
     }
     GameEvents::OnDamageEnemy.Unsubscribe(&hits, &CountHit);
+    state.counters["routines"] = scene.routines().RunningCount();
     using Counter = benchmark::Counter;
     state.counters["allocs/frame"] =
         Counter(static_cast<double>(allocations), Counter::kAvgIterations);

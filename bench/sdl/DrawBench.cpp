@@ -24,6 +24,7 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/CanvasDrawer.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/testing/CountingAllocator.h"
@@ -183,6 +184,8 @@ void TimeFrames(benchmark::State& state, eng::SdlBackend& backend, Frame&& frame
     submits.reserve(1 << 16);
     const auto mark = eng::CountingAllocator::Mark();
     const int redrawsBefore = backend.world().stillRedraws();
+    const std::size_t worldCallsBefore = backend.world().batch().callsSent();
+    const std::size_t interfaceCallsBefore = backend.interface().batch().callsSent();
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -208,6 +211,14 @@ void TimeFrames(benchmark::State& state, eng::SdlBackend& backend, Frame&& frame
     // Sprites taken from the room's kept picture, and how often it was drawn while timed.
     state.counters["still"] = backend.world().stillDrawnCount();
     state.counters["still_redraws"] = backend.world().stillRedraws() - redrawsBefore;
+    // Geometry calls per frame for the world's sprites, particles, lines and glows, and for
+    // the interface's images and texts.
+    const double frames = std::max<double>(1.0, static_cast<double>(state.iterations()));
+    state.counters["world_calls"] =
+        static_cast<double>(backend.world().batch().callsSent() - worldCallsBefore) / frames;
+    state.counters["interface_calls"] =
+        static_cast<double>(backend.interface().batch().callsSent() - interfaceCallsBefore) /
+        frames;
 }
 
 std::unique_ptr<eng::SdlBackend> OpenOffscreen(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,11 +61,13 @@ class AnimationCurve {
     // Sprite, visibility and activity curves hold each key until the next one.
     bool discrete() const;
 
-    float Evaluate(float time) const;
-    Color EvaluateColor(float time) const;
+    // `key` carries where the last evaluation found its time (0 at first), so that time moving
+    // on finds the next key without searching from the first one again.
+    float Evaluate(float time, std::size_t& key) const;
+    Color EvaluateColor(float time, std::size_t& key) const;
     // The sprite at this time (Sprite curves); false when the key indexes no sprite of the
     // curve (a nullptr entry is a valid choice: no sprite).
-    bool EvaluateSprite(float time, const Sprite*& sprite) const;
+    bool EvaluateSprite(float time, std::size_t& key, const Sprite*& sprite) const;
 
   private:
     std::string path_;

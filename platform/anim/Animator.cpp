@@ -178,7 +178,7 @@ void Animator::Bind() {
         stateCurves_[s].begin = static_cast<int>(curveBindings_.size());
         if (clip) {
             for (const AnimationCurve& curve : clip->curves()) {
-                CurveBinding cb{&curve, {-1, -1, -1, -1}};
+                CurveBinding cb{&curve, {-1, -1, -1, -1}, 0};
                 GameObject* target = FindPath(gameObject(), curve.path());
                 if (!target) {
                     Log::Warning("animator '%s': clip '%s' names '%s', which is not there",
@@ -308,7 +308,7 @@ const std::string& Animator::currentStateName() const {
 
 float Animator::normalizedTime() const {
     if (state_ < 0 || !bound_) return 0.0f;
-    return static_cast<float>(stateTime_ / bound_->state(state_).length());
+    return static_cast<float>(stateTime_ / playing_.length);
 }
 
 void Animator::Play(std::string_view stateName) {
@@ -334,8 +334,17 @@ void Animator::Rebind() {
 
 void Animator::EnterState(int state) {
     state_ = state;
+    const AnimatorState& s = bound_->state(state);
+    playing_.state = &s;
+    playing_.events = s.clip && !s.clip->events().empty() ? &s.clip->events() : nullptr;
+    playing_.length = s.length();
+    playing_.loop = s.loop;
+    playing_.timeParameter = bound_->timeParameterOf(state);
+    playing_.speedParameter = bound_->speedParameterOf(state);
+    playing_.curves = stateCurves_[state];
     stateTime_ = 0.0;
     passStart_ = 0.0;
+    eventsPassedTo_ = std::numeric_limits<double>::quiet_NaN();
     transitionsDirty_ = true;
     ++generation_;
     entryPending_ = true;
@@ -343,9 +352,8 @@ void Animator::EnterState(int state) {
 }
 
 float Animator::StateSpeed() const {
-    const AnimatorState& s = bound_->state(state_);
-    const int p = bound_->speedParameterOf(state_);
-    const float v = s.speed * (p >= 0 ? values_[p].f : 1.0f);
+    const int p = playing_.speedParameter;
+    const float v = playing_.state->speed * (p >= 0 ? values_[p].f : 1.0f);
     return v > 0.0f ? v : 0.0f;  // also NaN: the state holds
 }
 
@@ -358,7 +366,7 @@ void Animator::Tick() {
 }
 
 void Animator::Advance(float delta) {
-    if (!(delta > 0.0f) || !EnsureBound() || bound_->stateCount() == 0) return;
+    if (!(delta > 0.0f) || !EnsureBound() || stateCurves_.empty()) return;
     if (state_ < 0) EnterState(bound_->defaultState());
     if (restorePending_) RestoreDefaults(state_);
     if (entryPending_) {
@@ -366,10 +374,9 @@ void Animator::Advance(float delta) {
         if (!FireEvents(0.0, 0.0, true)) return;
     }
     const double from = stateTime_;
-    const AnimatorState& current = bound_->state(state_);
-    const int timeParameter = bound_->timeParameterOf(state_);
+    const int timeParameter = playing_.timeParameter;
     if (timeParameter >= 0)
-        stateTime_ = static_cast<double>(Clamp01(values_[timeParameter].f)) * current.length();
+        stateTime_ = static_cast<double>(Clamp01(values_[timeParameter].f)) * playing_.length;
     else
         stateTime_ += static_cast<double>(delta) * StateSpeed();
     if (!FireEvents(from, stateTime_, false)) return;
@@ -392,15 +399,18 @@ void Animator::Advance(float delta) {
 }
 
 bool Animator::FireEvents(double from, double to, bool includeFrom) {
-    const AnimatorState& s = bound_->state(state_);
-    if (!s.clip || s.clip->events().empty()) return true;
-    const std::vector<AnimationEvent>& events = s.clip->events();
-    const double length = s.clip->length();
-    // Most steps of a pass pass no event.
-    if (!s.loop && (events.front().time > to || events.back().time < from)) return true;
+    if (!playing_.events) return true;
+    // Most steps go on from the last one and end before the next event.
+    if (!includeFrom && from == eventsPassedTo_ && from <= to && to < nextEventAt_) {
+        eventsPassedTo_ = to;
+        return true;
+    }
+    eventsPassedTo_ = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<AnimationEvent>& events = *playing_.events;
+    const double length = playing_.length;
     const unsigned generation = generation_;
     long long first = 0, last = 0;
-    if (s.loop) {
+    if (playing_.loop) {
         first = static_cast<long long>(std::floor(from / length));
         last = static_cast<long long>(std::floor(to / length));
         first = std::max(first, last - kMaxEventPasses + 1);
@@ -415,6 +425,18 @@ bool Animator::FireEvents(double from, double to, bool includeFrom) {
             if (generation != generation_ || !isActiveAndEnabled()) return false;
         }
     }
+    // The first event after `to`, reckoned as the next step's passes will reckon it: in the
+    // pass of `to`, else at the start of the one after it.
+    eventsPassedTo_ = to;
+    nextEventAt_ = std::numeric_limits<double>::infinity();
+    const double base = static_cast<double>(last) * length;
+    for (const AnimationEvent& e : events) {
+        if (base + e.time > to) {
+            nextEventAt_ = base + e.time;
+            return true;
+        }
+    }
+    if (playing_.loop) nextEventAt_ = static_cast<double>(last + 1) * length + events.front().time;
     return true;
 }
 
@@ -505,10 +527,9 @@ void Animator::RestoreDefaults(int state) {
 }
 
 void Animator::ApplyPose() {
-    const AnimatorState& s = bound_->state(state_);
-    const double length = s.length();
+    const double length = playing_.length;
     double into = std::min(stateTime_, length);
-    if (s.loop && length > 0.0) {
+    if (playing_.loop && length > 0.0) {
         // Wrapped pass by pass as time runs on; a long step or a time parameter moving back
         // finds its pass afresh.
         into = stateTime_ - passStart_;
@@ -519,13 +540,13 @@ void Animator::ApplyPose() {
         into = std::clamp(stateTime_ - passStart_, 0.0, length);
     }
     const float t = static_cast<float>(into);
-    const Range r = stateCurves_[state_];
+    const Range r = playing_.curves;
     for (int i = r.begin; i < r.end; ++i) {
-        const CurveBinding& cb = curveBindings_[i];
+        CurveBinding& cb = curveBindings_[i];
         if (cb.slots[0] < 0) continue;
         switch (cb.curve->property()) {
             case AnimatedProperty::Color: {
-                const Color c = cb.curve->EvaluateColor(t);
+                const Color c = cb.curve->EvaluateColor(t, cb.key);
                 const float channels[4] = {c.r, c.g, c.b, c.a};
                 for (int k = 0; k < 4; ++k)
                     if (cb.slots[k] >= 0) Write(bindings_[cb.slots[k]], channels[k]);
@@ -533,12 +554,12 @@ void Animator::ApplyPose() {
             }
             case AnimatedProperty::Sprite: {
                 const Sprite* sprite = nullptr;
-                if (cb.curve->EvaluateSprite(t, sprite))
+                if (cb.curve->EvaluateSprite(t, cb.key, sprite))
                     bindings_[cb.slots[0]].renderer->sprite = sprite;
                 break;
             }
             default:
-                Write(bindings_[cb.slots[0]], cb.curve->Evaluate(t));
+                Write(bindings_[cb.slots[0]], cb.curve->Evaluate(t, cb.key));
                 break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,7 @@ class Animator : public Behaviour {
     struct CurveBinding {
         const AnimationCurve* curve;
         std::array<int, 4> slots;  // colour curves use four; -1: nothing to animate
+        std::size_t key;           // where the curve found the last time it was evaluated at
     };
     struct Range {
         int begin = 0;
@@ -137,8 +139,22 @@ class Animator : public Behaviour {
     std::vector<Range> stateCurves_;   // per state, into curveBindings_
     std::vector<Range> stateRestore_;  // per state, into restoreSlots_
     int state_ = -1;
+    // What the frame needs of the current state, taken when it is entered.
+    struct Playing {
+        const AnimatorState* state = nullptr;
+        const std::vector<AnimationEvent>* events = nullptr;  // none: the clip has no events
+        double length = 1.0;
+        bool loop = false;
+        int timeParameter = -1;
+        int speedParameter = -1;
+        Range curves;
+    } playing_;
     double stateTime_ = 0.0;  // clip seconds since the state was entered
     double passStart_ = 0.0;  // looping states: clip seconds at the start of this pass
+    // Clip seconds up to which this state's events have been passed (NaN: none yet), and the
+    // time of the first event after that; a step on from there that ends sooner passes none.
+    double eventsPassedTo_ = std::numeric_limits<double>::quiet_NaN();
+    double nextEventAt_ = 0.0;
     // The transitions are tested again only when a parameter or the state changed, or the
     // normalised time reached the next exit time of one of them.
     bool transitionsDirty_ = true;

@@ -43,9 +43,16 @@ struct Vec2 {
     static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
     // Rotates counter-clockwise by `degrees`.
     Vec2 Rotated(float degrees) const {
-        float r = degrees * 0.017453292519943295f;
-        float c = std::cos(r), s = std::sin(r);
-        return {x * c - y * s, x * s + y * c};
+        float c, s;
+        CosSin(degrees, c, s);
+        return RotatedBy(c, s);
+    }
+    // Rotates by the angle whose cosine and sine CosSin gave.
+    constexpr Vec2 RotatedBy(float c, float s) const { return {x * c - y * s, x * s + y * c}; }
+    static void CosSin(float degrees, float& c, float& s) {
+        const float r = degrees * 0.017453292519943295f;
+        c = std::cos(r);
+        s = std::sin(r);
     }
     static constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 };

@@ -5,7 +5,11 @@
 namespace eng {
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
-    Vec2 p = (local * localScale_).Rotated(localRotation_) + localPosition_;
+    if (rotationTurnStale_) {
+        Vec2::CosSin(localRotation_, rotationCos_, rotationSin_);
+        rotationTurnStale_ = false;
+    }
+    Vec2 p = (local * localScale_).RotatedBy(rotationCos_, rotationSin_) + localPosition_;
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
@@ -28,7 +32,7 @@ float Transform::rotation() const {
 }
 
 void Transform::SetRotation(float worldDegrees) {
-    localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+    SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
 float Transform::lossyScale() const {

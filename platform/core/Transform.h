@@ -9,7 +9,9 @@ namespace eng {
 class GameObject;
 
 // Position, rotation (degrees, counter-clockwise) and uniform scale of an object, relative to
-// its parent; world values are composed on demand through the parent chain.
+// its parent; world values are composed on demand through the parent chain. The cosine and sine
+// of the local rotation are kept with it, so composing a chain costs no trigonometry while the
+// rotation holds still.
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -21,7 +23,10 @@ class Transform {
     Vec2 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec2 p) { localPosition_ = p; }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        rotationTurnStale_ = true;
+    }
     float localScale() const { return localScale_; }
     void SetLocalScale(float s) { localScale_ = s; }
 
@@ -49,6 +54,10 @@ class Transform {
     std::vector<Transform*> children_;
     Vec2 localPosition_{};
     float localRotation_ = 0.0f;
+    // The cosine and sine of localRotation_, worked out when next needed after a change.
+    mutable float rotationCos_ = 1.0f;
+    mutable float rotationSin_ = 0.0f;
+    mutable bool rotationTurnStale_ = false;
     float localScale_ = 1.0f;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/GeometryBatch.h"
 #include "platform/sdl/StillPrefix.h"
 
 namespace eng {
@@ -44,6 +45,7 @@ class SceneDrawer {
     // picture has been drawn.
     int stillDrawnCount() const { return stillDrawn_; }
     int stillRedraws() const { return stillRedraws_; }
+    const GeometryBatch& batch() const { return quads_; }
     // The renderer's textures were lost (a device reset): the room's picture is drawn again.
     void ForgetStillLayers() { stillKey_ = 0; }
 
@@ -67,10 +69,11 @@ class SceneDrawer {
     };
 
     void Collect();
-    // Draws a sprite-shaped picture at a transform (with no texture, only measures it); false
+    // Queues a sprite-shaped picture at a transform (with no texture, only measures it); false
     // when it is off screen.
-    bool Place(SDL_Texture* texture, const Sprite& sprite, const Transform& transform, bool flipX,
-               bool flipY, SDL_Rect* bounds = nullptr);
+    bool Place(const TextureRegion& region, SDL_BlendMode blend, SDL_Color color,
+               const Sprite& sprite, const Transform& transform, bool flipX, bool flipY,
+               SDL_Rect* bounds = nullptr);
     // The sprite's colour under the room's light.
     SDL_Color Tint(const SpriteRenderer& renderer) const;
     void DrawSprite(const SpriteRenderer& renderer);
@@ -90,8 +93,7 @@ class SceneDrawer {
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     std::vector<Item> items_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    GeometryBatch quads_;  // sprites, particles, lines and glows, queued
     View view_;
     Scene* scene_ = nullptr;              // the scene being drawn
     SDL_Texture* output_ = nullptr;       // where this frame goes (nullptr: the window)

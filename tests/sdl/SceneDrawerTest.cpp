@@ -19,6 +19,8 @@ constexpr eng::Color kGreen{0, 1, 0, 1};
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kRedPx{255, 0, 0};
 constexpr Rgb kGreenPx{0, 255, 0};
+constexpr eng::Color kBlue{0, 0, 1, 1};
+constexpr Rgb kBluePx{0, 0, 255};
 
 using SceneDrawerTest = OffscreenScene;
 
@@ -278,6 +280,63 @@ TEST_F(SceneDrawerTest, TheStillRoomIsKeptAndRedrawnWhenItChanges) {
         EXPECT_TRUE(Near(At(c.point), c.seen)) << c.what << ": saw " << At(c.point);
     }
     EXPECT_GT(backend->world().stillRedraws(), redraws);
+}
+
+// Sprites uploaded together share an atlas page: a run of them is one geometry call, in
+// draw order; a sprite with a texture of its own in between splits the run.
+TEST_F(SceneDrawerTest, RunsOfAtlasSpritesDrawInOneCallInOrder) {
+    const eng::Sprite& red = Box("test.atlas.red", 60, 60);
+    const eng::Sprite& green = Box("test.atlas.green", 60, 60);
+    for (int i = 0; i < 40; ++i)
+        AddSprite(i % 2 ? green : red, {-8.0f + i * 0.4f, 0}, i % 2 ? kGreen : kRed, "Back", i);
+    const auto calls = [&] {
+        const std::size_t before = backend->world().batch().callsSent();
+        Frame();
+        return backend->world().batch().callsSent() - before;
+    };
+    EXPECT_EQ(calls(), 1u);
+    // Each later square covers the left part of the one before: the top one is seen.
+    EXPECT_TRUE(Near(At({-8.0f + 3 * 0.4f - 0.1f, 0}), kGreenPx)) << At({-6.9f, 0});
+    EXPECT_TRUE(Near(At({-8.0f + 4 * 0.4f - 0.1f, 0}), kRedPx));
+
+    // Registered after the upload: a texture of its own, drawn between the two halves.
+    AddSprite(Box("test.atlas.late", 60, 60), {0, 0}, kBlue, "Back", 20);
+    EXPECT_EQ(calls(), 3u);
+    EXPECT_TRUE(Near(At({-0.2f, 0}), kBluePx)) << At({-0.2f, 0});
+}
+
+// A sprite magnified from an atlas page keeps clean edges: filtering at its edge sees its
+// own edge pixels, as with a texture of its own, not its neighbours in the page.
+TEST_F(SceneDrawerTest, AtlasSpritesKeepTheirEdgesWhenMagnified) {
+    const auto painted = [](const char* name, Rgb colour) -> const eng::Sprite& {
+        return eng::SpriteLibrary::Register(name, 20, 20, {0.5f, 0.5f}, 100.0f,
+                                            [colour](eng::Image& image) {
+                                                for (int y = 0; y < image.height; ++y)
+                                                    for (int x = 0; x < image.width; ++x) {
+                                                        std::uint8_t* p = image.Pixel(x, y);
+                                                        p[0] = static_cast<std::uint8_t>(colour.r);
+                                                        p[1] = static_cast<std::uint8_t>(colour.g);
+                                                        p[2] = static_cast<std::uint8_t>(colour.b);
+                                                        p[3] = 255;
+                                                    }
+                                            });
+    };
+    // Painted alike in size, so that they lie side by side in the page.
+    const eng::Sprite& red = painted("test.edge.red", kRedPx);
+    const eng::Sprite& green = painted("test.edge.green", kGreenPx);
+    for (const eng::Sprite* sprite : {&red, &green}) {
+        eng::SpriteRenderer& r = AddSprite(*sprite, {0, 0}, eng::Color::White());
+        r.transform().SetLocalScale(15.0f);  // 3 units across, 100 pixels
+        Frame();
+        const eng::Vec2 s = camera->WorldToScreenPoint({0, 0});
+        const Rgb seen = sprite == &red ? kRedPx : kGreenPx;
+        for (const Rgb& at : {AtPixel(static_cast<int>(s.x) - 49, static_cast<int>(s.y)),
+                              AtPixel(static_cast<int>(s.x) + 49, static_cast<int>(s.y)),
+                              AtPixel(static_cast<int>(s.x), static_cast<int>(s.y) - 49),
+                              AtPixel(static_cast<int>(s.x), static_cast<int>(s.y) + 49)})
+            EXPECT_TRUE(Near(at, seen, 4)) << sprite->name() << " at its edge: " << at;
+        r.enabled = false;
+    }
 }
 
 TEST_F(SceneDrawerTest, HundredsOfFramesDrawAndAllocateNothingOnceWarm) {
