@@ -13,7 +13,9 @@
 namespace eng {
 namespace {
 
+#ifdef __linux__
 constexpr int kWorkerNiceness = 10;
+#endif
 
 double SecondsSince(std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
