@@ -99,6 +99,9 @@ bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
     // Draw calls are queued and sent to the driver together, also with a renderer chosen by
     // its driver index (SDL switches batching off for those unless asked).
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // The software renderer shows its frames through the window system's own framebuffer, not
+    // through a GL context of their own (which would load a whole GL driver to copy a picture).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Landscape: a phone may turn, but not to portrait.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
