@@ -1,7 +1,7 @@
 // Frames of the real backend drawn offscreen at 1920x1080 (GL through EGL where there is one):
 // a heavy synthetic moment of play, and the game's own scene in a game. Reports the median frame
-// time until the frame is finished (median_ms), the median time of our draw calls until the driver
-// has them (submit_ms), and the heap allocations per frame (goals: 2 ms, 0).
+// time until the frame is finished (median_ms), the median time of our draw calls until they are
+// queued (queue_ms) and until the driver has them (submit_ms), and the heap allocations per frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -166,11 +166,12 @@ template <class Frame>
 void TimeFrames(benchmark::State& state, eng::SdlBackend& backend, Frame&& frame) {
     Uint8 pixel[4];
     const SDL_Rect one{0, 0, 1, 1};
-    std::chrono::steady_clock::duration submit{};
+    std::chrono::steady_clock::duration submit{}, queued{};
     int n = 0;
     const auto whole = [&] {
         const auto start = std::chrono::steady_clock::now();
         frame(n++);
+        queued = std::chrono::steady_clock::now() - start;
         SDL_RenderFlush(backend.renderer());
         submit = std::chrono::steady_clock::now() - start;
         // Reading a pixel waits for the frame to be finished.
@@ -179,9 +180,10 @@ void TimeFrames(benchmark::State& state, eng::SdlBackend& backend, Frame&& frame
     };
     for (int i = 0; i < 60; ++i) whole();  // uploads, glyphs, layouts, the still room
     backend.FinishSprites();
-    std::vector<double> times, submits;
+    std::vector<double> times, submits, queues;
     times.reserve(1 << 16);
     submits.reserve(1 << 16);
+    queues.reserve(1 << 16);
     const auto mark = eng::CountingAllocator::Mark();
     const int redrawsBefore = backend.world().stillRedraws();
     const std::size_t worldCallsBefore = backend.world().batch().callsSent();
@@ -194,6 +196,7 @@ void TimeFrames(benchmark::State& state, eng::SdlBackend& backend, Frame&& frame
         if (times.size() < times.capacity()) {
             times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             submits.push_back(std::chrono::duration<double, std::milli>(submit).count());
+            queues.push_back(std::chrono::duration<double, std::milli>(queued).count());
             allocations = eng::CountingAllocator::Since(mark);
         }
     }
@@ -205,6 +208,9 @@ void TimeFrames(benchmark::State& state, eng::SdlBackend& backend, Frame&& frame
     // are handed to the driver.
     state.counters["median_ms"] = median(times);
     state.counters["submit_ms"] = median(submits);
+    // Of that, the part before the driver is handed the queued commands at the end (SDL
+    // queues them; only changes of target in between hand them over earlier).
+    state.counters["queue_ms"] = median(queues);
     state.counters["allocs_per_frame"] =
         times.empty() ? 0.0 : static_cast<double>(allocations) / static_cast<double>(times.size());
     state.counters["drawn"] = backend.world().drawnCount();

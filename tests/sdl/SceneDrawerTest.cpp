@@ -132,18 +132,54 @@ TEST_F(SceneDrawerTest, MasksKeepInsideOrOutside) {
     // An unmasked sprite drawn later stays whole.
     AddSprite(Box("test.small", 20, 20), {3, 3}, kGreen, "Front");
     if (!backend->world().exactMasks()) GTEST_SKIP() << "this renderer clips masks to bounds";
-    for (const Case& c : cases) {
-        r.maskInteraction = c.interaction;
-        Frame();
-        EXPECT_TRUE(Near(At({0, 0}), c.centre)) << At({0, 0});
-        EXPECT_TRUE(Near(At({1.7f, 1.7f}), c.outside)) << At({1.7f, 1.7f});
-        EXPECT_TRUE(Near(At({3, 3}), kGreenPx));
+    // The disc in the middle of the square, then off to one side of it, where only part of
+    // the square lies under it: the disc's edge must fall where it is, in both ways of masking.
+    for (const eng::Vec2 at : {eng::Vec2{0, 0}, eng::Vec2{1.5f, 1.0f}}) {
+        holder.transform().SetPosition(at);
+        for (const Case& c : cases) {
+            r.maskInteraction = c.interaction;
+            Frame();
+            EXPECT_TRUE(Near(At(at), c.centre)) << At(at);
+            for (const eng::Vec2 d : {eng::Vec2{-0.8f, 0}, eng::Vec2{0, -0.8f}})
+                EXPECT_TRUE(Near(At(at + d), c.centre)) << "just inside the disc: " << At(at + d);
+            EXPECT_TRUE(Near(At(at + eng::Vec2{-1.2f, 0}), c.outside))
+                << "just outside the disc: " << At(at + eng::Vec2{-1.2f, 0});
+            EXPECT_TRUE(Near(At({-1.7f, -1.7f}), c.outside)) << At({-1.7f, -1.7f});
+            EXPECT_TRUE(Near(At({3, 3}), kGreenPx));
+        }
     }
     // With the mask switched off nothing is inside it.
     r.maskInteraction = eng::MaskInteraction::VisibleInsideMask;
     mask.enabled = false;
     Frame();
     EXPECT_TRUE(Near(At({0, 0}), kBlack));
+}
+
+// Two masked runs with an unmasked sprite between them, all inside one disc mask: each is
+// seen in its place in the draw order, the runs only inside the disc.
+TEST_F(SceneDrawerTest, MaskedRunsKeepTheirPlaceInTheDrawOrder) {
+    if (!backend->world().exactMasks()) GTEST_SKIP() << "this renderer clips masks to bounds";
+    auto& mask = scene.CreateObject("mask").AddComponent<eng::SpriteMask>();
+    mask.sprite = &Disc("test.disc", 200);
+    AddSprite(Box("test.box", 200, 200), {0, 0}, kRed, "Back", 0).maskInteraction =
+        eng::MaskInteraction::VisibleInsideMask;
+    AddSprite(Box("test.middle", 100, 100), {0.5f, 0}, kGreen, "Back", 1);
+    AddSprite(Box("test.top", 40, 40), {0.5f, 0}, kBlue, "Back", 2).maskInteraction =
+        eng::MaskInteraction::VisibleInsideMask;
+    Frame();
+    struct Probe {
+        eng::Vec2 at;
+        Rgb seen;
+        const char* what;
+    };
+    const Probe probes[] = {
+        {{0.5f, 0}, kBluePx, "the later run over the unmasked sprite"},
+        {{0.15f, 0}, kGreenPx, "the unmasked sprite over the first run"},
+        {{-0.5f, 0}, kRedPx, "the first run inside the disc"},
+        {{0.9f, 0.9f}, kBlack, "the first run outside the disc"},
+        {{0.95f, 0.4f}, kGreenPx, "the unmasked sprite outside the disc"},
+    };
+    for (const Probe& p : probes) EXPECT_TRUE(Near(At(p.at), p.seen)) << p.what << ": " << At(p.at);
 }
 
 TEST_F(SceneDrawerTest, GlobalLightTintsAndPointLightsGlow) {
