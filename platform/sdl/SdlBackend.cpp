@@ -117,6 +117,8 @@ bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
         error_ = "no display to open a window on";
         return false;
     }
+    // The renderers draw in 2D: a GL window needs no depth buffer (SDL asks for one unless told).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (hidden) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
