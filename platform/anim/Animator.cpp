@@ -359,10 +359,11 @@ float Animator::StateSpeed() const {
 
 // ---- the frame --------------------------------------------------------------------------
 
-void Animator::Tick() {
+bool Animator::Tick() {
     const float step =
         updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     Advance(step * speed);
+    return true;
 }
 
 void Animator::Advance(float delta) {

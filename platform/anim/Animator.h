@@ -103,7 +103,7 @@ class Animator : public Behaviour {
         int i = 0;
     };
 
-    void Tick();
+    bool Tick();  // always busy
     void Advance(float delta);
     bool EnsureBound();
     void Bind();
