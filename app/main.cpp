@@ -58,9 +58,11 @@ double MillisecondsSince(Clock::time_point from, Clock::time_point to) {
 }
 
 // After a run cut short by --frames: when each stage of the start was done, counted from the
-// start of main, and the most memory the process held.
-void PrintStartupTimings(Clock::time_point start, Clock::time_point windowOpen,
-                         Clock::time_point sceneBuilt, const eng::SdlBackend& backend, int frames) {
+// start of main, and the most memory the process held (a desktop run's: the browser's frame loop
+// never ends).
+[[maybe_unused]] void PrintStartupTimings(Clock::time_point start, Clock::time_point windowOpen,
+                                          Clock::time_point sceneBuilt,
+                                          const eng::SdlBackend& backend, int frames) {
     const double firstFrame = static_cast<double>(backend.firstPresentTicks()) * 1000.0 /
                               static_cast<double>(SDL_GetPerformanceFrequency());
     const double startTicks = static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
@@ -101,7 +103,7 @@ bool ChooseDataFolder(const std::string& given) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Clock::time_point start = Clock::now();
+    [[maybe_unused]] const Clock::time_point start = Clock::now();
     CLI::App app{"Containment: hold the room against the creatures."};
     std::string dataDir;
     app.add_option("--data-dir", dataDir,
@@ -127,7 +129,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "containment: cannot open a window (%s)\n", backend.error().c_str());
         return 1;
     }
-    const Clock::time_point windowOpen = Clock::now();
+    [[maybe_unused]] const Clock::time_point windowOpen = Clock::now();
 #ifndef __EMSCRIPTEN__
     // Painted sprites are kept in the data folder, so that the next start paints none. Not in
     // a browser: there the data folder is copied to the page's storage after every write.
@@ -152,7 +154,7 @@ int main(int argc, char** argv) {
                         *serviceMode, serviceOptions.latencyMs);
         service->Connect(scene);
     }
-    const Clock::time_point sceneBuilt = Clock::now();
+    [[maybe_unused]] const Clock::time_point sceneBuilt = Clock::now();
     if (audio.open() && eng::AudioSystem::current()) eng::AudioSystem::current()->SetOutput(&audio);
     backend.SetFocusCallback(&PauseOnFocusLoss, nullptr);
     backend.SetCloseCallback(&SaveOnClose, nullptr);

@@ -63,15 +63,12 @@ void GlobalAudioManager::StopMusic() {
 eng::Routine GlobalAudioManager::FadeOutMusic() {
     fadingOut = true;
     const float startVolume = musicAudioSource ? musicAudioSource->volume : 0.0f;
-    float elapsed = 0.0f;
-    while (elapsed < fadeOutTime) {
-        elapsed += eng::Time::deltaTime();
+    co_await eng::CountUp(fadeOutTime, [this, startVolume](float elapsed) {
         // The source plays on at volume 0 until the next track.
         if (musicAudioSource)
             musicAudioSource->volume =
                 eng::Lerp(startVolume, 0.0f, eng::Clamp01(elapsed / fadeOutTime));
-        co_await eng::NextFrame{};
-    }
+    });
     fadingOut = false;
 }
 
@@ -93,16 +90,13 @@ eng::Routine GlobalAudioManager::BendPitchDown() {
     decreasingPitch = true;
     const float startPitch = musicAudioSource ? musicAudioSource->pitch : 1.0f;
     const float startVolume = musicAudioSource ? musicAudioSource->volume : 0.0f;
-    float elapsed = 0.0f;
-    while (elapsed < pitchFadeTime) {
-        elapsed += eng::Time::deltaTime();
+    co_await eng::CountUp(pitchFadeTime, [this, startPitch, startVolume](float elapsed) {
         const float t = eng::Clamp01(elapsed / pitchFadeTime);
         if (musicAudioSource) {
             musicAudioSource->pitch = eng::Lerp(startPitch, pitchFadeTarget, t);
             musicAudioSource->volume = eng::Lerp(startVolume, 0.0f, t);
         }
-        co_await eng::NextFrame{};
-    }
+    });
     co_await gameOverYieldWait;
     decreasingPitch = false;
     co_await eng::NextFrame{};
@@ -143,14 +137,11 @@ void GlobalAudioManager::FadeSoundFxIn() {
 
 eng::Routine GlobalAudioManager::AudioChannelFadeIn(std::string_view channelName, float targetVol) {
     float level = eng::AudioMixer::kSilentDb;
-    float elapsed = 0.0f;
-    while (elapsed < fadeOutTime) {
-        elapsed += eng::Time::deltaTime();
+    co_await eng::CountUp(fadeOutTime, [this, &level, channelName, targetVol](float elapsed) {
         // Each step starts from the last level: quick at first, exactly on target at the end.
         level = eng::Lerp(level, targetVol, eng::Clamp01(elapsed / fadeOutTime));
         eng::AudioMixer::SetFloat(channelName, level);
-        co_await eng::NextFrame{};
-    }
+    });
 }
 
 void GlobalAudioManager::SetAudioPauseState(bool paused) {

@@ -83,7 +83,8 @@ const eng::Sprite& HeartStrip(const char* name, const char* heart) {
     return eng::SpriteLibrary::Register(
         name, one.widthPx() * 4, one.heightPx(), {0.5f, 0.5f}, one.pixelsPerUnit(),
         [&one](eng::Image& strip) {
-            const eng::Image& src = one.image();
+            // A copy of its own: strips are painted on worker threads, side by side.
+            const eng::Image src = one.Paint();
             for (int i = 0; i < 4; ++i)
                 for (int y = 0; y < src.height && y < strip.height; ++y)
                     std::memcpy(strip.Pixel(i * src.width, y), src.Pixel(0, y),

@@ -442,15 +442,7 @@ constexpr eng::Color kBloodBright = eng::Color::Hex(0xc22a4a);
 
 eng::ParticleSystem& OneShotBurst(eng::GameObject& go, std::string_view sprite, int count,
                                   int order) {
-    eng::ParticleSystem& ps = go.AddComponent<eng::ParticleSystem>();
-    ps.main.duration = 0.1f;
-    ps.main.looping = false;
-    ps.main.playOnAwake = false;
-    ps.main.maxParticles = count;
-    ps.emission.rateOverTime = 0.0f;
-    ps.emission.bursts = {{0.0f, count}};
-    ps.renderer.sprite = &eng::SpriteLibrary::Get(sprite);
-    ps.renderer.sortingLayerID = eng::SortingLayers::NameToID("Effects");
+    eng::ParticleSystem& ps = kit::AddBurst(go, sprite, count, 0.1f, count);
     ps.renderer.sortingOrder = order;
     go.AddComponent<ParticleController>().particles = &ps;
     return ps;

@@ -13,8 +13,6 @@ namespace content {
 
 namespace {
 
-constexpr eng::Vec2 kTopCentre = kit::kTop;
-constexpr eng::Vec2 kTopRight = kit::kTopRight;
 constexpr float kTopRow = -28.0f;  // canvas units below the top of the safe area
 constexpr float kSecondRow = -92.0f;
 constexpr float kRightMargin = -150.0f;  // leaves room for the pause button
@@ -35,15 +33,15 @@ void BuildClock(SceneRefs& refs, eng::GameObject& hud) {
     constexpr float kStep = 48.0f;  // from a colon's centre to the next part's centre
     using Align = eng::Text::Align;
     // The anchor is the top centre of each text, so the row is laid out about x = 0.
-    refs.minsText = &AddHudText(scene, hud, "Clock Minutes", "00", kTopCentre,
-                                {-2 * kStep, kTopRow}, kDigits, Align::Center);
-    AddHudText(scene, hud, "Clock Colon 1", ":", kTopCentre, {-kStep, kTopRow}, kColon,
-               Align::Center);
-    refs.secsText = &AddHudText(scene, hud, "Clock Seconds", "00", kTopCentre, {0.0f, kTopRow},
+    refs.minsText = &AddHudText(scene, hud, "Clock Minutes", "00", kit::kTop, {-2 * kStep, kTopRow},
                                 kDigits, Align::Center);
-    AddHudText(scene, hud, "Clock Colon 2", ":", kTopCentre, {kStep, kTopRow}, kColon,
+    AddHudText(scene, hud, "Clock Colon 1", ":", kit::kTop, {-kStep, kTopRow}, kColon,
                Align::Center);
-    refs.milisecsText = &AddHudText(scene, hud, "Clock Hundredths", "00", kTopCentre,
+    refs.secsText = &AddHudText(scene, hud, "Clock Seconds", "00", kit::kTop, {0.0f, kTopRow},
+                                kDigits, Align::Center);
+    AddHudText(scene, hud, "Clock Colon 2", ":", kit::kTop, {kStep, kTopRow}, kColon,
+               Align::Center);
+    refs.milisecsText = &AddHudText(scene, hud, "Clock Hundredths", "00", kit::kTop,
                                     {2 * kStep, kTopRow}, kDigits, Align::Center);
 }
 
@@ -57,16 +55,16 @@ void BuildCounters(SceneRefs& refs, eng::GameObject& hud) {
     constexpr float kLabelFont = 36.0f;
     using Align = eng::Text::Align;
 
-    AddHudText(scene, hud, "Score Label", "SCORE", kTopRight, {kLabelX, kTopRow}, kLabel,
+    AddHudText(scene, hud, "Score Label", "SCORE", kit::kTopRight, {kLabelX, kTopRow}, kLabel,
                Align::Right, kLabelFont);
-    eng::Text& score = AddHudText(scene, hud, "Score Value", "0", kTopRight,
+    eng::Text& score = AddHudText(scene, hud, "Score Value", "0", kit::kTopRight,
                                   {kRightMargin, kTopRow}, kNumber, Align::Right);
     score.gameObject().AddComponent<ScoreListener>();
     refs.scoreText = &score;
 
-    AddHudText(scene, hud, "Kills Label", "KILLS", kTopRight, {kLabelX, kSecondRow}, kLabel,
+    AddHudText(scene, hud, "Kills Label", "KILLS", kit::kTopRight, {kLabelX, kSecondRow}, kLabel,
                Align::Right, kLabelFont);
-    refs.killCountText = &AddHudText(scene, hud, "Kill Count", "0", kTopRight,
+    refs.killCountText = &AddHudText(scene, hud, "Kill Count", "0", kit::kTopRight,
                                      {kRightMargin, kSecondRow}, kNumber, Align::Right);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/Scene.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteLibrary.h"
@@ -37,6 +38,20 @@ eng::Light2D& AddPointLight(eng::GameObject& go, eng::Color colour, float intens
     light.innerRadius = inner;
     light.outerRadius = outer;
     return light;
+}
+
+eng::ParticleSystem& AddBurst(eng::GameObject& go, std::string_view sprite, int count,
+                              float duration, int maxParticles) {
+    eng::ParticleSystem& ps = go.AddComponent<eng::ParticleSystem>();
+    ps.main.playOnAwake = false;
+    ps.main.looping = false;
+    ps.main.duration = duration;
+    ps.main.maxParticles = maxParticles;
+    ps.emission.rateOverTime = 0.0f;
+    ps.emission.bursts = {{0.0f, count}};
+    ps.renderer.sprite = &eng::SpriteLibrary::Get(sprite);
+    ps.renderer.sortingLayerID = eng::SortingLayers::NameToID("Effects");
+    return ps;
 }
 
 }  // namespace content::kit

@@ -8,6 +8,7 @@
 namespace eng {
 class GameObject;
 class Light2D;
+class ParticleSystem;
 class Scene;
 class SpriteRenderer;
 }  // namespace eng
@@ -27,5 +28,11 @@ eng::SpriteRenderer& AddSprite(eng::GameObject& go, std::string_view sprite, std
 // A point light on `go`: full `intensity` inside `inner`, fading out to nothing at `outer`.
 eng::Light2D& AddPointLight(eng::GameObject& go, eng::Color colour, float intensity, float inner,
                             float outer);
+
+// A particle system on `go` that plays one burst of `count` particles, over `duration`, when
+// told to (never on waking), with room for `maxParticles`, drawing `sprite` on the "Effects"
+// sorting layer.
+eng::ParticleSystem& AddBurst(eng::GameObject& go, std::string_view sprite, int count,
+                              float duration, int maxParticles);
 
 }  // namespace content::kit

@@ -371,19 +371,13 @@ void BuildSmasher(eng::Scene& scene, eng::GameObject& root, const ChamberFrame& 
 eng::ParticleSystem& BuildGlassShards(eng::Scene& scene, eng::GameObject& root,
                                       const ChamberFrame& frame) {
     eng::GameObject& go = AddObject(scene, "Glass Shards", &root, frame.At(kImpact));
-    eng::ParticleSystem& ps = go.AddComponent<eng::ParticleSystem>();
-    ps.main.duration = 0.1f;
-    ps.main.looping = false;
-    ps.main.playOnAwake = false;
-    ps.main.maxParticles = 80;
+    eng::ParticleSystem& ps = AddBurst(go, "room.glassshard", 70, 0.1f, 80);
     ps.main.startLifetime = {0.9f, 1.6f};
     ps.main.startSpeed = {1.5f, 6.0f};
     ps.main.startSize = {0.1f, 0.34f};
     ps.main.startRotation = {0.0f, 360.0f};
     ps.main.startColor = {Color{0.8f, 0.95f, 1.0f, 0.9f}, Color::White()};
     ps.main.gravity = 11.0f;
-    ps.emission.rateOverTime = 0.0f;
-    ps.emission.bursts = {{0.0f, 70}};
     ps.shape.type = eng::ParticleSystem::ShapeType::Circle;
     ps.shape.radius = 1.2f * frame.scale;
     ps.rotationOverLifetime.enabled = true;
@@ -391,8 +385,6 @@ eng::ParticleSystem& BuildGlassShards(eng::Scene& scene, eng::GameObject& root,
     ps.colorOverLifetime.enabled = true;
     ps.colorOverLifetime.SetKeys(
         {{0.0f, Color::White()}, {0.7f, Color::White()}, {1.0f, Color{1, 1, 1, 0}}});
-    ps.renderer.sprite = &eng::SpriteLibrary::Get("room.glassshard");
-    ps.renderer.sortingLayerID = eng::SortingLayers::NameToID("Effects");
     return ps;
 }
 
@@ -486,25 +478,17 @@ LiveWireRandomSpark& BuildLiveWire(eng::Scene& scene, eng::GameObject& root) {
     spark.sparkRandColour = {Color::Hex(0x4cc9f0), Color::Hex(0x9fe8ff), Color::Hex(0xe8edf2),
                              Color::Hex(0xf2c14e)};
 
-    eng::ParticleSystem& ps = tip.AddComponent<eng::ParticleSystem>();
-    ps.main.duration = 0.05f;
-    ps.main.looping = false;
-    ps.main.playOnAwake = false;
-    ps.main.maxParticles = 24;
+    eng::ParticleSystem& ps = AddBurst(tip, "fx.spark", 6, 0.05f, 24);
     ps.main.startLifetime = {0.12f, 0.35f};
     ps.main.startSpeed = {1.5f, 4.0f};
     ps.main.startSize = {0.08f, 0.22f};
     ps.main.gravity = 7.0f;
-    ps.emission.rateOverTime = 0.0f;
-    ps.emission.bursts = {{0.0f, 6}};
     // Spat downwards from the frayed end.
     ps.shape.type = eng::ParticleSystem::ShapeType::Cone;
     ps.shape.rotation = -90.0f;
     ps.shape.angle = 70.0f;
     ps.sizeOverLifetime.enabled = true;
-    ps.renderer.sprite = &eng::SpriteLibrary::Get("fx.spark");
     ps.renderer.additive = true;
-    ps.renderer.sortingLayerID = eng::SortingLayers::NameToID("Effects");
     ps.renderer.sortingOrder = 23;
     spark.sparkParticles = &ps;
     return spark;

@@ -242,11 +242,7 @@ void GameManager::WallCrackCooldown() {
 eng::Routine GameManager::WallCrackCooldownRoutine() {
     if (wallCrackInvulnerable) co_return;
     wallCrackInvulnerable = true;
-    float timer = wallCrackCooldownTimer;
-    while (timer > 0.0f && gameBeingPlayed) {
-        timer -= eng::Time::deltaTime();
-        co_await eng::NextFrame{};
-    }
+    co_await eng::CountDown{wallCrackCooldownTimer}.While([this] { return gameBeingPlayed; });
     wallCrackInvulnerable = false;
     co_await eng::NextFrame{};
 }

@@ -141,14 +141,12 @@ eng::Routine LaunchSequenceManager::FadeTitleIn(bool firstLaunch) {
     if (gameTitleImage) gameTitleImage->SetEnabled(true);
 
     const eng::Color white = eng::Color::White();
-    for (float elapsed = 0.0f; elapsed < kTitleFadeInTime;) {
-        elapsed += eng::Time::deltaTime();
+    co_await eng::CountUp(kTitleFadeInTime, [this, start, white](float elapsed) {
         const eng::Color colour =
             eng::Color::Lerp(start, white, eng::Clamp01(elapsed / kTitleFadeInTime));
         if (gameTitleImage) gameTitleImage->color = colour;
         if (loadingTip) loadingTip->color = colour;
-        co_await eng::NextFrame{};
-    }
+    });
     if (gameTitleImage) gameTitleImage->color = white;
     if (loadingTip) loadingTip->color = white;
     co_await eng::NextFrame{};
@@ -159,12 +157,10 @@ eng::Routine LaunchSequenceManager::FadeTitleOut() {
     if (gameTitleImage) {
         const eng::Color start = gameTitleImage->color;
         const eng::Color gone{1.0f, 1.0f, 1.0f, 0.0f};
-        for (float elapsed = 0.0f; elapsed < kTitleFadeOutTime;) {
-            elapsed += eng::Time::deltaTime();
+        co_await eng::CountUp(kTitleFadeOutTime, [this, start, gone](float elapsed) {
             gameTitleImage->color =
                 eng::Color::Lerp(start, gone, eng::Clamp01(elapsed / kTitleFadeOutTime));
-            co_await eng::NextFrame{};
-        }
+        });
         gameTitleImage->SetEnabled(false);
     }
     co_await eng::NextFrame{};

@@ -49,14 +49,11 @@ eng::Routine ScreenFader::FadeInToClear() {
 eng::Routine ScreenFader::ScreenFade(eng::Color targetColour, float duration, float fadeSpeed) {
     // Lowered by game time: scaled once here, it lasts `duration` of real time.
     duration *= eng::Time::timeScale();
-    while (duration > 0.0f) {
-        duration -= eng::Time::deltaTime();
-        if (blackoutImage) {
-            const float step = eng::Clamp01(eng::Time::unscaledDeltaTime() * fadeSpeed);
-            blackoutImage->color = eng::Color::Lerp(blackoutImage->color, targetColour, step);
-        }
-        co_await eng::NextFrame{};
-    }
+    co_await eng::CountDown{duration}.Each([this, targetColour, fadeSpeed](float) {
+        if (!blackoutImage) return;
+        const float step = eng::Clamp01(eng::Time::unscaledDeltaTime() * fadeSpeed);
+        blackoutImage->color = eng::Color::Lerp(blackoutImage->color, targetColour, step);
+    });
     if (blackoutImage) blackoutImage->color = targetColour;
     screenFadeStarted = false;
     co_await eng::NextFrame{};

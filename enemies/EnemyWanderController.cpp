@@ -102,11 +102,8 @@ eng::Routine EnemyWanderController::WanderBetweenTargets(eng::Vec2 target) {
 
 eng::Routine EnemyWanderController::RandomIdleWait() {
     if (enemyWanderAnims) enemyWanderAnims->SetBool(wanderIdleAnimString, true);
-    float pause = eng::Random::Range(minIdle, maxIdle);
-    while (pause > 0.0f && !canEscape) {
-        pause -= eng::Time::deltaTime();
-        co_await eng::NextFrame{};
-    }
+    co_await eng::CountDown{eng::Random::Range(minIdle, maxIdle)}.While(
+        [this] { return !canEscape; });
     if (canEscape) co_return;
     SetTarget(currentTarget);
     StartWalking();

@@ -29,8 +29,7 @@ void BulletTrailsController::FireBulletTrail(eng::Vec2 startPos, eng::Vec2 endPo
 eng::Routine BulletTrailsController::Flight(eng::Vec2 endPos) {
     const GlobalData* gd = GlobalData::_globalData;
     const float speed = gd ? gd->bulletTrailSpeed : 0.0f;
-    float timer = trailLifespan;
-    do {
+    co_await eng::CountDown{trailLifespan}.Each([this, speed, endPos](float) {
         const eng::Vec2 position = bulletTransform->position();
         const eng::Vec2 toEnd = endPos - position;
         const float distance = toEnd.Length();
@@ -38,9 +37,7 @@ eng::Routine BulletTrailsController::Flight(eng::Vec2 endPos) {
         // Never past the end point: an early arrival waits there until the lifespan is over.
         bulletTransform->SetPosition(distance <= step ? endPos
                                                       : position + toEnd * (step / distance));
-        timer -= eng::Time::deltaTime();
-        co_await eng::NextFrame{};
-    } while (timer > 0.0f);
+    });
     if (bulletLineRend) bulletLineRend->enabled = false;
     co_await eng::NextFrame{};
 }

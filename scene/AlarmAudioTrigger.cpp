@@ -36,12 +36,9 @@ eng::Routine AlarmAudioTrigger::SoundTheAlarm() {
 
     fadingOut = true;
     const float from = source->volume;
-    float elapsed = 0.0f;
-    while (elapsed < kFadeOutTime && fadingOut) {
-        elapsed += eng::Time::deltaTime();
+    co_await eng::CountUp(kFadeOutTime, [this, from](float elapsed) {
         source->volume = eng::Lerp(from, 0.0f, eng::Clamp01(elapsed / kFadeOutTime));
-        co_await eng::NextFrame{};
-    }
+    }).While([this] { return fadingOut; });
     source->volume = 0.0f;
     source->Stop();
     fadingOut = false;

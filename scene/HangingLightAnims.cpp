@@ -35,11 +35,7 @@ void HangingLightAnims::HaltAnims() {
 
 eng::Routine HangingLightAnims::SwingNowAndThen() {
     while (playAnims) {
-        float pause = eng::Random::Range(minWait, maxWait);
-        while (pause > 0.0f) {
-            pause -= eng::Time::deltaTime();
-            co_await eng::NextFrame{};
-        }
+        co_await eng::CountDown{eng::Random::Range(minWait, maxWait)};
         randAnimNum = eng::Random::Range(1, 4);
         const float speed = eng::Random::Range(minSpeed, maxSpeed);
         if (lightAnims) {

@@ -39,24 +39,12 @@ void LiveWireRandomSpark::Start() {
 
 eng::Routine LiveWireRandomSpark::Crackle() {
     while (playSparkFx) {
-        float gap = eng::Random::Range(minSparkWait, maxSparkWait);
-        while (gap > 0.0f) {
-            gap -= eng::Time::deltaTime();
-            co_await eng::NextFrame{};
-        }
+        co_await eng::CountDown{eng::Random::Range(minSparkWait, maxSparkWait)};
         SparkOn();
-        float spark = eng::Random::Range(minSparkWait, maxSparkWait);
-        while (spark > 0.0f) {
-            spark -= eng::Time::deltaTime();
-            co_await eng::NextFrame{};
-        }
+        co_await eng::CountDown{eng::Random::Range(minSparkWait, maxSparkWait)};
         SparkOff();
         if (restartChancePercentage >= static_cast<float>(eng::Random::Range(0, 100))) {
-            float rest = eng::Random::Range(kMinRestPause, kMaxRestPause);
-            while (rest > 0.0f) {
-                rest -= eng::Time::deltaTime();
-                co_await eng::NextFrame{};
-            }
+            co_await eng::CountDown{eng::Random::Range(kMinRestPause, kMaxRestPause)};
         }
         co_await eng::NextFrame{};
     }

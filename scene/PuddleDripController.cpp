@@ -26,11 +26,7 @@ void PuddleDripController::HaltAnims() {
 
 eng::Routine PuddleDripController::DripNowAndThen() {
     while (playAnims) {
-        float pause = eng::Random::Range(minWait, maxWait);
-        while (pause > 0.0f) {
-            pause -= eng::Time::deltaTime();
-            co_await eng::NextFrame{};
-        }
+        co_await eng::CountDown{eng::Random::Range(minWait, maxWait)};
         if (puddleAnims) puddleAnims->SetTrigger(animTriggerString);
         co_await eng::NextFrame{};
     }

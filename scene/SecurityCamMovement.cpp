@@ -84,12 +84,12 @@ eng::Routine SecurityCamMovement::Sway() {
         const float speed = eng::Random::Range(moveSpeedMin, moveSpeedMax);
         const Rotation target = PoseRotation(eng::Random::Range(zRotDefault, zRotMax));
         PlayMoveSound();
-        float progress = 0.0f;
-        while (progress < 1.0f) {
-            progress += speed * eng::Time::deltaTime();
-            if (camRotationTransform) TurnTowards(target, progress);
-            co_await eng::NextFrame{};
-        }
+        co_await eng::CountUp(
+            1.0f,
+            [this, target](float progress) {
+                if (camRotationTransform) TurnTowards(target, progress);
+            },
+            speed);
         EndMoveSound();
         co_await eng::NextFrame{};
     }
@@ -104,13 +104,13 @@ void SecurityCamMovement::FocusCamera() {
 
 eng::Routine SecurityCamMovement::Focus() {
     const float speed = moveSpeed * 2.0f;
-    float progress = 0.0f;
     PlayMoveSound();
-    while (progress < kFocusEnd) {
-        progress += speed * eng::Time::deltaTime();
-        if (camRotationTransform) TurnTowards(maxRot, progress / kFocusEnd);
-        co_await eng::NextFrame{};
-    }
+    co_await eng::CountUp(
+        kFocusEnd,
+        [this](float progress) {
+            if (camRotationTransform) TurnTowards(maxRot, progress / kFocusEnd);
+        },
+        speed);
     EndMoveSound();
 }
 

@@ -1,7 +1,7 @@
 // Frames of the real backend drawn offscreen at 1920x1080 (GL through EGL where there is one):
 // a heavy synthetic moment of play, and the game's own scene in a game. Reports the median frame
-// time until the frame is finished (median_ms), the median time of our draw calls until the driver
-// has them (submit_ms), and the heap allocations per frame (goals: 2 ms, 0).
+// time until the frame is finished (median_ms), the median time of our draw calls until they are
+// queued (queue_ms) and until the driver has them (submit_ms), and the heap allocations per frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -24,6 +24,7 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/CanvasDrawer.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/testing/CountingAllocator.h"
@@ -165,11 +166,12 @@ template <class Frame>
 void TimeFrames(benchmark::State& state, eng::SdlBackend& backend, Frame&& frame) {
     Uint8 pixel[4];
     const SDL_Rect one{0, 0, 1, 1};
-    std::chrono::steady_clock::duration submit{};
+    std::chrono::steady_clock::duration submit{}, queued{};
     int n = 0;
     const auto whole = [&] {
         const auto start = std::chrono::steady_clock::now();
         frame(n++);
+        queued = std::chrono::steady_clock::now() - start;
         SDL_RenderFlush(backend.renderer());
         submit = std::chrono::steady_clock::now() - start;
         // Reading a pixel waits for the frame to be finished.
@@ -178,11 +180,14 @@ void TimeFrames(benchmark::State& state, eng::SdlBackend& backend, Frame&& frame
     };
     for (int i = 0; i < 60; ++i) whole();  // uploads, glyphs, layouts, the still room
     backend.FinishSprites();
-    std::vector<double> times, submits;
+    std::vector<double> times, submits, queues;
     times.reserve(1 << 16);
     submits.reserve(1 << 16);
+    queues.reserve(1 << 16);
     const auto mark = eng::CountingAllocator::Mark();
     const int redrawsBefore = backend.world().stillRedraws();
+    const std::size_t worldCallsBefore = backend.world().batch().callsSent();
+    const std::size_t interfaceCallsBefore = backend.interface().batch().callsSent();
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -191,6 +196,7 @@ void TimeFrames(benchmark::State& state, eng::SdlBackend& backend, Frame&& frame
         if (times.size() < times.capacity()) {
             times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             submits.push_back(std::chrono::duration<double, std::milli>(submit).count());
+            queues.push_back(std::chrono::duration<double, std::milli>(queued).count());
             allocations = eng::CountingAllocator::Since(mark);
         }
     }
@@ -202,12 +208,23 @@ void TimeFrames(benchmark::State& state, eng::SdlBackend& backend, Frame&& frame
     // are handed to the driver.
     state.counters["median_ms"] = median(times);
     state.counters["submit_ms"] = median(submits);
+    // Of that, the part before the driver is handed the queued commands at the end (SDL
+    // queues them; only changes of target in between hand them over earlier).
+    state.counters["queue_ms"] = median(queues);
     state.counters["allocs_per_frame"] =
         times.empty() ? 0.0 : static_cast<double>(allocations) / static_cast<double>(times.size());
     state.counters["drawn"] = backend.world().drawnCount();
     // Sprites taken from the room's kept picture, and how often it was drawn while timed.
     state.counters["still"] = backend.world().stillDrawnCount();
     state.counters["still_redraws"] = backend.world().stillRedraws() - redrawsBefore;
+    // Geometry calls per frame for the world's sprites, particles, lines and glows, and for
+    // the interface's images and texts.
+    const double frames = std::max<double>(1.0, static_cast<double>(state.iterations()));
+    state.counters["world_calls"] =
+        static_cast<double>(backend.world().batch().callsSent() - worldCallsBefore) / frames;
+    state.counters["interface_calls"] =
+        static_cast<double>(backend.interface().batch().callsSent() - interfaceCallsBefore) /
+        frames;
 }
 
 std::unique_ptr<eng::SdlBackend> OpenOffscreen(benchmark::State& state) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Log.h"
-
 namespace art {
 
 using eng::Color;
@@ -56,13 +54,6 @@ Canvas::Canvas(eng::Image& image, float pixelsPerUnit, Vec2 pivot)
 Bounds Canvas::area() const {
     return {{-originX_ / ppu_, (originY_ - static_cast<float>(image_->height)) / ppu_},
             {(static_cast<float>(image_->width) - originX_) / ppu_, originY_ / ppu_}};
-}
-
-Canvas Canvas::Layer(eng::Image& storage) const {
-    storage = eng::Image(image_->width, image_->height);
-    Canvas layer = *this;
-    layer.image_ = &storage;
-    return layer;
 }
 
 Canvas Canvas::Placed(Vec2 origin, float scale) const {
@@ -186,21 +177,6 @@ void Canvas::Erase(const Shape& shape, float feather) {
         [&](std::uint8_t* d, Vec2, float distance) {
             d[3] = ToByte(d[3] / 255.0f * (1.0f - Coverage(distance, width)));
         });
-}
-
-void Canvas::Composite(const eng::Image& layer, float opacity) {
-    if (layer.width != image_->width || layer.height != image_->height) {
-        eng::Log::Error("art: a %dx%d layer cannot go over a %dx%d image", layer.width,
-                        layer.height, image_->width, image_->height);
-        return;
-    }
-    for (int y = 0; y < image_->height; ++y)
-        for (int x = 0; x < image_->width; ++x) {
-            const std::uint8_t* s = layer.Pixel(x, y);
-            if (s[3] == 0) continue;
-            BlendOver(image_->Pixel(x, y), {s[0] / 255.0f, s[1] / 255.0f, s[2] / 255.0f, 1.0f},
-                      s[3] / 255.0f * opacity);
-        }
 }
 
 }  // namespace art

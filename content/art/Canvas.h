@@ -22,8 +22,6 @@ class Canvas {
     float pixel() const { return 1.0f / ppu_; }
     // The whole image, in units.
     Bounds area() const;
-    // A clear layer of the same size and mapping, its pixels kept in `storage`.
-    Canvas Layer(eng::Image& storage) const;
     // This image with the unit origin moved to `origin` and units `scale` times as large, to
     // paint a part drawn around its own origin somewhere else.
     Canvas Placed(eng::Vec2 origin, float scale = 1.0f) const;
@@ -36,8 +34,6 @@ class Canvas {
     void Clip(const Shape& shape, float feather = 0.0f);
     // Removes what lies inside the shape.
     void Erase(const Shape& shape, float feather = 0.0f);
-    // Puts a layer of the same size over this image.
-    void Composite(const eng::Image& layer, float opacity = 1.0f);
 
     // Coverage of a pixel whose centre lies `distance` units from an edge fading over `width`.
     static float Coverage(float distance, float width);

@@ -222,7 +222,7 @@ void PaintFloor(Canvas& c) {
     // reaches further down) the plates stay at their darkest.
     constexpr float depth = 5.2f;
     // Steel plates, lit towards the back wall, with grime.
-    const Paint floor = Paint::Custom([depth](Vec2 p) {
+    const Paint floor = Paint::Custom([](Vec2 p) {
         const float t = eng::Clamp01(-p.y / depth);
         const Color base = Color::Lerp(palette::kSteelLight, palette::kSteelDark, std::sqrt(t));
         const float grime = Noise::Fractal({p.x * 1.2f, p.y * 2.4f}, 3, 3);

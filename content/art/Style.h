@@ -36,10 +36,6 @@ struct Style {
         highlightWidth = width;
         return *this;
     }
-    Style& Opacity(float o) {
-        opacity = o;
-        return *this;
-    }
     // The same shading at `factor` times the widths (for art painted in other units).
     Style Sized(float factor) const {
         Style s = *this;

@@ -1,5 +1,6 @@
 #include "content/player/CharacterBuilder.h"
 
+#include "content/SceneKit.h"
 #include "content/SceneRefs.h"
 #include "content/WorldLayout.h"
 #include "content/player/PlayerControllers.h"
@@ -133,10 +134,8 @@ eng::GameObject& BuildCharacter(SceneRefs& refs,
     PlayerDeathVisuals& death = root.AddComponent<PlayerDeathVisuals>();
     const char* deathSprites[2] = {"fx.droplet", "fx.smoke"};
     for (int i = 0; i < 2; ++i) {
-        eng::ParticleSystem& vfx = burst.AddComponent<eng::ParticleSystem>();
-        vfx.main.playOnAwake = false;
-        vfx.main.looping = false;
-        vfx.main.duration = 0.2f;
+        eng::ParticleSystem& vfx =
+            kit::AddBurst(burst, deathSprites[i], i == 0 ? 24 : 10, 0.2f, 32);
         vfx.main.startLifetime = i == 0 ? eng::ParticleSystem::MinMax{0.5f, 0.9f}
                                         : eng::ParticleSystem::MinMax{0.9f, 1.4f};
         vfx.main.startSpeed = i == 0 ? eng::ParticleSystem::MinMax{2.5f, 5.0f}
@@ -148,15 +147,10 @@ eng::GameObject& BuildCharacter(SceneRefs& refs,
                    : eng::ParticleSystem::ColorRange{Color::Hex(0x3d4b63, 0.8f),
                                                      Color::Hex(0x2a3547, 0.6f)};
         vfx.main.gravity = i == 0 ? 9.0f : -0.6f;
-        vfx.main.maxParticles = 32;
-        vfx.emission.rateOverTime = 0.0f;
-        vfx.emission.bursts = {{0.0f, i == 0 ? 24 : 10}};
         vfx.shape.type = eng::ParticleSystem::ShapeType::Point;
         vfx.sizeOverLifetime.enabled = true;
         vfx.sizeOverLifetime.startFactor = i == 0 ? 1.0f : 0.6f;
         vfx.sizeOverLifetime.endFactor = i == 0 ? 0.3f : 1.6f;
-        vfx.renderer.sprite = &eng::SpriteLibrary::Get(deathSprites[i]);
-        vfx.renderer.sortingLayerID = eng::SortingLayers::NameToID("Effects");
         death.playerDeadVfx.push_back(&vfx);
     }
     return root;

@@ -59,6 +59,17 @@ void AddPoseCurves(eng::AnimationClip& clip, const WeaponTuning& w) {
         .AddCurve(kForearmBack, AnimatedProperty::Rotation, Hold(back.lower));
 }
 
+// What GunNozzleFlair sets on either muzzle controller, and the dark idle clip both start in.
+eng::AnimationClip& AddMuzzleParameters(eng::AnimatorController& c) {
+    c.AddTrigger("playFlair");
+    c.AddBool("fadeInFlair");
+    c.AddTrigger("instantEnd");
+    eng::AnimationClip& idle = c.AddClip("idle", 1.0f, true);
+    idle.AddCurve("", AnimatedProperty::ColorA, Hold(0.0f))
+        .AddCurve("", AnimatedProperty::LightIntensity, Hold(0.0f));
+    return idle;
+}
+
 }  // namespace
 
 // The aim layer: one pose that the aim value scrubs through, from low to high.
@@ -252,12 +263,7 @@ const eng::AnimatorController& ActionsController() {
 // A ray weapon's muzzle flash: one quick flare of the sprite and its light.
 const eng::AnimatorController& MuzzleFlashController() {
     return ControllerLibrary::Shared("Muzzle Flash", [](eng::AnimatorController& c) {
-        c.AddTrigger("playFlair");
-        c.AddBool("fadeInFlair");
-        c.AddTrigger("instantEnd");
-        eng::AnimationClip& idle = c.AddClip("idle", 1.0f, true);
-        idle.AddCurve("", AnimatedProperty::ColorA, Hold(0.0f))
-            .AddCurve("", AnimatedProperty::LightIntensity, Hold(0.0f));
+        eng::AnimationClip& idle = AddMuzzleParameters(c);
         eng::AnimationClip& flash = c.AddClip("flash", 0.07f, false);
         flash.AddCurve("", AnimatedProperty::ColorA, {{0.0f, 1.0f}, {0.07f, 0.0f}})
             .AddCurve("", AnimatedProperty::Scale, {{0.0f, 0.8f}, {0.07f, 1.25f}})
@@ -275,12 +281,7 @@ const eng::AnimatorController& MuzzleFlashController() {
 // fade tells the flair, which switches the animation off if the weapon was put away.
 const eng::AnimatorController& FlameGlowController() {
     return ControllerLibrary::Shared("Flame Glow", [](eng::AnimatorController& c) {
-        c.AddTrigger("playFlair");
-        c.AddBool("fadeInFlair");
-        c.AddTrigger("instantEnd");
-        eng::AnimationClip& idle = c.AddClip("idle", 1.0f, true);
-        idle.AddCurve("", AnimatedProperty::ColorA, Hold(0.0f))
-            .AddCurve("", AnimatedProperty::LightIntensity, Hold(0.0f));
+        eng::AnimationClip& idle = AddMuzzleParameters(c);
         eng::AnimationClip& in = c.AddClip("fade in", 0.2f, false);
         in.AddCurve("", AnimatedProperty::ColorA, {{0.0f, 0.0f}, {0.2f, 0.9f}})
             .AddCurve("", AnimatedProperty::LightIntensity, {{0.0f, 0.0f}, {0.2f, 1.3f}});

@@ -1,5 +1,6 @@
 #include "content/player/WeaponBuilder.h"
 
+#include "content/SceneKit.h"
 #include "content/player/PlayerControllers.h"
 #include "content/player/PlayerParts.h"
 #include "content/player/PlayerRig.h"
@@ -55,22 +56,14 @@ GunNozzleFlair& BuildMuzzle(eng::Scene& scene, eng::GameObject& weapon, const We
     if (flames) {
         muzzle.AddComponent<FlamethrowerAnimEvent>().flameThrowerParent = &flair;
     } else {
-        eng::ParticleSystem& sparks = muzzle.AddComponent<eng::ParticleSystem>();
-        sparks.main.playOnAwake = false;
-        sparks.main.looping = false;
-        sparks.main.duration = 0.05f;
+        eng::ParticleSystem& sparks = kit::AddBurst(muzzle, "fx.spark", 5, 0.05f, 24);
         sparks.main.startLifetime = {0.08f, 0.16f};
         sparks.main.startSpeed = {3.0f, 6.0f};
         sparks.main.startSize = {0.04f, 0.08f};
         sparks.main.startColor = {Color::Hex(0xffe6a8), Color::Hex(0xf4a261)};
-        sparks.main.maxParticles = 24;
-        sparks.emission.rateOverTime = 0.0f;
-        sparks.emission.bursts = {{0.0f, 5}};
         sparks.shape.type = eng::ParticleSystem::ShapeType::Cone;
         sparks.shape.angle = 18.0f;
-        sparks.renderer.sprite = &eng::SpriteLibrary::Get("fx.spark");
         sparks.renderer.additive = true;
-        sparks.renderer.sortingLayerID = eng::SortingLayers::NameToID("Effects");
         flair.nozzleVfxPs = &sparks;
     }
     return flair;
@@ -79,25 +72,17 @@ GunNozzleFlair& BuildMuzzle(eng::Scene& scene, eng::GameObject& weapon, const We
 eng::ParticleSystem& BuildShells(eng::Scene& scene, eng::GameObject& weapon) {
     eng::GameObject& port = scene.CreateObject("Shells", &weapon);
     port.transform().SetLocalPosition({0.12f, 0.12f});
-    eng::ParticleSystem& shells = port.AddComponent<eng::ParticleSystem>();
-    shells.main.playOnAwake = false;
-    shells.main.looping = false;
-    shells.main.duration = 0.05f;
+    eng::ParticleSystem& shells = kit::AddBurst(port, "fx.shard", 1, 0.05f, 12);
     shells.main.startLifetime = {0.5f, 0.7f};
     shells.main.startSpeed = {2.0f, 3.0f};
     shells.main.startSize = {0.05f, 0.06f};
     shells.main.startColor = {Color::Hex(0xf2c14e), Color::Hex(0xd9a63a)};
     shells.main.gravity = 14.0f;
-    shells.main.maxParticles = 12;
-    shells.emission.rateOverTime = 0.0f;
-    shells.emission.bursts = {{0.0f, 1}};
     shells.shape.type = eng::ParticleSystem::ShapeType::Cone;
     shells.shape.rotation = 100.0f;  // up and back
     shells.shape.angle = 15.0f;
     shells.rotationOverLifetime.enabled = true;
     shells.rotationOverLifetime.angularVelocity = {-720.0f, 720.0f};
-    shells.renderer.sprite = &eng::SpriteLibrary::Get("fx.shard");
-    shells.renderer.sortingLayerID = eng::SortingLayers::NameToID("Effects");
     return shells;
 }
 

@@ -205,7 +205,16 @@ void RoutineScheduler::ResumeReady() {
     for (std::int32_t i = head_; i >= 0; i = slots_[i].next) {
         Slot& slot = slots_[i];
         if (!slot.live || slot.executing) continue;
-        if (IsReady(slot)) Run(static_cast<std::uint32_t>(i));
+        // A test may run game code (a timed loop's step): if that stops this very routine, the
+        // stop waits until the test is over, as it would inside the routine.
+        slot.executing = true;
+        const bool ready = IsReady(slot);
+        Slot& tested = slots_[i];  // slots_ may have grown during the test
+        tested.executing = false;
+        if (tested.stopRequested)
+            Finish(static_cast<std::uint32_t>(i));
+        else if (ready)
+            Run(static_cast<std::uint32_t>(i));
     }
     inPass_ = false;
     for (std::uint32_t index : deadInPass_) Unlink(index);

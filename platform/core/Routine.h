@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "platform/core/FramePool.h"
@@ -168,11 +169,23 @@ class WaitUntil {
     Condition condition_;
 };
 
+template <class Step, class Hold>
+class TimedLoop;
+
+// What a timed loop does each frame and how long it may go on, when nothing is asked.
+struct NoStep {
+    void operator()(float) const noexcept {}
+};
+struct Always {
+    bool operator()() const noexcept { return true; }
+};
+
 // co_await CountDown{seconds} (or CountDown::Of(timer) for a timer that others may read or
 // change): the timer loses each frame's step, the first one at once, and the routine resumes
 // on the frame after it has reached 0, frame for frame as the loop
 //     while (timer > 0.0f) { timer -= Time::deltaTime(); co_await NextFrame{}; }
-// Game time (stopping at time scale 0) unless `realTime`.
+// Game time (stopping at time scale 0) unless `realTime`. `.While(condition)` and
+// `.Each(step)` make it the timed loop below.
 class CountDown {
   public:
     explicit CountDown(float seconds, bool realTime = false)
@@ -193,6 +206,11 @@ class CountDown {
     }
     void await_resume() const noexcept {}
 
+    template <class Hold>
+    TimedLoop<NoStep, Hold> While(Hold hold) const;
+    template <class Step>
+    TimedLoop<Step, Always> Each(Step step) const;
+
   private:
     CountDown(float* timer, bool realTime) : own_(0.0f), timer_(timer), realTime_(realTime) {}
 
@@ -200,6 +218,105 @@ class CountDown {
     float* timer_;
     bool realTime_;
 };
+
+// A loop over frames on a clock, tested and stepped where the routine stands in the resume
+// pass, as the hand-written loop would be; its state stays in the routine's frame, so nothing is
+// allocated. With dt the frame's game time step (real time for CountDown{s, true}) and `wait`
+// for co_await NextFrame{}:
+//     CountDown{s}.While(hold)   while (t > 0 && hold()) { t -= dt; wait }
+//     CountDown{s}.Each(step)    while (t > 0) { t -= dt; step(t); wait }
+//     CountUp(end, step, rate)   for (t = 0; t < end;) { t += rate * dt; step(t); wait }
+// and .While(hold) on any of them ends it early as `&& hold()` would, the clock tested first.
+// The first step is taken at once; the routine goes on in the first frame whose test fails.
+template <class Step, class Hold>
+class TimedLoop {
+  public:
+    TimedLoop(float start, float* clock, float end, float rate, bool up, bool realTime, Step step,
+              Hold hold)
+        : own_(start),
+          clock_(clock ? clock : &own_),
+          end_(end),
+          rate_(rate),
+          up_(up),
+          realTime_(realTime),
+          step_(std::move(step)),
+          hold_(std::move(hold)) {}
+    TimedLoop(const TimedLoop& other)
+        : own_(other.own_),
+          clock_(other.clock_ == &other.own_ ? &own_ : other.clock_),
+          end_(other.end_),
+          rate_(other.rate_),
+          up_(other.up_),
+          realTime_(other.realTime_),
+          step_(other.step_),
+          hold_(other.hold_) {}
+    TimedLoop& operator=(const TimedLoop&) = delete;
+
+    // The same loop, ended early on the first frame that `hold` no longer holds.
+    template <class NewHold>
+    TimedLoop<Step, NewHold> While(NewHold hold) const {
+        return TimedLoop<Step, NewHold>(own_, clock_ == &own_ ? nullptr : clock_, end_, rate_, up_,
+                                        realTime_, step_, std::move(hold));
+    }
+
+    bool await_ready() { return Over(); }
+    void await_suspend(Routine::Handle h) {
+        Advance();
+        h.promise().wait = WaitKind::Condition;
+        h.promise().waitFrame = Time::frameCount();
+        h.promise().target.condition = {&Test, this};
+    }
+    void await_resume() const noexcept {}
+
+  private:
+    bool Over() {
+        const bool running = up_ ? *clock_ < end_ : *clock_ > 0.0f;
+        return !(running && hold_());
+    }
+    void Advance() {
+        const float dt = realTime_ ? Time::unscaledDeltaTime() : Time::deltaTime();
+        if (up_)
+            *clock_ += rate_ * dt;
+        else
+            *clock_ -= dt;
+        step_(*clock_);
+    }
+    static bool Test(void* self) {
+        TimedLoop& loop = *static_cast<TimedLoop*>(self);
+        if (loop.Over()) return true;
+        loop.Advance();
+        return false;
+    }
+
+    float own_;
+    float* clock_;
+    float end_;
+    float rate_;
+    bool up_;
+    bool realTime_;
+    Step step_;
+    Hold hold_;
+};
+
+template <class Hold>
+TimedLoop<NoStep, Hold> CountDown::While(Hold hold) const {
+    return TimedLoop<NoStep, Hold>(own_, timer_ == &own_ ? nullptr : timer_, 0.0f, 1.0f, false,
+                                   realTime_, NoStep{}, std::move(hold));
+}
+
+template <class Step>
+TimedLoop<Step, Always> CountDown::Each(Step step) const {
+    return TimedLoop<Step, Always>(own_, timer_ == &own_ ? nullptr : timer_, 0.0f, 1.0f, false,
+                                   realTime_, std::move(step), Always{});
+}
+
+// A clock from 0 up to `end`, `rate` a second of game time, handing `step` its value each frame
+// (see TimedLoop): co_await CountUp(fadeTime, [&](float t) { Fade(Clamp01(t / fadeTime)); });
+template <class Step>
+TimedLoop<Step, Always> CountUp(float end, Step step, float rate = 1.0f) {
+    return TimedLoop<Step, Always>(0.0f, nullptr, end, rate, true, false, std::move(step),
+                                   Always{});
+}
 
 // Runs the routines of one scene. Routines resume in the order they were started.
 class RoutineScheduler {

@@ -13,7 +13,9 @@
 namespace eng {
 namespace {
 
+#ifdef __linux__
 constexpr int kWorkerNiceness = 10;
+#endif
 
 double SecondsSince(std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
@@ -52,7 +54,9 @@ void SpriteLoader::Start(const std::vector<const Sprite*>& order, std::size_t ur
             if (jobs_.size() <= urgent) urgent_ = jobs_.size();
         }
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t helpers = std::min<std::size_t>(cores - 1, jobs_.size());
+    // Half the cores: with more, the first frames (the main thread and the GL driver's own
+    // threads) come later and the painting is no sooner done.
+    const std::size_t helpers = std::min<std::size_t>(cores / 2, jobs_.size());
     workers_.reserve(helpers);
     try {
         for (std::size_t i = 0; i < helpers; ++i) workers_.emplace_back([this] { Work(); });

@@ -18,14 +18,15 @@
 
 namespace eng {
 
-// Makes the pixels of many sprites in the background: worker threads (the machine's cores but
-// one) take the sprites in the order given, read each from the pixel cache when it holds them
-// and paint it otherwise; painted ones are then written to the cache, after every sprite has
-// been begun, so that no write holds up a picture. The main thread collects the pixels as they
-// come (TakeReady, between frames) or asks for one it needs at once (Take), which it then
-// paints itself if no worker has begun it, or waits for. Each sprite is copied when the work
-// starts, so the library may replace it meanwhile (the copy's serial tells). Without threads
-// (a single-threaded build) TakeReady makes one sprite a call on the calling thread.
+// Makes the pixels of many sprites in the background: worker threads (half the machine's
+// cores: more only crowd out the main thread and the GL driver's threads) take the sprites in the
+// order given, read each from the pixel cache when it holds them and paint it otherwise; painted
+// ones are then written to the cache, after every sprite has been begun, so that no write holds up
+// a picture. The main thread collects the pixels as they come (TakeReady, between frames) or asks
+// for one it needs at once (Take), which it then paints itself if no worker has begun it, or waits
+// for. Each sprite is copied when the work starts, so the library may replace it meanwhile (the
+// copy's serial tells). Without threads (a single-threaded build) TakeReady makes one sprite a call
+// on the calling thread.
 class SpriteLoader {
   public:
     struct Report {

@@ -14,6 +14,9 @@
 namespace eng {
 namespace {
 
+// Vertices handed to the renderer in one geometry call at most.
+constexpr std::size_t kBatchedVertices = 8192;
+
 SDL_Color ToSdl(const Color& c) {
     const auto channel = [](float v) {
         return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
@@ -24,7 +27,7 @@ SDL_Color ToSdl(const Color& c) {
 }  // namespace
 
 CanvasDrawer::CanvasDrawer(SDL_Renderer* renderer, TextureCache& textures)
-    : renderer_(renderer), textures_(textures), text_(renderer) {}
+    : renderer_(renderer), textures_(textures), batch_(kBatchedVertices), text_(renderer, batch_) {}
 
 SDL_FRect CanvasDrawer::ToPixels(const Widget::Rect& r) const {
     return {r.x * pixelsPerUnit_, static_cast<float>(height_) - (r.y + r.height) * pixelsPerUnit_,
@@ -49,28 +52,17 @@ void CanvasDrawer::DrawImage(const UiImage& image) {
     Vec2 points[UiImage::kMaxFanPoints], uvs[UiImage::kMaxFanPoints];
     const int n = image.FillFan(points, uvs);
     if (n < 3) return;
-    SDL_Texture* texture = image.sprite ? textures_.Get(*image.sprite) : nullptr;
+    const TextureRegion region = image.sprite ? textures_.Get(*image.sprite) : TextureRegion{};
+    SDL_Texture* texture = region.texture;
     SDL_Vertex vertices[UiImage::kMaxFanPoints];
     for (int i = 0; i < n; ++i) {
         const SDL_FPoint p = ToPixels(points[i]);
-        vertices[i] = SDL_Vertex{p, color, {uvs[i].x, 1.0f - uvs[i].y}};
+        // The image's texture coordinates run over the sprite's place in its texture.
+        const float u = region.u0 + uvs[i].x * (region.u1 - region.u0);
+        const float v = region.v0 + (1.0f - uvs[i].y) * (region.v1 - region.v0);
+        vertices[i] = SDL_Vertex{p, color, {u, v}};
     }
-    int indices[(UiImage::kMaxFanPoints - 2) * 3];
-    int count = 0;
-    for (int i = 1; i + 1 < n; ++i) {
-        indices[count++] = 0;
-        indices[count++] = i;
-        indices[count++] = i + 1;
-    }
-    if (texture) {
-        // The world's tint of the same texture must not carry over: the vertices colour it.
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    }
-    SDL_RenderGeometry(renderer_, texture, vertices, n, indices, count);
+    batch_.AddFan(renderer_, texture, SDL_BLENDMODE_BLEND, vertices, n);
 }
 
 bool CanvasDrawer::Covers(const Graphic& graphic, int width) const {
@@ -107,6 +99,7 @@ void CanvasDrawer::Draw(const Graphic& graphic) {
 
 void CanvasDrawer::ApplyClip() {
     if (finding_) return;
+    batch_.Flush(renderer_);
     if (clipDepth_ == 0)
         SDL_RenderSetClipRect(renderer_, nullptr);
     else
@@ -159,6 +152,7 @@ bool CanvasDrawer::FindCover(Scene& scene, int width, int height) {
 void CanvasDrawer::Draw(Scene& scene, int height) {
     SetScale(height);
     UiDrawOrder::Visit(scene, *this);
+    batch_.Flush(renderer_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     cover_ = -1;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "platform/sdl/GeometryBatch.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/Widget.h"
@@ -16,7 +17,8 @@ class Graphic;
 class TextureCache;
 
 // Draws the shown canvases above the world in the interface's draw order (UiDrawOrder):
-// images with their fill and colour, texts, each clipped to the scroll areas around it.
+// images with their fill and colour, texts, each clipped to the scroll areas around it. What
+// shares a texture in a row (texts, images from one atlas page) goes in one geometry call.
 class CanvasDrawer {
   public:
     CanvasDrawer(SDL_Renderer* renderer, TextureCache& textures);
@@ -33,6 +35,7 @@ class CanvasDrawer {
     void Forget() { text_.Forget(); }
 
     TextRenderer& text() { return text_; }
+    const GeometryBatch& batch() const { return batch_; }
 
     // UiDrawOrder's visitor.
     void Draw(const Graphic& graphic);
@@ -51,6 +54,7 @@ class CanvasDrawer {
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
+    GeometryBatch batch_;
     TextRenderer text_;
     float pixelsPerUnit_ = 1.0f;
     int height_ = 0;

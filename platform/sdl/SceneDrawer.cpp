@@ -28,6 +28,11 @@ constexpr unsigned kLineSequenceBase = 0x80000000u;
 constexpr int kSettleFrames = 30;
 constexpr std::size_t kFewestStill = 2;
 constexpr std::size_t kMostStill = 512;
+// Runs of masked sprites drawn exactly in a frame at most (any more are clipped to the masks'
+// bounds).
+constexpr std::size_t kMostMaskedRuns = 256;
+// Vertices handed to the renderer in one geometry call at most.
+constexpr std::size_t kBatchedVertices = 4096;
 
 std::uint64_t Bits(float v) {
     std::uint32_t bits = 0;
@@ -44,13 +49,17 @@ SDL_Color ToSdl(const Color& c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
 
+constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};
+
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextureCache& textures)
-    : renderer_(renderer), textures_(textures), still_(kSettleFrames, kMostStill) {
+    : renderer_(renderer),
+      textures_(textures),
+      quads_(kBatchedVertices),
+      still_(kSettleFrames, kMostStill) {
     items_.reserve(2048);
-    vertices_.reserve(LineRenderer::kMaxPoints * 4);
-    indices_.reserve(LineRenderer::kMaxPoints * 6);
+    runs_.reserve(kMostMaskedRuns);
     // Masking multiplies what was drawn by the mask's coverage (or by what it leaves out);
     // the masked result is premultiplied and goes over the frame as such.
     keepInside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA,
@@ -123,8 +132,9 @@ void SceneDrawer::Collect() {
     });
 }
 
-bool SceneDrawer::Place(SDL_Texture* texture, const Sprite& sprite, const Transform& transform,
-                        bool flipX, bool flipY, SDL_Rect* bounds) {
+bool SceneDrawer::Place(const TextureRegion& region, SDL_BlendMode blend, SDL_Color color,
+                        const Sprite& sprite, const Transform& transform, bool flipX, bool flipY,
+                        SDL_Rect* bounds) {
     float scale = transform.lossyScale();
     if (scale == 0.0f) return false;
     double angle = -transform.rotation();
@@ -145,10 +155,7 @@ bool SceneDrawer::Place(SDL_Texture* texture, const Sprite& sprite, const Transf
         at.y - reach > view_.height)
         return false;
     const SDL_FRect dst{at.x - centre.x, at.y - centre.y, w, h};
-    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (texture)
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, &centre,
-                          static_cast<SDL_RendererFlip>(flip));
+    quads_.AddQuad(renderer_, region, blend, color, dst, angle, centre, flipX, flipY);
     if (bounds) {
         const int r = static_cast<int>(std::ceil(reach));
         *bounds = SDL_Rect{static_cast<int>(at.x) - r, static_cast<int>(at.y) - r, 2 * r, 2 * r};
@@ -164,14 +171,11 @@ SDL_Color SceneDrawer::Tint(const SpriteRenderer& r) const {
 }
 
 void SceneDrawer::DrawSprite(const SpriteRenderer& r) {
-    SDL_Texture* texture = textures_.Get(*r.sprite);
-    if (!texture) return;
+    const TextureRegion region = textures_.Get(*r.sprite);
+    if (!region) return;
     const SDL_Color c = Tint(r);
     if (c.a == 0) return;
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    if (Place(texture, *r.sprite, r.transform(), r.flipX, r.flipY)) ++drawn_;
+    if (Place(region, SDL_BLENDMODE_BLEND, c, *r.sprite, r.transform(), r.flipX, r.flipY)) ++drawn_;
 }
 
 void SceneDrawer::DrawLine(const LineRenderer& line) {
@@ -179,9 +183,9 @@ void SceneDrawer::DrawLine(const LineRenderer& line) {
     float total = 0.0f;
     for (int i = 1; i < n; ++i)
         total += Vec2::Distance(line.GetWorldPosition(i - 1), line.GetWorldPosition(i));
-    vertices_.clear();
-    indices_.clear();
+    const SDL_BlendMode blend = line.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     float run = 0.0f;
+    bool any = false;
     for (int i = 0; i + 1 < n; ++i) {
         const Vec2 a = line.GetWorldPosition(i), b = line.GetWorldPosition(i + 1);
         const float length = Vec2::Distance(a, b);
@@ -194,31 +198,28 @@ void SceneDrawer::DrawLine(const LineRenderer& line) {
         const float w1 = Lerp(line.startWidth, line.endWidth, t1) * 0.5f;
         const SDL_Color c0 = ToSdl(Color::Lerp(line.startColor, line.endColor, t0) * ambient_);
         const SDL_Color c1 = ToSdl(Color::Lerp(line.startColor, line.endColor, t1) * ambient_);
-        const int base = static_cast<int>(vertices_.size());
-        const Vec2 corners[4] = {a + side * w0, a - side * w0, b + side * w1, b - side * w1};
+        // The segment's four corners round its outline.
+        const Vec2 corners[4] = {a + side * w0, a - side * w0, b - side * w1, b + side * w1};
+        SDL_Vertex vertices[4];
         for (int k = 0; k < 4; ++k) {
             const Vec2 p = view_.ToPixels(corners[k]);
-            vertices_.push_back(SDL_Vertex{{p.x, p.y}, k < 2 ? c0 : c1, {0, 0}});
+            vertices[k] = SDL_Vertex{{p.x, p.y}, k < 2 ? c0 : c1, {0, 0}};
         }
-        for (int k : {0, 1, 2, 2, 1, 3}) indices_.push_back(base + k);
+        quads_.AddFan(renderer_, nullptr, blend, vertices, 4);
+        any = true;
     }
-    if (indices_.empty()) return;
-    SDL_SetRenderDrawBlendMode(renderer_, line.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
-    ++drawn_;
+    if (any) ++drawn_;
 }
 
 void SceneDrawer::DrawParticles(const ParticleSystem& system) {
     // Each particle is its sprite (a soft glow without one), as wide as its size.
     const Sprite* sprite = system.renderer.sprite;
-    SDL_Texture* texture = sprite ? textures_.Get(*sprite) : textures_.Glow();
-    if (!texture) return;
+    const TextureRegion region = sprite ? textures_.Get(*sprite) : TextureRegion{textures_.Glow()};
+    if (!region) return;
     const float aspect = sprite && sprite->widthPx() > 0
                              ? static_cast<float>(sprite->heightPx()) / sprite->widthPx()
                              : 1.0f;
-    SDL_SetTextureBlendMode(texture,
-                            system.renderer.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode blend = system.renderer.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     int drawn = 0;
     for (int i = 0; i < system.particleCount(); ++i) {
         const ParticleSystem::RenderParticle p = system.GetRenderParticle(i);
@@ -231,10 +232,9 @@ void SceneDrawer::DrawParticles(const ParticleSystem& system) {
             continue;
         const SDL_Color c = ToSdl(p.color * ambient_);
         if (c.a == 0) continue;
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
         const SDL_FRect dst{at.x - w * 0.5f, at.y - h * 0.5f, w, h};
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -p.rotation, nullptr, SDL_FLIP_NONE);
+        quads_.AddQuad(renderer_, region, blend, c, dst, -p.rotation, {w * 0.5f, h * 0.5f}, false,
+                       false);
         ++drawn;
     }
     if (drawn > 0) ++drawn_;
@@ -255,74 +255,169 @@ void SceneDrawer::DrawItem(const Item& item) {
 }
 
 bool SceneDrawer::MakeMaskLayer() {
-    if (maskLayerReady_) return maskLayer_ != nullptr || haveMaskBounds_;
+    if (maskLayerReady_) return maskLayerMade_;
     maskLayerReady_ = true;
+    maskLayerMade_ = false;
     haveMaskBounds_ = false;
-    if (exactMasks_) {
-        if (!Target(maskLayer_)) return false;
-        SDL_SetRenderTarget(renderer_, maskLayer_);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
-    }
+    quads_.Flush(renderer_);
+    // Where the masks are on screen (without custom blending that is all that can be kept).
     for (SpriteMask* mask : Registry<SpriteMask>::Of(*scene_).all()) {
-        if (!mask->IsActive()) continue;
         SDL_Rect bounds;
-        if (exactMasks_) {
-            SDL_Texture* texture = textures_.GetMask(*mask->sprite, mask->alphaCutoff);
-            if (!texture ||
-                !Place(texture, *mask->sprite, mask->transform(), false, false, &bounds))
-                continue;
-        } else if (!Place(nullptr, *mask->sprite, mask->transform(), false, false, &bounds)) {
-            continue;  // without custom blending only the mask's bounds can be kept
-        }
+        if (!mask->IsActive() || !Place({}, SDL_BLENDMODE_BLEND, kOpaqueWhite, *mask->sprite,
+                                        mask->transform(), false, false, &bounds))
+            continue;
         if (haveMaskBounds_)
             SDL_UnionRect(&maskBounds_, &bounds, &maskBounds_);
         else
             maskBounds_ = bounds;
         haveMaskBounds_ = true;
     }
-    if (exactMasks_) SDL_SetRenderTarget(renderer_, output_);
-    return true;
+    const SDL_Rect screen{0, 0, view_.width, view_.height};
+    haveMaskBounds_ = haveMaskBounds_ && SDL_IntersectRect(&maskBounds_, &screen, &maskBounds_);
+    if (!exactMasks_ || !haveMaskBounds_) return maskLayerMade_ = true;
+    // The masks' coverage, in a texture as large as their bounds.
+    if (!AtLeast(maskLayer_, maskBounds_.w, maskBounds_.h)) return false;
+    SDL_SetRenderTarget(renderer_, maskLayer_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    view_.origin = {maskBounds_.x, maskBounds_.y};
+    for (SpriteMask* mask : Registry<SpriteMask>::Of(*scene_).all()) {
+        if (!mask->IsActive()) continue;
+        const TextureRegion region{textures_.GetMask(*mask->sprite, mask->alphaCutoff)};
+        if (region)
+            Place(region, SDL_BLENDMODE_BLEND, kOpaqueWhite, *mask->sprite, mask->transform(),
+                  false, false);
+    }
+    quads_.Flush(renderer_);
+    view_.origin = {0, 0};
+    SDL_SetRenderTarget(renderer_, output_);
+    return maskLayerMade_ = true;
 }
 
-void SceneDrawer::DrawMaskedRun(std::size_t begin, std::size_t end) {
-    const bool inside = items_[begin].mask == MaskInteraction::VisibleInsideMask;
-    if (!MakeMaskLayer()) return;
-    // Only the part of the screen that the run covers (and, inside, the masks cover) is worked.
-    SDL_Rect region{0, 0, 0, 0};
-    bool any = false;
-    for (std::size_t i = begin; i < end; ++i) {
-        const auto& r = *static_cast<const SpriteRenderer*>(items_[i].object);
-        SDL_Rect bounds;
-        if (!Place(nullptr, *r.sprite, r.transform(), r.flipX, r.flipY, &bounds)) continue;
-        if (any)
-            SDL_UnionRect(&region, &bounds, &region);
-        else
-            region = bounds;
-        any = true;
+SDL_Texture* SceneDrawer::AtLeast(SDL_Texture*& texture, int width, int height) {
+    int w = 0, h = 0;
+    if (texture) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        if (w >= width && h >= height) return texture;
+        SDL_DestroyTexture(texture);
     }
-    const SDL_Rect screen{0, 0, view_.width, view_.height};
-    if (!any || !SDL_IntersectRect(&region, &screen, &region)) return;
-    if (inside && (!haveMaskBounds_ || !SDL_IntersectRect(&region, &maskBounds_, &region))) return;
-    if (!exactMasks_) {
-        if (inside) SDL_RenderSetClipRect(renderer_, &region);
-        for (std::size_t i = begin; i < end; ++i) DrawItem(items_[i]);
-        if (inside) SDL_RenderSetClipRect(renderer_, nullptr);
+    // Grown in steps, never shrunk.
+    const auto step = [](int n) { return (n + 63) / 64 * 64; };
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                std::max(w, step(width)), std::max(h, step(height)));
+    if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return texture;
+}
+
+void SceneDrawer::PrepareMaskedRuns() {
+    runs_.clear();
+    bool anyScratch = false;
+    for (std::size_t i = 0; i < items_.size();) {
+        const MaskInteraction mask = items_[i].mask;
+        std::size_t end = i + 1;
+        if (mask != MaskInteraction::None)
+            while (end < items_.size() && items_[end].mask == mask) ++end;
+        if (mask == MaskInteraction::None || runs_.size() == runs_.capacity()) {
+            i = end;
+            continue;
+        }
+        MaskedRun run{i, end, {0, 0, 0, 0}, {0, 0, 0, 0}, {-1, -1}, false};
+        i = end;
+        const bool inside = mask == MaskInteraction::VisibleInsideMask;
+        if (!MakeMaskLayer()) {
+            runs_.push_back(run);
+            continue;
+        }
+        // Only the part of the screen that the run covers (and, inside, the masks cover) is
+        // worked.
+        bool any = false;
+        for (std::size_t k = run.begin; k < run.end; ++k) {
+            const auto& r = *static_cast<const SpriteRenderer*>(items_[k].object);
+            SDL_Rect bounds;
+            if (!Place({}, SDL_BLENDMODE_BLEND, kOpaqueWhite, *r.sprite, r.transform(), r.flipX,
+                       r.flipY, &bounds))
+                continue;
+            if (any)
+                SDL_UnionRect(&run.region, &bounds, &run.region);
+            else
+                run.region = bounds;
+            any = true;
+        }
+        const SDL_Rect screen{0, 0, view_.width, view_.height};
+        const bool onScreen = any && SDL_IntersectRect(&run.region, &screen, &run.region);
+        const bool touched = onScreen && haveMaskBounds_ &&
+                             SDL_IntersectRect(&run.region, &maskBounds_, &run.masked);
+        run.shown = onScreen && (touched || !inside);
+        if (inside && touched) run.region = run.masked;
+        // With exact masks a run the masks touch is drawn into the scratch texture first.
+        if (run.shown && touched && exactMasks_) {
+            run.spot = {0, 0};
+            anyScratch = true;
+        }
+        runs_.push_back(run);
+    }
+    if (!anyScratch) return;
+    // The runs side by side in shelves in the scratch texture, drawn there before anything
+    // else this frame: the frame itself then only lays them over, with no change of target
+    // in between (which would make the driver finish all it was given until then).
+    int x = 0, y = 0, shelf = 0, width = 0;
+    for (MaskedRun& run : runs_) {
+        if (run.spot.x < 0) continue;
+        if (x > 0 && x + run.region.w > view_.width) {
+            y += shelf;
+            x = shelf = 0;
+        }
+        run.spot = {x, y};
+        x += run.region.w;
+        width = std::max(width, x);
+        shelf = std::max(shelf, run.region.h);
+    }
+    if (!AtLeast(scratch_, width, y + shelf)) {
+        for (MaskedRun& run : runs_) run.shown = run.shown && run.spot.x < 0;
         return;
     }
-    if (!Target(scratch_)) return;
+    quads_.Flush(renderer_);
     SDL_SetRenderTarget(renderer_, scratch_);
-    SDL_RenderSetClipRect(renderer_, &region);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderFillRect(renderer_, &region);
-    for (std::size_t i = begin; i < end; ++i) DrawItem(items_[i]);
-    SDL_SetTextureBlendMode(maskLayer_, inside ? keepInside_ : keepOutside_);
-    SDL_RenderCopy(renderer_, maskLayer_, &region, &region);
+    for (const MaskedRun& run : runs_) {
+        if (run.spot.x < 0) continue;
+        const bool inside = items_[run.begin].mask == MaskInteraction::VisibleInsideMask;
+        const SDL_Rect spot{run.spot.x, run.spot.y, run.region.w, run.region.h};
+        SDL_RenderSetClipRect(renderer_, &spot);
+        SDL_RenderFillRect(renderer_, &spot);
+        view_.origin = {run.region.x - spot.x, run.region.y - spot.y};
+        for (std::size_t k = run.begin; k < run.end; ++k) DrawItem(items_[k]);
+        quads_.Flush(renderer_);
+        view_.origin = {0, 0};
+        // Multiplied by the masks' coverage (or by what they leave out) where they are.
+        const SDL_Rect fromMask{run.masked.x - maskBounds_.x, run.masked.y - maskBounds_.y,
+                                run.masked.w, run.masked.h};
+        const SDL_Rect toSpot{run.masked.x - run.region.x + spot.x,
+                              run.masked.y - run.region.y + spot.y, run.masked.w, run.masked.h};
+        SDL_SetTextureBlendMode(maskLayer_, inside ? keepInside_ : keepOutside_);
+        SDL_RenderCopy(renderer_, maskLayer_, &fromMask, &toSpot);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, output_);
-    SDL_SetTextureBlendMode(scratch_, premultiplied_);
-    SDL_RenderCopy(renderer_, scratch_, &region, &region);
+}
+
+void SceneDrawer::DrawMaskedRun(const MaskedRun& run) {
+    if (!run.shown) return;
+    quads_.Flush(renderer_);
+    if (run.spot.x >= 0) {
+        // Drawn already, masked, premultiplied: laid over the frame as such.
+        const SDL_Rect spot{run.spot.x, run.spot.y, run.region.w, run.region.h};
+        SDL_SetTextureBlendMode(scratch_, premultiplied_);
+        SDL_RenderCopy(renderer_, scratch_, &spot, &run.region);
+        return;
+    }
+    // Clipped to the masks' bounds; or outside masks that are not there: all of it.
+    const bool inside = items_[run.begin].mask == MaskInteraction::VisibleInsideMask;
+    if (inside) SDL_RenderSetClipRect(renderer_, &run.region);
+    for (std::size_t k = run.begin; k < run.end; ++k) DrawItem(items_[k]);
+    quads_.Flush(renderer_);
+    if (inside) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SceneDrawer::TakeAmbient() {
@@ -344,9 +439,9 @@ void SceneDrawer::DrawPointLights() {
     const auto& lights = Registry<Light2D>::Of(*scene_).all();
     // Point lights: additive radial glows, as wide as their outer radius.
     const Sprite* glowSprite = SpriteLibrary::Find("fx.glow");
-    SDL_Texture* glow = glowSprite ? textures_.Get(*glowSprite) : textures_.Glow();
+    const TextureRegion glow =
+        glowSprite ? textures_.Get(*glowSprite) : TextureRegion{textures_.Glow()};
     if (!glow) return;
-    SDL_SetTextureBlendMode(glow, SDL_BLENDMODE_ADD);
     for (const Light2D* light : lights) {
         if (light->type != Light2D::Type::Point || !light->IsLit()) continue;
         const float radius = light->outerRadius * view_.scale;
@@ -357,13 +452,11 @@ void SceneDrawer::DrawPointLights() {
             continue;
         const SDL_Color c =
             ToSdl(light->color * Color{light->intensity, light->intensity, light->intensity, 1.0f});
-        SDL_SetTextureColorMod(glow, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(glow, c.a);
         const SDL_FRect dst{at.x - radius, at.y - radius, radius * 2, radius * 2};
-        SDL_RenderCopyF(renderer_, glow, nullptr, &dst);
+        quads_.AddQuad(renderer_, glow, SDL_BLENDMODE_ADD, c, dst, 0.0, {radius, radius}, false,
+                       false);
     }
-    SDL_SetTextureColorMod(glow, 255, 255, 255);
-    SDL_SetTextureAlphaMod(glow, 255);
+    quads_.Flush(renderer_);
 }
 
 void SceneDrawer::Draw(Scene& scene, SDL_Texture* target, int width, int height) {
@@ -387,6 +480,7 @@ void SceneDrawer::Draw(Scene& scene, SDL_Texture* target, int width, int height)
         view_.top = max.y;
         view_.scale = static_cast<float>(height) / (max.y - min.y);
         Collect();
+        PrepareMaskedRuns();
         const std::size_t still = FollowStillItems();
         if (still >= kFewestStill && DrawStillLayers(still, background)) i = still;
     }
@@ -395,18 +489,17 @@ void SceneDrawer::Draw(Scene& scene, SDL_Texture* target, int width, int height)
         SDL_RenderClear(renderer_);
     }
     if (!camera) return;
+    std::size_t run = 0;
     while (i < items_.size()) {
-        const MaskInteraction mask = items_[i].mask;
-        if (mask == MaskInteraction::None) {
+        if (run < runs_.size() && runs_[run].begin == i) {
+            DrawMaskedRun(runs_[run]);
+            i = runs_[run++].end;
+        } else {
             DrawItem(items_[i++]);
-            continue;
         }
-        std::size_t end = i + 1;
-        while (end < items_.size() && items_[end].mask == mask) ++end;
-        DrawMaskedRun(i, end);
-        i = end;
     }
     DrawPointLights();
+    quads_.Flush(renderer_);
 }
 
 std::size_t SceneDrawer::FollowStillItems() {
@@ -446,6 +539,7 @@ bool SceneDrawer::DrawStillLayers(std::size_t count, SDL_Color background) {
         SDL_RenderClear(renderer_);
         const int drawnBefore = drawn_;
         for (std::size_t i = 0; i < count; ++i) DrawItem(items_[i]);
+        quads_.Flush(renderer_);
         stillCount_ = drawn_ - drawnBefore;
         drawn_ = drawnBefore;
         SDL_SetRenderTarget(renderer_, output_);

@@ -6,6 +6,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/GeometryBatch.h"
 #include "platform/sdl/StillPrefix.h"
 
 namespace eng {
@@ -44,6 +45,7 @@ class SceneDrawer {
     // picture has been drawn.
     int stillDrawnCount() const { return stillDrawn_; }
     int stillRedraws() const { return stillRedraws_; }
+    const GeometryBatch& batch() const { return quads_; }
     // The renderer's textures were lost (a device reset): the room's picture is drawn again.
     void ForgetStillLayers() { stillKey_ = 0; }
 
@@ -58,25 +60,42 @@ class SceneDrawer {
         const void* object;
     };
     // World to pixels: pixel = ((x - left) * scale, (top - y) * scale).
+    // Drawing into a texture that holds only part of the frame, the part's top left corner is
+    // at `origin` in the frame.
     struct View {
         float left = 0, top = 0, scale = 1;
         int width = 0, height = 0;
+        SDL_Point origin{0, 0};
         Vec2 ToPixels(Vec2 world) const {
-            return {(world.x - left) * scale, (top - world.y) * scale};
+            return {(world.x - left) * scale - static_cast<float>(origin.x),
+                    (top - world.y) * scale - static_cast<float>(origin.y)};
         }
     };
 
     void Collect();
-    // Draws a sprite-shaped picture at a transform (with no texture, only measures it); false
+    // Queues a sprite-shaped picture at a transform (with no texture, only measures it); false
     // when it is off screen.
-    bool Place(SDL_Texture* texture, const Sprite& sprite, const Transform& transform, bool flipX,
-               bool flipY, SDL_Rect* bounds = nullptr);
+    bool Place(const TextureRegion& region, SDL_BlendMode blend, SDL_Color color,
+               const Sprite& sprite, const Transform& transform, bool flipX, bool flipY,
+               SDL_Rect* bounds = nullptr);
     // The sprite's colour under the room's light.
     SDL_Color Tint(const SpriteRenderer& renderer) const;
     void DrawSprite(const SpriteRenderer& renderer);
     void DrawLine(const LineRenderer& line);
     void DrawParticles(const ParticleSystem& system);
-    void DrawMaskedRun(std::size_t begin, std::size_t end);
+    // A run of items with the same mask interaction, where on screen it is drawn, and where
+    // it was drawn in the scratch texture (x < 0: not there, drawn in the frame itself).
+    struct MaskedRun {
+        std::size_t begin, end;
+        SDL_Rect region;  // what the run covers on screen (inside: and the masks cover)
+        SDL_Rect masked;  // of that, what the masks touch
+        SDL_Point spot;
+        bool shown;
+    };
+    // Finds the frame's masked runs and draws those that need exact masks into the scratch
+    // texture, before the frame itself.
+    void PrepareMaskedRuns();
+    void DrawMaskedRun(const MaskedRun& run);
     void DrawItem(const Item& item);
     // How many leading items are still (and follows them), and draws the background and that
     // many items from the kept picture, drawing it again if it is stale; false without one.
@@ -85,18 +104,22 @@ class SceneDrawer {
     bool MakeMaskLayer();
     void TakeAmbient();
     void DrawPointLights();
+    // A target texture of the frame's size, made again when that changes.
     SDL_Texture* Target(SDL_Texture*& texture);
+    // A target texture at least this large (kept while it is, so that moving masks make no new
+    // ones).
+    SDL_Texture* AtLeast(SDL_Texture*& texture, int width, int height);
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     std::vector<Item> items_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    std::vector<MaskedRun> runs_;
+    GeometryBatch quads_;  // sprites, particles, lines and glows, queued
     View view_;
     Scene* scene_ = nullptr;              // the scene being drawn
     SDL_Texture* output_ = nullptr;       // where this frame goes (nullptr: the window)
-    SDL_Texture* scratch_ = nullptr;      // masked sprites are drawn here first
-    SDL_Texture* maskLayer_ = nullptr;    // the union of the masks, this frame
+    SDL_Texture* scratch_ = nullptr;      // masked sprites are drawn here first, their part only
+    SDL_Texture* maskLayer_ = nullptr;    // the union of the masks this frame, their part only
     SDL_Texture* stillLayers_ = nullptr;  // the background and the still room
     StillPrefix still_;
     std::uint64_t stillKey_ = 0;  // what stillLayers_ shows; 0: nothing
@@ -106,6 +129,7 @@ class SceneDrawer {
     bool targets_ = false;  // the renderer draws into textures
     int targetWidth_ = 0, targetHeight_ = 0;
     bool maskLayerReady_ = false;
+    bool maskLayerMade_ = false;
     bool haveMaskBounds_ = false;
     SDL_Rect maskBounds_{};
     bool exactMasks_ = true;

@@ -289,8 +289,10 @@ void SdlBackend::Draw(Scene& scene) {
             h = lh;
         }
     }
-    // Under the fader's black nothing shows: the world is not drawn (nor its sprites needed).
-    if (interface_->FindCover(scene, w, h)) {
+    // Under the fader's black nothing shows: while sprites are still coming, the world is not
+    // drawn (nor its sprites waited for). Once all have come it is drawn there again, so that
+    // the driver has made ready all that the world's drawing needs before the fade reveals it.
+    if (!textures_->loader().drained() && interface_->FindCover(scene, w, h)) {
         SDL_SetRenderTarget(renderer_, target);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);

@@ -49,12 +49,9 @@ SDL_Color ToSdl(const Color& c) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer), atlas_(renderer) {
+TextRenderer::TextRenderer(SDL_Renderer* renderer, GeometryBatch& batch)
+    : renderer_(renderer), atlas_(renderer), batch_(batch) {
     layouts_.reserve(256);
-    vertices_.reserve(kMaxQuads * 4);
-    indices_.reserve(kMaxQuads * 6);
-    for (int q = 0; q < kMaxQuads; ++q)
-        for (int k : {0, 1, 2, 2, 1, 3}) indices_.push_back(q * 4 + k);
 }
 
 TextRenderer::Layout& TextRenderer::Find(const Text& text) {
@@ -167,23 +164,16 @@ void TextRenderer::Lay(const Text& text, Layout& layout, bool retried) {
 }
 
 void TextRenderer::Emit(const Layout& layout, float dx, float dy, SDL_Color color) {
-    vertices_.clear();
     SDL_Texture* texture = atlas_.texture();
     int tw = 1, th = 1;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const float iu = 1.0f / static_cast<float>(tw), iv = 1.0f / static_cast<float>(th);
     for (const Quad& q : layout.quads) {
-        const float x0 = q.x + dx, y0 = q.y + dy, x1 = x0 + q.w, y1 = y0 + q.h;
-        const float u0 = q.cell.x * iu, v0 = q.cell.y * iv;
-        const float u1 = (q.cell.x + q.cell.w) * iu, v1 = (q.cell.y + q.cell.h) * iv;
-        vertices_.push_back(SDL_Vertex{{x0, y0}, color, {u0, v0}});
-        vertices_.push_back(SDL_Vertex{{x1, y0}, color, {u1, v0}});
-        vertices_.push_back(SDL_Vertex{{x0, y1}, color, {u0, v1}});
-        vertices_.push_back(SDL_Vertex{{x1, y1}, color, {u1, v1}});
+        const TextureRegion cell{texture, q.cell.x * iu, q.cell.y * iv, (q.cell.x + q.cell.w) * iu,
+                                 (q.cell.y + q.cell.h) * iv};
+        batch_.AddQuad(renderer_, cell, SDL_BLENDMODE_BLEND, color, {q.x + dx, q.y + dy, q.w, q.h},
+                       0.0, {0.0f, 0.0f}, false, false);
     }
-    if (vertices_.empty()) return;
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(layout.quads.size() * 6));
 }
 
 void TextRenderer::Draw(const Text& text, const SDL_FRect& rect, float pixelsPerUnit) {
@@ -200,6 +190,8 @@ void TextRenderer::Draw(const Text& text, const SDL_FRect& rect, float pixelsPer
         layout.pixelSize = pixelSize;
         layout.width = width;
         layout.style = style;
+        // Laying out may wipe the atlas under glyphs queued already.
+        batch_.Flush(renderer_);
         Lay(text, layout);
     }
     if (layout.quads.empty()) return;

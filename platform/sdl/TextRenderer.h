@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/sdl/GeometryBatch.h"
 #include "platform/sdl/GlyphAtlas.h"
 
 namespace eng {
@@ -12,10 +13,11 @@ class Text;
 
 // Draws Text widgets from the glyph atlas: lays a text out (rich-text faces, word wrap to the
 // widget's width, line breaks, alignment) once per revision and size, then draws the laid-out
-// glyphs each frame, its drop shadow first. Drawing allocates nothing.
+// glyphs each frame, its drop shadow first, into a batch shared with what is drawn around the
+// texts (so that texts in a row are one geometry call). Drawing allocates nothing.
 class TextRenderer {
   public:
-    explicit TextRenderer(SDL_Renderer* renderer);
+    TextRenderer(SDL_Renderer* renderer, GeometryBatch& batch);
 
     // Draws the text centred vertically in `rect` (pixels, y down); `pixelsPerUnit` converts
     // the text's canvas units.
@@ -52,8 +54,7 @@ class TextRenderer {
     SDL_Renderer* renderer_;
     GlyphAtlas atlas_;
     std::vector<Layout> layouts_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    GeometryBatch& batch_;
     unsigned layoutsMade_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -13,6 +14,7 @@
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpritePixelCache.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/AtlasLayout.h"
 #include "platform/ui/UiDrawOrder.h"
 #include "platform/ui/UiImage.h"
 
@@ -20,6 +22,25 @@ namespace eng {
 namespace {
 
 constexpr int kGlowSize = 128;
+// Each picture in a page has its edge repeated once round it: linear filtering at its edge
+// then sees what it would at the edge of a texture of its own.
+constexpr int kBorder = 1;
+
+// The image with its edge pixels repeated `kBorder` times round it, into `out`.
+void Bordered(const Image& image, std::vector<std::uint8_t>& out) {
+    const int w = image.width + 2 * kBorder, h = image.height + 2 * kBorder;
+    out.resize(static_cast<std::size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const int from = std::clamp(y - kBorder, 0, image.height - 1);
+        std::uint8_t* row = &out[static_cast<std::size_t>(y) * w * 4];
+        std::memcpy(row + kBorder * 4, image.Pixel(0, from), image.width * 4);
+        for (int k = 0; k < kBorder; ++k) {
+            std::memcpy(row + k * 4, image.Pixel(0, from), 4);
+            std::memcpy(row + (kBorder + image.width + k) * 4, image.Pixel(image.width - 1, from),
+                        4);
+        }
+    }
+}
 
 // The sprites of the interface images shown now, front-most last (UiDrawOrder's visitor).
 struct ShownImages {
@@ -37,6 +58,10 @@ struct ShownImages {
 TextureCache::TextureCache(SDL_Renderer* renderer)
     : renderer_(renderer), loader_(std::make_unique<SpriteLoader>()) {
     entries_.reserve(256);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 &&
+        info.max_texture_height > 0)
+        pageSide_ = std::min({kPageSide, info.max_texture_width, info.max_texture_height});
 }
 
 void TextureCache::UsePixelCache(std::unique_ptr<SpritePixelCache> cache) {
@@ -45,9 +70,10 @@ void TextureCache::UsePixelCache(std::unique_ptr<SpritePixelCache> cache) {
 
 TextureCache::~TextureCache() {
     for (auto& [sprite, e] : entries_) {
-        if (e.texture) SDL_DestroyTexture(e.texture);
+        if (e.ownTexture) SDL_DestroyTexture(e.region.texture);
         if (e.mask) SDL_DestroyTexture(e.mask);
     }
+    for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
     if (glow_) SDL_DestroyTexture(glow_);
 }
 
@@ -55,7 +81,7 @@ SDL_Texture* TextureCache::Upload(int width, int height, const void* rgba) {
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+    if (rgba) SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
@@ -64,10 +90,12 @@ SDL_Texture* TextureCache::Upload(int width, int height, const void* rgba) {
 TextureCache::Entry& TextureCache::EntryFor(const Sprite& sprite) {
     Entry& e = entries_[&sprite];
     if (e.serial == sprite.serial()) return e;
-    // A sprite made again in place (or new here): what was uploaded for it is stale.
-    if (e.texture) SDL_DestroyTexture(e.texture);
+    // A sprite made again in place (or new here): what was uploaded for it is stale (its place
+    // in a page stays unused).
+    if (e.ownTexture) SDL_DestroyTexture(e.region.texture);
     if (e.mask) SDL_DestroyTexture(e.mask);
-    e = Entry{sprite.serial()};
+    e = Entry{};
+    e.serial = sprite.serial();
     return e;
 }
 
@@ -89,8 +117,24 @@ SDL_Texture* TextureCache::UploadMask(const Image& image, float cutoff) {
 }
 
 void TextureCache::UploadSprite(const Sprite& sprite, Entry& e, const Image& image) {
-    if (!image.empty()) e.texture = Upload(image.width, image.height, image.rgba.data());
-    if (!e.texture) {
+    if (e.page && image.width == e.place.w && image.height == e.place.h) {
+        std::vector<std::uint8_t> bordered;
+        Bordered(image, bordered);
+        const SDL_Rect rect{e.place.x - kBorder, e.place.y - kBorder, image.width + 2 * kBorder,
+                            image.height + 2 * kBorder};
+        int pw = 1, ph = 1;
+        SDL_QueryTexture(e.page, nullptr, nullptr, &pw, &ph);
+        if (SDL_UpdateTexture(e.page, &rect, bordered.data(), rect.w * 4) == 0) {
+            const float w = static_cast<float>(pw), h = static_cast<float>(ph);
+            e.region = TextureRegion{e.page, e.place.x / w, e.place.y / h,
+                                     (e.place.x + image.width) / w, (e.place.y + image.height) / h};
+        }
+    }
+    if (!e.region && !image.empty()) {
+        e.region.texture = Upload(image.width, image.height, image.rgba.data());
+        e.ownTexture = e.region.texture != nullptr;
+    }
+    if (!e.region) {
         e.failed = true;
         Log::Warning("sprite '%s' could not be uploaded (%s)", sprite.name().c_str(),
                      image.empty() ? "no pixels" : SDL_GetError());
@@ -101,12 +145,37 @@ void TextureCache::UploadSprite(const Sprite& sprite, Entry& e, const Image& ima
     }
 }
 
-SDL_Texture* TextureCache::Get(const Sprite& sprite) {
+TextureRegion TextureCache::Get(const Sprite& sprite) {
     Entry& e = EntryFor(sprite);
-    if (e.texture || e.failed) return e.texture;
+    if (e.region || e.failed) return e.region;
     const std::shared_ptr<const Image> pixels = PixelsOf(sprite);
     UploadSprite(sprite, e, *pixels);
-    return e.texture;
+    return e.region;
+}
+
+void TextureCache::Reserve(const std::vector<const Sprite*>& sprites) {
+    std::vector<const Sprite*> placed;
+    std::vector<AtlasLayout::Size> sizes;
+    for (const Sprite* sprite : sprites) {
+        const Entry& e = EntryFor(*sprite);
+        if (e.region || e.failed || e.page) continue;
+        if (sprite->widthPx() > kLargestInPage || sprite->heightPx() > kLargestInPage) continue;
+        placed.push_back(sprite);
+        sizes.push_back({sprite->widthPx(), sprite->heightPx()});
+    }
+    const AtlasLayout layout = AtlasLayout::Pack(sizes, pageSide_, kBorder);
+    std::vector<SDL_Texture*> pages;
+    for (const AtlasLayout::Size& size : layout.pages) {
+        pages.push_back(Upload(size.width, size.height, nullptr));
+        if (pages.back()) pages_.push_back(pages.back());
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const AtlasLayout::Place& at = layout.places[i];
+        if (at.page < 0 || !pages[at.page]) continue;
+        Entry& e = entries_[placed[i]];
+        e.page = pages[at.page];
+        e.place = SDL_Rect{at.x, at.y, sizes[i].width, sizes[i].height};
+    }
 }
 
 SDL_Texture* TextureCache::GetMask(const Sprite& sprite, float cutoff) {
@@ -116,7 +185,7 @@ SDL_Texture* TextureCache::GetMask(const Sprite& sprite, float cutoff) {
     if (e.mask) SDL_DestroyTexture(e.mask);
     e.mask = nullptr;
     const std::shared_ptr<const Image> pixels = PixelsOf(sprite);
-    if (!e.texture && !e.failed)
+    if (!e.region && !e.failed)
         UploadSprite(sprite, e, *pixels);  // makes the mask too
     else
         e.mask = UploadMask(*pixels, cutoff);
@@ -144,8 +213,11 @@ void TextureCache::Begin(Scene& scene) {
     std::vector<const Sprite*> order;
     for (const auto& sprite : SpriteLibrary::all()) {
         const Entry& e = EntryFor(*sprite);
-        if (!e.texture && !e.failed) order.push_back(sprite.get());
+        if (!e.region && !e.failed) order.push_back(sprite.get());
     }
+    // Their places in the atlas pages are known from their sizes: each one's pixels go there
+    // as they come.
+    Reserve(order);
     const auto rankOf = [&rank](const Sprite* s) {
         const auto it = rank.find(s);
         return it == rank.end() ? 2 : it->second;
@@ -176,7 +248,7 @@ bool TextureCache::UploadReady(double seconds) {
         const Sprite* sprite = SpriteLibrary::Find(begun->name());
         if (sprite && sprite->serial() == begun->serial()) {
             Entry& e = EntryFor(*sprite);
-            if (!e.texture && !e.failed) UploadSprite(*sprite, e, *pixels);
+            if (!e.region && !e.failed) UploadSprite(*sprite, e, *pixels);
         }
         pixels.reset();
     } while (std::chrono::steady_clock::now() < until);

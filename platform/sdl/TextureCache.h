@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/SpriteLoader.h"
+#include "platform/sdl/TextureRegion.h"
 
 namespace eng {
 
@@ -14,18 +16,28 @@ class Scene;
 class SpritePixelCache;
 struct Image;
 
-// GPU copies of the sprites, kept in this cache's own map from sprite to texture (two caches,
-// one per renderer, never share one). Begin sets every sprite of the library going in the
-// background (SpriteLoader), those the scene shows first at the front; UploadReady uploads what
-// has come, between frames; a sprite drawn before it has come is waited for (Get), never drawn
-// missing. Each sprite's pixels are let go once uploaded. Also makes the textures the drawers
-// need for themselves: a radial glow for lights and thresholded copies of mask sprites.
+// GPU copies of the sprites, kept in this cache's own map from sprite to texture region (two
+// caches, one per renderer, never share one). Places in a few atlas pages are kept for the
+// small sprites ahead of their pixels (from their sizes alone), and each sprite's pixels go to
+// its place when they are uploaded, so that drawers can draw runs of them in one call; a large
+// sprite, or one without a place kept, gets a texture of its own. Begin sets every sprite of the
+// library going in the background (SpriteLoader), those the scene shows first at the front;
+// UploadReady uploads what has come, between frames; a sprite drawn before it has come is waited
+// for (Get), never drawn missing. Each sprite's pixels are let go once uploaded. Also makes the
+// textures the drawers need for themselves: a radial glow for lights and thresholded copies of mask
+// sprites.
 class TextureCache {
   public:
     explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
+
+    // Atlas pages are at most this wide and high (less where the renderer's textures are);
+    // sprites larger than kLargestInPage either way get textures of their own (few are drawn
+    // together, and a page would waste more room round them than a texture of their own).
+    static constexpr int kPageSide = 2048;
+    static constexpr int kLargestInPage = 512;
 
     // Where painted pixels are kept between runs (none by default); set before Begin.
     void UsePixelCache(std::unique_ptr<SpritePixelCache> cache);
@@ -42,18 +54,25 @@ class TextureCache {
     void UploadAllBegun();
     const SpriteLoader& loader() const { return *loader_; }
 
-    // The sprite's texture (waited for, or painted here, when it has not come yet); nullptr if
-    // it cannot be made.
-    SDL_Texture* Get(const Sprite& sprite);
+    // Where the sprite's picture is (waited for, or painted here, when it has not come yet); no
+    // texture if it cannot be made.
+    TextureRegion Get(const Sprite& sprite);
     // The sprite as a mask: white where its alpha reaches `cutoff`, transparent elsewhere.
     SDL_Texture* GetMask(const Sprite& sprite, float cutoff);
+    // Keeps places in new atlas pages for these sprites (those with none and not uploaded yet),
+    // packed together: their pixels go there when they are uploaded.
+    void Reserve(const std::vector<const Sprite*>& sprites);
+    int pageCount() const { return static_cast<int>(pages_.size()); }
     // A white radial gradient, opaque in the middle and clear at the rim.
     SDL_Texture* Glow();
 
   private:
     struct Entry {
-        std::uint32_t serial = 0;  // the sprite's serial when it was uploaded
-        SDL_Texture* texture = nullptr;
+        std::uint32_t serial = 0;     // the sprite's serial when it was uploaded
+        TextureRegion region;         // where its pixels are, once uploaded
+        bool ownTexture = false;      // region.texture is the sprite's alone, not an atlas page
+        SDL_Texture* page = nullptr;  // the atlas page kept for it, if any
+        SDL_Rect place{};             // and where in that page
         SDL_Texture* mask = nullptr;
         float maskCutoff = -1.0f;
         float wantedMaskCutoff = -1.0f;  // a scene's mask asks for it: made with the texture
@@ -61,6 +80,7 @@ class TextureCache {
     };
 
     Entry& EntryFor(const Sprite& sprite);
+    // A texture of these pixels (none: left unset).
     SDL_Texture* Upload(int width, int height, const void* rgba);
     // The sprite's pixels: from the loader when it has them coming, else painted here.
     std::shared_ptr<const Image> PixelsOf(const Sprite& sprite);
@@ -71,6 +91,8 @@ class TextureCache {
     std::unordered_map<const Sprite*, Entry> entries_;
     std::unique_ptr<SpritePixelCache> pixelCache_;
     std::unique_ptr<SpriteLoader> loader_;
+    std::vector<SDL_Texture*> pages_;
+    int pageSide_ = kPageSide;
     SDL_Texture* glow_ = nullptr;
 };
 

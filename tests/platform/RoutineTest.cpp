@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -346,13 +347,202 @@ TEST_F(RoutineFixture, WaitUntilEndsOnTheFrameItsLoopEnds) {
     }
 }
 
+// Timed loops against the loops they replace: every step sees the same clock on the same
+// frame, and the routine goes on on the same frame.
+class TimedLoops : public eng::Behaviour {
+  public:
+    struct Trace {
+        std::vector<std::pair<std::int64_t, float>> steps;
+        std::int64_t done = -1;
+    };
+    Trace loop, helper;
+    std::int64_t holdUntil = -1;  // hold() fails from this frame on; -1: never
+    bool realTime = false;
+
+    bool Hold() const { return holdUntil < 0 || eng::Time::frameCount() < holdUntil; }
+    float Dt() const { return realTime ? eng::Time::unscaledDeltaTime() : eng::Time::deltaTime(); }
+    static void Record(Trace& trace, float clock) {
+        trace.steps.push_back({eng::Time::frameCount(), clock});
+    }
+
+    eng::Routine LoopDownWhile(float seconds) {
+        float t = seconds;
+        while (t > 0.0f && Hold()) {
+            t -= Dt();
+            co_await eng::NextFrame{};
+        }
+        loop.done = eng::Time::frameCount();
+    }
+    eng::Routine HelperDownWhile(float seconds) {
+        co_await eng::CountDown{seconds, realTime}.While([this] { return Hold(); });
+        helper.done = eng::Time::frameCount();
+    }
+    eng::Routine LoopDownEach(float seconds) {
+        float t = seconds;
+        while (t > 0.0f) {
+            t -= Dt();
+            Record(loop, t);
+            co_await eng::NextFrame{};
+        }
+        loop.done = eng::Time::frameCount();
+    }
+    eng::Routine HelperDownEach(float seconds) {
+        co_await eng::CountDown{seconds, realTime}.Each([this](float t) { Record(helper, t); });
+        helper.done = eng::Time::frameCount();
+    }
+    eng::Routine LoopUp(float end, float rate) {
+        for (float t = 0.0f; t < end && Hold();) {
+            t += rate * eng::Time::deltaTime();
+            Record(loop, t);
+            co_await eng::NextFrame{};
+        }
+        loop.done = eng::Time::frameCount();
+    }
+    eng::Routine HelperUp(float end, float rate) {
+        co_await eng::CountUp(
+            end, [this](float t) { Record(helper, t); }, rate)
+            .While([this] { return Hold(); });
+        helper.done = eng::Time::frameCount();
+    }
+
+    // A member timer that something else may lengthen, counted down while a flag holds.
+    float loopTimer = 0.0f, helperTimer = 0.0f;
+    eng::Routine LoopOnMember() {
+        while (loopTimer > 0.0f && Hold()) {
+            loopTimer -= eng::Time::deltaTime();
+            co_await eng::NextFrame{};
+        }
+        loop.done = eng::Time::frameCount();
+    }
+    eng::Routine HelperOnMember() {
+        co_await eng::CountDown::Of(helperTimer).While([this] { return Hold(); });
+        helper.done = eng::Time::frameCount();
+    }
+
+    // A step that stops its own routine on its third call.
+    eng::RoutineHandle self;
+    int stepsBeforeStop = 0;
+    eng::Routine StopsItselfInAStep() {
+        co_await eng::CountUp(10.0f, [this](float) {
+            if (stepsBeforeStop == 2) StopRoutine(self);
+            ++stepsBeforeStop;  // the step goes on with its own state after the stop
+        });
+        helper.done = eng::Time::frameCount();
+    }
+
+    float faded = 0.0f;
+    eng::Routine Fade() {
+        co_await eng::CountUp(0.5f, [this](float t) { faded = t; }).While([this] {
+            return Hold();
+        });
+        co_await eng::CountDown{0.5f}.Each([this](float t) { faded = t; });
+    }
+};
+
+enum class Shape { DownWhile, DownEach, Up };
+
+// Steps of 1/32 s are exact in binary, so the frame counts are the plain quotients.
+struct TimedCase {
+    const char* what;
+    Shape shape;
+    float seconds;  // the countdown's start or the clock's end
+    float rate;     // CountUp only
+    float timeScale;
+    bool realTime;
+    std::int64_t holdUntil;  // after the start frame; -1: always holds
+    std::int64_t frames;     // until the routine goes on, after the start frame; -1: never
+};
+
+TEST_F(RoutineFixture, TimedLoopsStepAndEndOnTheFramesOfTheirLoops) {
+    constexpr float kStep = 1.0f / 32.0f;
+    const TimedCase cases[] = {
+        {"cooldown played out", Shape::DownWhile, 0.25f, 1.0f, 1.0f, false, -1, 8},
+        {"cooldown cut short", Shape::DownWhile, 0.25f, 1.0f, 1.0f, false, 3, 3},
+        {"cooldown that never held", Shape::DownWhile, 0.25f, 1.0f, 1.0f, false, 0, 0},
+        {"cooldown in slow motion", Shape::DownWhile, 0.25f, 1.0f, 0.5f, false, -1, 16},
+        {"real-time cooldown in slow motion", Shape::DownWhile, 0.25f, 1.0f, 0.5f, true, -1, 8},
+        {"cooldown with the game paused", Shape::DownWhile, 0.25f, 1.0f, 0.0f, false, -1, -1},
+        {"fade down", Shape::DownEach, 0.25f, 1.0f, 1.0f, false, -1, 8},
+        {"real-time fade down in slow motion", Shape::DownEach, 0.25f, 1.0f, 0.5f, true, -1, 8},
+        {"nothing to fade", Shape::DownEach, 0.0f, 1.0f, 1.0f, false, -1, 0},
+        {"fade up", Shape::Up, 0.25f, 1.0f, 1.0f, false, -1, 8},
+        {"fade up twice as fast", Shape::Up, 0.25f, 2.0f, 1.0f, false, -1, 4},
+        {"turn to a pose at a speed", Shape::Up, 1.0f, 4.0f, 1.0f, false, -1, 8},
+        {"fade up cut short", Shape::Up, 0.25f, 1.0f, 1.0f, false, 5, 5},
+        {"fade up in slow motion", Shape::Up, 0.25f, 1.0f, 0.5f, false, -1, 16},
+        {"nothing to fade up", Shape::Up, 0.0f, 1.0f, 1.0f, false, -1, 0},
+    };
+    backend.SetDelta(kStep);
+    for (const TimedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TimedLoops& h = go.AddComponent<TimedLoops>();
+        eng::Time::SetTimeScale(c.timeScale);
+        backend.RunFrames(1);  // the steps the routines start with are this case's, as in play
+        const std::int64_t start = eng::Time::frameCount();
+        h.realTime = c.realTime;
+        h.holdUntil = c.holdUntil < 0 ? -1 : start + c.holdUntil;
+        switch (c.shape) {
+            case Shape::DownWhile:
+                h.StartRoutine(h.LoopDownWhile(c.seconds));
+                h.StartRoutine(h.HelperDownWhile(c.seconds));
+                break;
+            case Shape::DownEach:
+                h.StartRoutine(h.LoopDownEach(c.seconds));
+                h.StartRoutine(h.HelperDownEach(c.seconds));
+                break;
+            case Shape::Up:
+                h.StartRoutine(h.LoopUp(c.seconds, c.rate));
+                h.StartRoutine(h.HelperUp(c.seconds, c.rate));
+                break;
+        }
+        backend.RunFrames(100);
+        EXPECT_EQ(h.helper.steps, h.loop.steps);
+        EXPECT_EQ(h.helper.done, h.loop.done);
+        EXPECT_EQ(h.helper.done < 0 ? -1 : h.helper.done - start, c.frames);
+        if (c.shape != Shape::DownWhile && c.frames > 0) {
+            EXPECT_EQ(h.helper.steps.size(), static_cast<std::size_t>(c.frames));
+        }
+        h.SetEnabled(false);
+    }
+    eng::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(RoutineFixture, ATimedLoopOnAMemberFollowsItsChanges) {
+    TimedLoops& h = go.AddComponent<TimedLoops>();
+    h.loopTimer = h.helperTimer = 0.2f;
+    h.StartRoutine(h.LoopOnMember());
+    h.StartRoutine(h.HelperOnMember());
+    backend.RunFrames(5);
+    EXPECT_EQ(h.helperTimer, h.loopTimer);
+    h.loopTimer += 0.3f;  // lengthened while running
+    h.helperTimer += 0.3f;
+    backend.RunFrames(10);
+    h.holdUntil = eng::Time::frameCount() + 4;  // then let go of before it runs out
+    backend.RunFrames(10);
+    EXPECT_GT(h.helperTimer, 0.0f);
+    EXPECT_EQ(h.helper.done, h.holdUntil);
+    EXPECT_EQ(h.loop.done, h.holdUntil);
+}
+
+TEST_F(RoutineFixture, AStepThatStopsItsOwnRoutineEndsItThere) {
+    TimedLoops& h = go.AddComponent<TimedLoops>();
+    h.self = h.StartRoutine(h.StopsItselfInAStep());
+    backend.RunFrames(10);
+    EXPECT_EQ(h.stepsBeforeStop, 3);
+    EXPECT_FALSE(h.IsRoutineRunning(h.self));
+    EXPECT_EQ(h.helper.done, -1);
+    EXPECT_EQ(scene.routines().RunningCount(), 0);
+}
+
 TEST_F(RoutineFixture, HelpersAllocateNothingOnceWarm) {
     Helpers& h = go.AddComponent<Helpers>();
+    TimedLoops& loops = go.AddComponent<TimedLoops>();
     h.flag = &h.raised;
     for (int i = 0; i < 2; ++i) {
         const auto mark = eng::CountingAllocator::Mark();
         h.StartRoutine(h.HelperCountdown(0.5f, false));
         h.StartRoutine(h.HelperUntil());
+        h.StartRoutine(loops.Fade());
         backend.RunFrames(40);
         h.raised = true;
         backend.RunFrames(2);

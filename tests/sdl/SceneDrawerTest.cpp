@@ -19,6 +19,8 @@ constexpr eng::Color kGreen{0, 1, 0, 1};
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kRedPx{255, 0, 0};
 constexpr Rgb kGreenPx{0, 255, 0};
+constexpr eng::Color kBlue{0, 0, 1, 1};
+constexpr Rgb kBluePx{0, 0, 255};
 
 using SceneDrawerTest = OffscreenScene;
 
@@ -130,18 +132,54 @@ TEST_F(SceneDrawerTest, MasksKeepInsideOrOutside) {
     // An unmasked sprite drawn later stays whole.
     AddSprite(Box("test.small", 20, 20), {3, 3}, kGreen, "Front");
     if (!backend->world().exactMasks()) GTEST_SKIP() << "this renderer clips masks to bounds";
-    for (const Case& c : cases) {
-        r.maskInteraction = c.interaction;
-        Frame();
-        EXPECT_TRUE(Near(At({0, 0}), c.centre)) << At({0, 0});
-        EXPECT_TRUE(Near(At({1.7f, 1.7f}), c.outside)) << At({1.7f, 1.7f});
-        EXPECT_TRUE(Near(At({3, 3}), kGreenPx));
+    // The disc in the middle of the square, then off to one side of it, where only part of
+    // the square lies under it: the disc's edge must fall where it is, in both ways of masking.
+    for (const eng::Vec2 at : {eng::Vec2{0, 0}, eng::Vec2{1.5f, 1.0f}}) {
+        holder.transform().SetPosition(at);
+        for (const Case& c : cases) {
+            r.maskInteraction = c.interaction;
+            Frame();
+            EXPECT_TRUE(Near(At(at), c.centre)) << At(at);
+            for (const eng::Vec2 d : {eng::Vec2{-0.8f, 0}, eng::Vec2{0, -0.8f}})
+                EXPECT_TRUE(Near(At(at + d), c.centre)) << "just inside the disc: " << At(at + d);
+            EXPECT_TRUE(Near(At(at + eng::Vec2{-1.2f, 0}), c.outside))
+                << "just outside the disc: " << At(at + eng::Vec2{-1.2f, 0});
+            EXPECT_TRUE(Near(At({-1.7f, -1.7f}), c.outside)) << At({-1.7f, -1.7f});
+            EXPECT_TRUE(Near(At({3, 3}), kGreenPx));
+        }
     }
     // With the mask switched off nothing is inside it.
     r.maskInteraction = eng::MaskInteraction::VisibleInsideMask;
     mask.enabled = false;
     Frame();
     EXPECT_TRUE(Near(At({0, 0}), kBlack));
+}
+
+// Two masked runs with an unmasked sprite between them, all inside one disc mask: each is
+// seen in its place in the draw order, the runs only inside the disc.
+TEST_F(SceneDrawerTest, MaskedRunsKeepTheirPlaceInTheDrawOrder) {
+    if (!backend->world().exactMasks()) GTEST_SKIP() << "this renderer clips masks to bounds";
+    auto& mask = scene.CreateObject("mask").AddComponent<eng::SpriteMask>();
+    mask.sprite = &Disc("test.disc", 200);
+    AddSprite(Box("test.box", 200, 200), {0, 0}, kRed, "Back", 0).maskInteraction =
+        eng::MaskInteraction::VisibleInsideMask;
+    AddSprite(Box("test.middle", 100, 100), {0.5f, 0}, kGreen, "Back", 1);
+    AddSprite(Box("test.top", 40, 40), {0.5f, 0}, kBlue, "Back", 2).maskInteraction =
+        eng::MaskInteraction::VisibleInsideMask;
+    Frame();
+    struct Probe {
+        eng::Vec2 at;
+        Rgb seen;
+        const char* what;
+    };
+    const Probe probes[] = {
+        {{0.5f, 0}, kBluePx, "the later run over the unmasked sprite"},
+        {{0.15f, 0}, kGreenPx, "the unmasked sprite over the first run"},
+        {{-0.5f, 0}, kRedPx, "the first run inside the disc"},
+        {{0.9f, 0.9f}, kBlack, "the first run outside the disc"},
+        {{0.95f, 0.4f}, kGreenPx, "the unmasked sprite outside the disc"},
+    };
+    for (const Probe& p : probes) EXPECT_TRUE(Near(At(p.at), p.seen)) << p.what << ": " << At(p.at);
 }
 
 TEST_F(SceneDrawerTest, GlobalLightTintsAndPointLightsGlow) {
@@ -278,6 +316,63 @@ TEST_F(SceneDrawerTest, TheStillRoomIsKeptAndRedrawnWhenItChanges) {
         EXPECT_TRUE(Near(At(c.point), c.seen)) << c.what << ": saw " << At(c.point);
     }
     EXPECT_GT(backend->world().stillRedraws(), redraws);
+}
+
+// Sprites uploaded together share an atlas page: a run of them is one geometry call, in
+// draw order; a sprite with a texture of its own in between splits the run.
+TEST_F(SceneDrawerTest, RunsOfAtlasSpritesDrawInOneCallInOrder) {
+    const eng::Sprite& red = Box("test.atlas.red", 60, 60);
+    const eng::Sprite& green = Box("test.atlas.green", 60, 60);
+    for (int i = 0; i < 40; ++i)
+        AddSprite(i % 2 ? green : red, {-8.0f + i * 0.4f, 0}, i % 2 ? kGreen : kRed, "Back", i);
+    const auto calls = [&] {
+        const std::size_t before = backend->world().batch().callsSent();
+        Frame();
+        return backend->world().batch().callsSent() - before;
+    };
+    EXPECT_EQ(calls(), 1u);
+    // Each later square covers the left part of the one before: the top one is seen.
+    EXPECT_TRUE(Near(At({-8.0f + 3 * 0.4f - 0.1f, 0}), kGreenPx)) << At({-6.9f, 0});
+    EXPECT_TRUE(Near(At({-8.0f + 4 * 0.4f - 0.1f, 0}), kRedPx));
+
+    // Registered after the upload: a texture of its own, drawn between the two halves.
+    AddSprite(Box("test.atlas.late", 60, 60), {0, 0}, kBlue, "Back", 20);
+    EXPECT_EQ(calls(), 3u);
+    EXPECT_TRUE(Near(At({-0.2f, 0}), kBluePx)) << At({-0.2f, 0});
+}
+
+// A sprite magnified from an atlas page keeps clean edges: filtering at its edge sees its
+// own edge pixels, as with a texture of its own, not its neighbours in the page.
+TEST_F(SceneDrawerTest, AtlasSpritesKeepTheirEdgesWhenMagnified) {
+    const auto painted = [](const char* name, Rgb colour) -> const eng::Sprite& {
+        return eng::SpriteLibrary::Register(name, 20, 20, {0.5f, 0.5f}, 100.0f,
+                                            [colour](eng::Image& image) {
+                                                for (int y = 0; y < image.height; ++y)
+                                                    for (int x = 0; x < image.width; ++x) {
+                                                        std::uint8_t* p = image.Pixel(x, y);
+                                                        p[0] = static_cast<std::uint8_t>(colour.r);
+                                                        p[1] = static_cast<std::uint8_t>(colour.g);
+                                                        p[2] = static_cast<std::uint8_t>(colour.b);
+                                                        p[3] = 255;
+                                                    }
+                                            });
+    };
+    // Painted alike in size, so that they lie side by side in the page.
+    const eng::Sprite& red = painted("test.edge.red", kRedPx);
+    const eng::Sprite& green = painted("test.edge.green", kGreenPx);
+    for (const eng::Sprite* sprite : {&red, &green}) {
+        eng::SpriteRenderer& r = AddSprite(*sprite, {0, 0}, eng::Color::White());
+        r.transform().SetLocalScale(15.0f);  // 3 units across, 100 pixels
+        Frame();
+        const eng::Vec2 s = camera->WorldToScreenPoint({0, 0});
+        const Rgb seen = sprite == &red ? kRedPx : kGreenPx;
+        for (const Rgb& at : {AtPixel(static_cast<int>(s.x) - 49, static_cast<int>(s.y)),
+                              AtPixel(static_cast<int>(s.x) + 49, static_cast<int>(s.y)),
+                              AtPixel(static_cast<int>(s.x), static_cast<int>(s.y) - 49),
+                              AtPixel(static_cast<int>(s.x), static_cast<int>(s.y) + 49)})
+            EXPECT_TRUE(Near(at, seen, 4)) << sprite->name() << " at its edge: " << at;
+        r.enabled = false;
+    }
 }
 
 TEST_F(SceneDrawerTest, HundredsOfFramesDrawAndAllocateNothingOnceWarm) {
