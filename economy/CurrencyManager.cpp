@@ -100,11 +100,9 @@ eng::Routine CurrencyManager::AwardCurrency(int amount, bool showGoToShop) {
     co_await eng::CountDown{kCountDelay, true};
 
     if (countSource && countSound) countSource->PlayOneShot(countSound);
-    for (Count count = StartCount(static_cast<float>(balanceBefore), target);
-         count.elapsed < kCountDuration;) {
-        CountFrame(count);
-        co_await eng::NextFrame{};
-    }
+    Count count = StartCount(static_cast<float>(balanceBefore), target);
+    co_await eng::CountUp(
+        kCountDuration, [this, &count](float) { CountFrame(count); }, 1.0f, true);
 
     SetPlayerCurrency(static_cast<int>(target));
     if (showGoToShop) {
@@ -145,11 +143,9 @@ eng::Routine CurrencyManager::SpendRoutine(int amount) {
     playerCurrentCurrency = static_cast<std::int32_t>(balance);
     SaveTheRecord();
     const float target = static_cast<float>(balance);
-    for (Count count = StartCount(static_cast<float>(balanceBefore), target);
-         count.elapsed < kCountDuration;) {
-        CountFrame(count);
-        co_await eng::NextFrame{};
-    }
+    Count count = StartCount(static_cast<float>(balanceBefore), target);
+    co_await eng::CountUp(
+        kCountDuration, [this, &count](float) { CountFrame(count); }, 1.0f, true);
     SetPlayerCurrency(static_cast<int>(std::min(target, static_cast<float>(maxPlayerCurrency))));
     changingPlayerCurrency = false;
     co_await eng::NextFrame{};
@@ -165,7 +161,6 @@ CurrencyManager::Count CurrencyManager::StartCount(float from, float to) const {
 
 void CurrencyManager::CountFrame(Count& count) {
     const float step = eng::Time::unscaledDeltaTime();
-    count.elapsed += step;
     count.shown = static_cast<float>(
         static_cast<int>(eng::Lerp(count.shown, count.target, eng::Clamp01(count.blend))));
     ShowNumber(playerCurrencyText, static_cast<int>(count.shown));

@@ -76,11 +76,11 @@ class CurrencyManager : public eng::Behaviour {
     eng::Routine AwardCurrency(int amount, bool showGoToShop);
     eng::Routine SpendRoutine(int amount);
     eng::Routine GiveWhenFree(int reward, bool showGoToShop, std::string_view reasonText);
-    // One count of the display from an old balance to a new one, a frame at a time.
+    // One count of the display from an old balance to a new one, a frame at a time for
+    // kCountDuration of real time.
     struct Count {
         float shown;
         float target;
-        float elapsed = 0.0f;
         float blend = 0.0f;
     };
     Count StartCount(float from, float to) const;

@@ -221,8 +221,8 @@ class CountDown {
 
 // A loop over frames on a clock, tested and stepped where the routine stands in the resume
 // pass, as the hand-written loop would be; its state stays in the routine's frame, so nothing is
-// allocated. With dt the frame's game time step (real time for CountDown{s, true}) and `wait`
-// for co_await NextFrame{}:
+// allocated. With dt the frame's game time step (its real time step for CountDown{s, true} and
+// a real-time CountUp) and `wait` for co_await NextFrame{}:
 //     CountDown{s}.While(hold)   while (t > 0 && hold()) { t -= dt; wait }
 //     CountDown{s}.Each(step)    while (t > 0) { t -= dt; step(t); wait }
 //     CountUp(end, step, rate)   for (t = 0; t < end;) { t += rate * dt; step(t); wait }
@@ -310,11 +310,12 @@ TimedLoop<Step, Always> CountDown::Each(Step step) const {
                                    realTime_, std::move(step), Always{});
 }
 
-// A clock from 0 up to `end`, `rate` a second of game time, handing `step` its value each frame
-// (see TimedLoop): co_await CountUp(fadeTime, [&](float t) { Fade(Clamp01(t / fadeTime)); });
+// A clock from 0 up to `end`, `rate` a second of game time (real time when `realTime`), handing
+// `step` its value each frame (see TimedLoop):
+//     co_await CountUp(fadeTime, [&](float t) { Fade(Clamp01(t / fadeTime)); });
 template <class Step>
-TimedLoop<Step, Always> CountUp(float end, Step step, float rate = 1.0f) {
-    return TimedLoop<Step, Always>(0.0f, nullptr, end, rate, true, false, std::move(step),
+TimedLoop<Step, Always> CountUp(float end, Step step, float rate = 1.0f, bool realTime = false) {
+    return TimedLoop<Step, Always>(0.0f, nullptr, end, rate, true, realTime, std::move(step),
                                    Always{});
 }
 

@@ -392,7 +392,7 @@ class TimedLoops : public eng::Behaviour {
     }
     eng::Routine LoopUp(float end, float rate) {
         for (float t = 0.0f; t < end && Hold();) {
-            t += rate * eng::Time::deltaTime();
+            t += rate * Dt();
             Record(loop, t);
             co_await eng::NextFrame{};
         }
@@ -400,7 +400,7 @@ class TimedLoops : public eng::Behaviour {
     }
     eng::Routine HelperUp(float end, float rate) {
         co_await eng::CountUp(
-            end, [this](float t) { Record(helper, t); }, rate)
+            end, [this](float t) { Record(helper, t); }, rate, realTime)
             .While([this] { return Hold(); });
         helper.done = eng::Time::frameCount();
     }
@@ -470,6 +470,8 @@ TEST_F(RoutineFixture, TimedLoopsStepAndEndOnTheFramesOfTheirLoops) {
         {"turn to a pose at a speed", Shape::Up, 1.0f, 4.0f, 1.0f, false, -1, 8},
         {"fade up cut short", Shape::Up, 0.25f, 1.0f, 1.0f, false, 5, 5},
         {"fade up in slow motion", Shape::Up, 0.25f, 1.0f, 0.5f, false, -1, 16},
+        {"real-time count up in slow motion", Shape::Up, 0.25f, 1.0f, 0.5f, true, -1, 8},
+        {"count up with the game paused", Shape::Up, 0.25f, 1.0f, 0.0f, false, -1, -1},
         {"nothing to fade up", Shape::Up, 0.0f, 1.0f, 1.0f, false, -1, 0},
     };
     backend.SetDelta(kStep);

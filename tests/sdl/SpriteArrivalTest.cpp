@@ -55,6 +55,34 @@ TEST_F(SpriteArrivalTest, OnlyAPlainOpaqueImageOverTheWholeFrameHidesTheWorld) {
     }
 }
 
+// Under the cover the world's sprites are not waited for: a frame is drawn while one is still
+// being painted; once the cover goes, the frame waits for it and shows it.
+TEST_F(SpriteArrivalTest, TheCoveredWorldIsNotWaitedFor) {
+    static std::atomic<bool> release{false}, done{false};
+    release = done = false;
+    const eng::Sprite& held =
+        eng::SpriteLibrary::Register("held", 64, 64, {0.5f, 0.5f}, 100.0f, [](eng::Image& i) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!release && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            for (std::size_t p = 0; p < i.rgba.size(); p += 4) {
+                i.rgba[p + 2] = 255;
+                i.rgba[p + 3] = 255;
+            }
+            done = true;
+        });
+    AddSprite(held, {0, 0}, eng::Color::White(), "Front");
+    eng::UiImage& cover = AddCover(1000, eng::Color::Black());
+    Frame();
+    EXPECT_FALSE(done) << "the frame waited for a sprite that its cover hides";
+    EXPECT_TRUE(Near(At({0, 0}), {0, 0, 0})) << At({0, 0});
+    release = true;
+    cover.gameObject().parent()->SetActive(false);
+    Frame();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(Near(At({0, 0}), {0, 0, 255})) << At({0, 0});
+}
+
 // The cover hides what lies under it, the interface included, but not what lies over it.
 TEST_F(SpriteArrivalTest, WhatLiesOverTheCoverIsDrawn) {
     AddCover(10, {0, 1, 0, 1}, 0.0f);  // green, under the cover
