@@ -61,9 +61,14 @@ void SpriteLoader::Start(const std::vector<const Sprite*>& order, std::size_t ur
     try {
         for (std::size_t i = 0; i < helpers; ++i) workers_.emplace_back([this] { Work(); });
     } catch (const std::system_error&) {
-        // No threads here (a single-threaded build): TakeReady makes them one by one.
+        // No threads here (a single-threaded build).
     }
     alone_ = workers_.empty();
+    if (alone_)
+        for (const auto& job : jobs_) {
+            job->state = kWorking;
+            Prepare(*job);
+        }
 }
 
 bool SpriteLoader::Pending(const Sprite& sprite) const {
@@ -181,31 +186,18 @@ void SpriteLoader::Hand(Job& job, std::shared_ptr<const Image>& pixels) {
 }
 
 const Sprite* SpriteLoader::TakeReady(std::shared_ptr<const Image>& pixels) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        Job* job = nullptr;
-        {
-            std::lock_guard lock(mutex_);
-            while (!ready_.empty() && !job) {
-                Job* front = ready_.front();
-                ready_.pop_front();
-                if (front->state.load() == kReady) job = front;
-            }
-        }
-        if (job) {
-            Hand(*job, pixels);
-            return &job->copy;
-        }
-        if (!alone_) return nullptr;
-        // No workers: make the next sprite here, then take it.
-        for (std::size_t i = next_++; i < jobs_.size(); i = next_++) {
-            int expected = kQueued;
-            if (jobs_[i]->state.compare_exchange_strong(expected, kWorking)) {
-                Prepare(*jobs_[i]);
-                break;
-            }
+    Job* job = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        while (!ready_.empty() && !job) {
+            Job* front = ready_.front();
+            ready_.pop_front();
+            if (front->state.load() == kReady) job = front;
         }
     }
-    return nullptr;
+    if (!job) return nullptr;
+    Hand(*job, pixels);
+    return &job->copy;
 }
 
 std::shared_ptr<const Image> SpriteLoader::Take(const Sprite& sprite) {

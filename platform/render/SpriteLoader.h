@@ -25,8 +25,8 @@ namespace eng {
 // a picture. The main thread collects the pixels as they come (TakeReady, between frames) or asks
 // for one it needs at once (Take), which it then paints itself if no worker has begun it, or waits
 // for. Each sprite is copied when the work starts, so the library may replace it meanwhile (the
-// copy's serial tells). Without threads (a single-threaded build) TakeReady makes one sprite a call
-// on the calling thread.
+// copy's serial tells). Without threads (a single-threaded build) Start makes every sprite itself
+// before it returns: made between frames, the big ones would make the launch stutter.
 class SpriteLoader {
   public:
     struct Report {
