@@ -23,11 +23,16 @@ namespace {
 // At the same layer and order: sprites, then particle systems, then lines.
 constexpr unsigned kParticleSequenceBase = 0x40000000u;
 constexpr unsigned kLineSequenceBase = 0x80000000u;
-// A sprite that looks the same this many frames in a row joins the still room, if all before
-// it are still too; a run shorter than kFewestStill is drawn directly.
+// A sprite that looks the same this many frames in a row joins the still room, unless it
+// covers a moving sprite before it (of which there may be kMostMovers); fewer than
+// kFewestStill still sprites are drawn directly.
 constexpr int kSettleFrames = 30;
 constexpr std::size_t kFewestStill = 2;
 constexpr std::size_t kMostStill = 512;
+constexpr std::size_t kMostMovers = 16;
+// Frames that a new picture's contents must hold before it is drawn (until then the frame is
+// drawn directly).
+constexpr int kKeySettleFrames = 10;
 // Runs of masked sprites drawn exactly in a frame at most (any more are clipped to the masks'
 // bounds).
 constexpr std::size_t kMostMaskedRuns = 256;
@@ -60,6 +65,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextureCache& textures)
       still_(kSettleFrames, kMostStill) {
     items_.reserve(2048);
     runs_.reserve(kMostMaskedRuns);
+    movers_.reserve(kMostMovers);
     // Masking multiplies what was drawn by the mask's coverage (or by what it leaves out);
     // the masked result is premultiplied and goes over the frame as such.
     keepInside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA,
@@ -157,8 +163,25 @@ bool SceneDrawer::Place(const TextureRegion& region, SDL_BlendMode blend, SDL_Co
     const SDL_FRect dst{at.x - centre.x, at.y - centre.y, w, h};
     quads_.AddQuad(renderer_, region, blend, color, dst, angle, centre, flipX, flipY);
     if (bounds) {
-        const int r = static_cast<int>(std::ceil(reach));
-        *bounds = SDL_Rect{static_cast<int>(at.x) - r, static_cast<int>(at.y) - r, 2 * r, 2 * r};
+        // The turned rectangle's corners, with a pixel round them for filtering.
+        const double radians = angle * (M_PI / 180.0);
+        const float sin = static_cast<float>(std::sin(radians));
+        const float cos = static_cast<float>(std::cos(radians));
+        float left = at.x, right = at.x, top = at.y, bottom = at.y;
+        for (const SDL_FPoint corner :
+             {SDL_FPoint{-centre.x, -centre.y}, SDL_FPoint{w - centre.x, -centre.y},
+              SDL_FPoint{w - centre.x, h - centre.y}, SDL_FPoint{-centre.x, h - centre.y}}) {
+            const float x = at.x + cos * corner.x - sin * corner.y;
+            const float y = at.y + sin * corner.x + cos * corner.y;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        const int x0 = static_cast<int>(std::floor(left)) - 1;
+        const int y0 = static_cast<int>(std::floor(top)) - 1;
+        *bounds = SDL_Rect{x0, y0, static_cast<int>(std::ceil(right)) + 1 - x0,
+                           static_cast<int>(std::ceil(bottom)) + 1 - y0};
     }
     return true;
 }
@@ -481,8 +504,8 @@ void SceneDrawer::Draw(Scene& scene, SDL_Texture* target, int width, int height)
         view_.scale = static_cast<float>(height) / (max.y - min.y);
         Collect();
         PrepareMaskedRuns();
-        const std::size_t still = FollowStillItems();
-        if (still >= kFewestStill && DrawStillLayers(still, background)) i = still;
+        const std::size_t end = FollowStillItems();
+        if (stillInPicture_ >= kFewestStill && DrawStillLayers(end, background)) i = end;
     }
     if (i == 0) {
         SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
@@ -504,9 +527,15 @@ void SceneDrawer::Draw(Scene& scene, SDL_Texture* target, int width, int height)
 
 std::size_t SceneDrawer::FollowStillItems() {
     still_.Begin();
+    movers_.clear();
+    stillInPicture_ = 0;
+    pictureKey_ = 0;
     if (!targets_) return 0;
-    for (const Item& item : items_) {
-        // Only plain sprites can be kept; the still run ends at the first other item.
+    std::size_t end = 0;  // the picture stands for the items before this one, bar the movers
+    bool open = true;     // later still items may still join the picture
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
+        // Only plain sprites are followed; the picture ends at the first other item.
         if (item.kind != Kind::Sprite || item.mask != MaskInteraction::None) break;
         const auto& r = *static_cast<const SpriteRenderer*>(item.object);
         const Transform& t = r.transform();
@@ -520,25 +549,62 @@ std::size_t SceneDrawer::FollowStillItems() {
                                           static_cast<std::uint64_t>(c.a) << 24 |
                                           static_cast<std::uint64_t>(r.flipX) << 32 |
                                           static_cast<std::uint64_t>(r.flipY) << 33);
-        still_.Add(&r, look);
+        const bool still = still_.Add(&r, look);
+        if (!open) continue;
+        SDL_Rect bounds{0, 0, 0, 0};
+        const bool shown =
+            Place({}, SDL_BLENDMODE_BLEND, kOpaqueWhite, *r.sprite, t, r.flipX, r.flipY, &bounds);
+        if (!still) {
+            // A moving sprite among the still ones is drawn over the picture, after it: right
+            // as long as no still sprite after it covers any of it.
+            if (movers_.size() == movers_.capacity())
+                open = false;
+            else
+                movers_.push_back(Mover{i, bounds, shown});
+            continue;
+        }
+        for (const Mover& mover : movers_)
+            if (shown && mover.shown && SDL_HasIntersection(&bounds, &mover.bounds)) open = false;
+        if (!open) continue;
+        pictureKey_ = StillPrefix::Mix(
+            StillPrefix::Mix(pictureKey_, reinterpret_cast<std::uintptr_t>(&r)), look);
+        ++stillInPicture_;
+        end = i + 1;
     }
-    return still_.length();
+    while (!movers_.empty() && movers_.back().index >= end) movers_.pop_back();
+    return end;
 }
 
-bool SceneDrawer::DrawStillLayers(std::size_t count, SDL_Color background) {
-    // The picture depends on the still sprites, the view and the background.
-    std::uint64_t key = StillPrefix::Mix(still_.key(), Bits(view_.left) << 32 | Bits(view_.top));
+bool SceneDrawer::DrawStillLayers(std::size_t end, SDL_Color background) {
+    // The picture depends on its sprites, the view and the background.
+    std::uint64_t key = StillPrefix::Mix(pictureKey_, Bits(view_.left) << 32 | Bits(view_.top));
     key = StillPrefix::Mix(key, Bits(view_.scale) << 32 | static_cast<std::uint32_t>(view_.width));
     key = StillPrefix::Mix(key, static_cast<std::uint64_t>(view_.height) << 32 | background.r |
                                     background.g << 8 | background.b << 16);
     key |= 1;  // never 0, which means no picture
+    if (key != stillKey_) {
+        // A picture is drawn again only once what it should show has held for a few frames:
+        // sprites that come and go over the room would otherwise have it drawn every frame.
+        if (key != pendingKey_) {
+            pendingKey_ = key;
+            pendingFrames_ = 0;
+        }
+        if (++pendingFrames_ < kKeySettleFrames) return false;
+    }
     if (!Target(stillLayers_)) return false;
     if (key != stillKey_) {
         SDL_SetRenderTarget(renderer_, stillLayers_);
         SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
         SDL_RenderClear(renderer_);
         const int drawnBefore = drawn_;
-        for (std::size_t i = 0; i < count; ++i) DrawItem(items_[i]);
+        std::size_t mover = 0;
+        for (std::size_t i = 0; i < end; ++i) {
+            if (mover < movers_.size() && movers_[mover].index == i) {
+                ++mover;
+                continue;
+            }
+            DrawItem(items_[i]);
+        }
         quads_.Flush(renderer_);
         stillCount_ = drawn_ - drawnBefore;
         drawn_ = drawnBefore;
@@ -546,11 +612,13 @@ bool SceneDrawer::DrawStillLayers(std::size_t count, SDL_Color background) {
         stillKey_ = key;
         ++stillRedraws_;
     }
-    // Copied over whatever was there: the picture holds the background too.
+    // Copied over whatever was there: the picture holds the background too. The moving
+    // sprites among its own go over it.
     SDL_SetTextureBlendMode(stillLayers_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, stillLayers_, nullptr, nullptr);
     stillDrawn_ = stillCount_;
     drawn_ += stillCount_;
+    for (const Mover& mover : movers_) DrawItem(items_[mover.index]);
     return true;
 }
 

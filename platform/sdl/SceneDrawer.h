@@ -26,7 +26,8 @@ class TextureCache;
 // glows. The room behind the play (the sprites at the start of the draw order that have not
 // changed for a while) is drawn once into a texture of the frame's size and copied in as the
 // frame's background, drawn again only when one of those sprites, the view or the size
-// changes. Once warm, a frame allocates nothing.
+// changes; a moving sprite among them is drawn over that picture, as long as no still sprite
+// after it covers any of it. Once warm, a frame allocates nothing.
 class SceneDrawer {
   public:
     SceneDrawer(SDL_Renderer* renderer, TextureCache& textures);
@@ -97,10 +98,12 @@ class SceneDrawer {
     void PrepareMaskedRuns();
     void DrawMaskedRun(const MaskedRun& run);
     void DrawItem(const Item& item);
-    // How many leading items are still (and follows them), and draws the background and that
-    // many items from the kept picture, drawing it again if it is stale; false without one.
+    // Follows the leading sprites and returns where the kept picture ends: it stands for the
+    // still sprites before that (movers_ are the moving ones among them).
     std::size_t FollowStillItems();
-    bool DrawStillLayers(std::size_t count, SDL_Color background);
+    // Draws the background and the items before `end` from the kept picture (drawn again if
+    // stale), then the movers over it; false without a picture.
+    bool DrawStillLayers(std::size_t end, SDL_Color background);
     bool MakeMaskLayer();
     void TakeAmbient();
     void DrawPointLights();
@@ -114,6 +117,13 @@ class SceneDrawer {
     TextureCache& textures_;
     std::vector<Item> items_;
     std::vector<MaskedRun> runs_;
+    // A moving sprite among the still ones, where it is on screen (if at all).
+    struct Mover {
+        std::size_t index;
+        SDL_Rect bounds;
+        bool shown;
+    };
+    std::vector<Mover> movers_;
     GeometryBatch quads_;  // sprites, particles, lines and glows, queued
     View view_;
     Scene* scene_ = nullptr;              // the scene being drawn
@@ -122,9 +132,13 @@ class SceneDrawer {
     SDL_Texture* maskLayer_ = nullptr;    // the union of the masks this frame, their part only
     SDL_Texture* stillLayers_ = nullptr;  // the background and the still room
     StillPrefix still_;
-    std::uint64_t stillKey_ = 0;  // what stillLayers_ shows; 0: nothing
-    int stillCount_ = 0;          // sprites drawn into stillLayers_
-    int stillDrawn_ = 0;          // of those, taken into this frame
+    std::uint64_t stillKey_ = 0;    // what stillLayers_ shows; 0: nothing
+    std::uint64_t pictureKey_ = 0;  // the sprites that the picture should show this frame
+    std::uint64_t pendingKey_ = 0;  // a picture waiting to hold for kKeySettleFrames
+    int pendingFrames_ = 0;
+    std::size_t stillInPicture_ = 0;
+    int stillCount_ = 0;  // sprites drawn into stillLayers_
+    int stillDrawn_ = 0;  // of those, taken into this frame
     int stillRedraws_ = 0;
     bool targets_ = false;  // the renderer draws into textures
     int targetWidth_ = 0, targetHeight_ = 0;

@@ -29,16 +29,10 @@ void StillPrefix::Begin() {
     std::swap(last_, now_);
     now_.clear();
     cursor_ = 0;
-    length_ = 0;
-    leading_ = true;
-    key_ = kSeed;
 }
 
-void StillPrefix::Add(const void* object, std::uint64_t look) {
-    if (now_.size() == capacity_) {
-        leading_ = false;
-        return;
-    }
+bool StillPrefix::Add(const void* object, std::uint64_t look) {
+    if (now_.size() == capacity_) return false;
     // The same item as last frame at the same place, or just after one that has gone; an
     // item found nowhere near is new here.
     int stillFrames = 0;
@@ -49,13 +43,7 @@ void StillPrefix::Add(const void* object, std::uint64_t look) {
         break;
     }
     now_.push_back(Entry{object, look, stillFrames});
-    if (!leading_) return;
-    if (stillFrames < settleFrames_) {
-        leading_ = false;
-        return;
-    }
-    key_ = Mix(Mix(key_, reinterpret_cast<std::uintptr_t>(object)), look);
-    ++length_;
+    return stillFrames >= settleFrames_;
 }
 
 }  // namespace eng

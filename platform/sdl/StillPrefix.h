@@ -6,11 +6,10 @@
 
 namespace eng {
 
-// Follows the items at the start of a draw order from frame to frame and tells how many of
-// the leading ones have looked the same for a while, so that they can be drawn once and the
-// picture reused. An item is an object and a hash of how it looks this frame; an item that
-// appears, goes or changes its look starts settling again, and the still run ends before it.
-// Once warm, a frame allocates nothing.
+// Follows the items at the start of a draw order from frame to frame and tells which of them
+// have looked the same for a while, so that they can be drawn once and the picture reused. An
+// item is an object and a hash of how it looks this frame; an item that appears, or changes
+// its look, starts settling again. Once warm, a frame allocates nothing.
 class StillPrefix {
   public:
     // Items count as still after looking the same in `settleFrames` frames in a row; at most
@@ -19,12 +18,8 @@ class StillPrefix {
 
     // Starts a frame: the items of the last one become what this one is compared with.
     void Begin();
-    // The next item in draw order this frame.
-    void Add(const void* object, std::uint64_t look);
-    // The leading items that are still, and a key of them (their objects and looks together)
-    // that changes whenever the picture they make may change.
-    std::size_t length() const { return length_; }
-    std::uint64_t key() const { return key_; }
+    // The next item in draw order this frame; true when it is still (false beyond the capacity).
+    bool Add(const void* object, std::uint64_t look);
 
     // Mixes `value` into the hash `h`.
     static std::uint64_t Mix(std::uint64_t h, std::uint64_t value);
@@ -41,9 +36,6 @@ class StillPrefix {
     std::vector<Entry> last_;
     std::vector<Entry> now_;
     std::size_t cursor_ = 0;  // where in the last frame's items the next item is looked for
-    std::size_t length_ = 0;
-    bool leading_ = true;  // every item so far is still
-    std::uint64_t key_ = 0;
 };
 
 }  // namespace eng

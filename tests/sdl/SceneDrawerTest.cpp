@@ -318,6 +318,32 @@ TEST_F(SceneDrawerTest, TheStillRoomIsKeptAndRedrawnWhenItChanges) {
     EXPECT_GT(backend->world().stillRedraws(), redraws);
 }
 
+// A fan turning on a still wall: the wall and a sign beside the fan stay in the kept picture,
+// the fan is drawn over it; a lamp in front of the fan keeps its place over it, out of the
+// picture.
+TEST_F(SceneDrawerTest, MovingSpritesAmongStillOnesAreDrawnOverThePicture) {
+    AddSprite(Box("test.wall", 600, 300), {0, 0}, {0.3f, 0.4f, 0.5f, 1}, "Back", 0);
+    eng::SpriteRenderer& fan = AddSprite(Box("test.fan", 60, 60), {-2, 0}, kGreen, "Back", 1);
+    AddSprite(Box("test.sign", 60, 60), {2, 0}, kRed, "Back", 2);
+    const auto settle = [&] {
+        for (int i = 0; i < 40; ++i) {
+            fan.transform().SetLocalRotation(static_cast<float>(i % 2) * 90.0f);
+            Frame();
+        }
+    };
+    settle();
+    EXPECT_EQ(backend->world().stillDrawnCount(), 2) << "the wall and the sign";
+    EXPECT_TRUE(Near(At({-2, 0}), kGreenPx)) << "the fan over the wall: " << At({-2, 0});
+    EXPECT_TRUE(Near(At({2, 0}), kRedPx)) << At({2, 0});
+
+    AddSprite(Box("test.lamp", 30, 30), {-2, 0}, kBlue, "Back", 3);
+    settle();
+    EXPECT_EQ(backend->world().stillDrawnCount(), 2) << "not the lamp over the fan";
+    EXPECT_TRUE(Near(At({-2, 0}), kBluePx)) << "the lamp over the fan: " << At({-2, 0});
+    EXPECT_TRUE(Near(At({-2.2f, 0}), kGreenPx)) << "the fan round the lamp: " << At({-2.2f, 0});
+    EXPECT_TRUE(Near(At({2, 0}), kRedPx)) << At({2, 0});
+}
+
 // Sprites uploaded together share an atlas page: a run of them is one geometry call, in
 // draw order; a sprite with a texture of its own in between splits the run.
 TEST_F(SceneDrawerTest, RunsOfAtlasSpritesDrawInOneCallInOrder) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -19,75 +20,62 @@ struct Item {
 
 class StillPrefixTest : public ::testing::Test {
   protected:
-    // Draws one frame of these items and returns the still run's length.
-    std::size_t Frame(const std::vector<Item>& items) {
+    // Draws one frame of these items and tells which are still: "s" still, "-" not.
+    std::string Frame(const std::vector<Item>& items) {
         prefix.Begin();
-        for (const Item& item : items) prefix.Add(&objects[item.object], item.look);
-        return prefix.length();
+        std::string still;
+        for (const Item& item : items)
+            still += prefix.Add(&objects[item.object], item.look) ? 's' : '-';
+        return still;
     }
-    std::size_t Frames(int count, const std::vector<Item>& items) {
-        std::size_t length = 0;
-        for (int i = 0; i < count; ++i) length = Frame(items);
-        return length;
+    std::string Frames(int count, const std::vector<Item>& items) {
+        std::string still;
+        for (int i = 0; i < count; ++i) still = Frame(items);
+        return still;
     }
 
     int objects[8] = {};
     StillPrefix prefix{kSettle, 4};
 };
 
-TEST_F(StillPrefixTest, ItemsJoinAfterSettlingAndTheRunEndsAtTheFirstThatMoves) {
+TEST_F(StillPrefixTest, ItemsSettleAndOneThatMovesStartsAgain) {
     const std::vector<Item> room = {{0, 1}, {1, 1}, {2, 1}};
-    EXPECT_EQ(Frames(kSettle, room), 0u) << "not yet settled";
-    EXPECT_EQ(Frame(room), 3u);
-    const std::uint64_t key = prefix.key();
-    EXPECT_EQ(Frame(room), 3u);
-    EXPECT_EQ(prefix.key(), key) << "the same picture keeps its key";
-
-    // The middle one moves every frame: the run ends before it, whatever follows.
+    EXPECT_EQ(Frames(kSettle, room), "---") << "not yet settled";
+    EXPECT_EQ(Frame(room), "sss");
+    // The middle one moves every frame; the others stay still.
     for (std::uint64_t look = 2; look < 10; ++look)
-        EXPECT_EQ(Frame({{0, 1}, {1, look}, {2, 1}}), 1u);
+        EXPECT_EQ(Frame({{0, 1}, {1, look}, {2, 1}}), "s-s");
     // Once it rests again it settles like a new one.
-    EXPECT_EQ(Frames(kSettle, {{0, 1}, {1, 5}, {2, 1}}), 1u);
-    EXPECT_EQ(Frame({{0, 1}, {1, 5}, {2, 1}}), 3u);
-    EXPECT_NE(prefix.key(), key) << "a different look, a different picture";
+    EXPECT_EQ(Frames(kSettle, {{0, 1}, {1, 5}, {2, 1}}), "s-s");
+    EXPECT_EQ(Frame({{0, 1}, {1, 5}, {2, 1}}), "sss");
 }
 
 TEST_F(StillPrefixTest, AppearingAndVanishingItems) {
     struct Case {
         const char* what;
         std::vector<Item> next;  // after {0, 1, 2, 3} have settled
-        std::size_t length;
-        bool sameKey;
+        std::string still;
     };
     const Case cases[] = {
-        {"one appears in the middle: the run ends before it",
-         {{0, 1}, {1, 1}, {5, 1}, {2, 1}},
-         2,
-         false},
-        {"one goes from the middle: the rest stay still, the picture changes",
-         {{0, 1}, {1, 1}, {3, 1}},
-         3,
-         false},
-        {"the first goes", {{1, 1}, {2, 1}, {3, 1}}, 3, false},
+        {"one appears in the middle", {{0, 1}, {1, 1}, {5, 1}, {2, 1}}, "ss-s"},
+        {"one goes from the middle", {{0, 1}, {1, 1}, {3, 1}}, "sss"},
+        {"the first goes", {{1, 1}, {2, 1}, {3, 1}}, "sss"},
         {"two swap places: the first is found a step on, the other is new",
          {{0, 1}, {2, 1}, {1, 1}, {3, 1}},
-         2,
-         false},
-        {"nothing changes", {{0, 1}, {1, 1}, {2, 1}, {3, 1}}, 4, true},
+         "ss-s"},
+        {"nothing changes", {{0, 1}, {1, 1}, {2, 1}, {3, 1}}, "ssss"},
     };
     const std::vector<Item> settled = {{0, 1}, {1, 1}, {2, 1}, {3, 1}};
     for (const Case& c : cases) {
         Frames(kSettle + 1, {});  // forget everything
-        ASSERT_EQ(Frames(kSettle + 1, settled), 4u) << c.what;
-        const std::uint64_t key = prefix.key();
-        EXPECT_EQ(Frame(c.next), c.length) << c.what;
-        EXPECT_EQ(prefix.key() == key, c.sameKey) << c.what;
+        ASSERT_EQ(Frames(kSettle + 1, settled), "ssss") << c.what;
+        EXPECT_EQ(Frame(c.next), c.still) << c.what;
     }
 }
 
 TEST_F(StillPrefixTest, FollowsNoMoreThanItsCapacity) {
     const std::vector<Item> many = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}};
-    EXPECT_EQ(Frames(kSettle + 1, many), 4u);
+    EXPECT_EQ(Frames(kSettle + 1, many), "ssss--");
 }
 
 TEST(StillPrefixMix, EveryInputBitCounts) {
