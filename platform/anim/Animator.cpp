@@ -63,6 +63,7 @@ bool NeedsRenderer(AnimatedProperty p) {
 void Animator::Awake() {
     ComponentSystem<Animator>::Join(*this);
     joined_ = true;
+    FindReceivers();
     EnsureBound();
 }
 
@@ -359,10 +360,11 @@ float Animator::StateSpeed() const {
 
 // ---- the frame --------------------------------------------------------------------------
 
-void Animator::Tick() {
+bool Animator::Tick() {
     const float step =
         updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     Advance(step * speed);
+    return true;
 }
 
 void Animator::Advance(float delta) {
@@ -441,11 +443,22 @@ bool Animator::FireEvents(double from, double to, bool includeFrom) {
 }
 
 void Animator::Deliver(const AnimationEvent& event) {
-    // By index: a receiver may add components.
+    // By index: a receiver may add components, and a receiver among them hears this event too.
+    for (std::size_t i = 0;; ++i) {
+        if (i == receivers_.size()) {
+            FindReceivers();
+            if (i == receivers_.size()) return;
+        }
+        receivers_[i]->OnAnimationEvent(event);
+    }
+}
+
+void Animator::FindReceivers() {
     const auto& components = gameObject().components();
-    for (std::size_t i = 0; i < components.size(); ++i)
-        if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(components[i].get()))
-            receiver->OnAnimationEvent(event);
+    for (; componentsSeen_ < components.size(); ++componentsSeen_)
+        if (auto* receiver =
+                dynamic_cast<AnimationEventReceiver*>(components[componentsSeen_].get()))
+            receivers_.push_back(receiver);
 }
 
 bool Animator::Holds(const AnimatorController::ResolvedTransition& t) const {

@@ -103,7 +103,7 @@ class Animator : public Behaviour {
         int i = 0;
     };
 
-    void Tick();
+    bool Tick();  // always busy
     void Advance(float delta);
     bool EnsureBound();
     void Bind();
@@ -115,6 +115,8 @@ class Animator : public Behaviour {
     // animator off or moved it to another state.
     bool FireEvents(double from, double to, bool includeFrom);
     void Deliver(const AnimationEvent& event);
+    // Takes the receivers among the components added since it last looked.
+    void FindReceivers();
     bool Holds(const AnimatorController::ResolvedTransition& t) const;
     const AnimatorController::ResolvedTransition* FindTransition() const;
     // The smallest exit time above the normalised time among the transitions that can fire
@@ -132,6 +134,10 @@ class Animator : public Behaviour {
     int Parameter(std::string_view name, AnimatorParameterType type, const char* op) const;
 
     const AnimatorController* bound_ = nullptr;
+    // The AnimationEventReceiver components of the object, in their order, among its first
+    // componentsSeen_ components (an object only ever gains components).
+    std::vector<AnimationEventReceiver*> receivers_;
+    std::size_t componentsSeen_ = 0;
     std::array<Value, AnimatorController::kMaxParameters> values_{};
     std::vector<Binding> bindings_;
     std::vector<CurveBinding> curveBindings_;

@@ -15,7 +15,9 @@ namespace eng {
 // with the last. Enabling and disabling during play allocate nothing: the list keeps room for
 // every member that has joined.
 //
-// T provides a private `void Tick()` and befriends ComponentSystem<T>.
+// T provides a private `bool Tick()` and befriends ComponentSystem<T>. A member whose Tick
+// returns false has nothing to do until something wakes it (Wake): it is passed over, without
+// being touched, until then, keeping its place in the order.
 template <class T>
 class ComponentSystem final : public FrameSystem {
   public:
@@ -46,7 +48,13 @@ class ComponentSystem final : public FrameSystem {
     }
 
     static void Enable(T& item) {
-        if (ComponentSystem* system = Find(item.scene())) system->live_.push_back(&item);
+        if (ComponentSystem* system = Find(item.scene())) system->live_.push_back({&item, true});
+    }
+    static void Wake(T& item) {
+        ComponentSystem* system = Find(item.scene());
+        if (!system) return;
+        for (Member& m : system->live_)
+            if (m.item == &item) m.awake = true;
     }
 
     static void Disable(T& item) {
@@ -57,11 +65,17 @@ class ComponentSystem final : public FrameSystem {
         advancing_ = true;
         // Members enabled during the pass start on the next frame.
         const std::size_t count = live_.size();
-        for (std::size_t i = 0; i < count; ++i)
-            if (T* item = live_[i]) item->Tick();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!live_[i].awake || !live_[i].item) continue;
+            const bool busy = live_[i].item->Tick();
+            // By index: the list may have grown while the member ticked.
+            live_[i].awake = busy;
+        }
         advancing_ = false;
         if (holes_ > 0) {
-            live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
+            live_.erase(std::remove_if(live_.begin(), live_.end(),
+                                       [](const Member& m) { return m.item == nullptr; }),
+                        live_.end());
             holes_ = 0;
         }
     }
@@ -76,18 +90,24 @@ class ComponentSystem final : public FrameSystem {
     }
 
     void Remove(T* item) {
-        auto it = std::find(live_.begin(), live_.end(), item);
+        auto it = std::find_if(live_.begin(), live_.end(),
+                               [item](const Member& m) { return m.item == item; });
         if (it == live_.end()) return;
         if (advancing_) {
-            *it = nullptr;
+            it->item = nullptr;
             ++holes_;
         } else {
             live_.erase(it);
         }
     }
 
+    struct Member {
+        T* item;
+        bool awake;
+    };
+
     Scene* scene_;
-    std::vector<T*> live_;
+    std::vector<Member> live_;
     int members_ = 0;
     int holes_ = 0;
     bool advancing_ = false;

@@ -19,24 +19,40 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     return localScale_ != 0.0f ? p / localScale_ : Vec2{};
 }
 
-Vec2 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(Vec2 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
-
-float Transform::rotation() const {
-    return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(float worldDegrees) {
     SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
-float Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+void Transform::KnowPosition() const {
+    if (parent_) {
+        if (!parent_->positionKnown_) parent_->KnowPosition();
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+    } else {
+        worldPosition_ = localPosition_;
+    }
+    positionKnown_ = true;
+}
+
+void Transform::KnowTurn() const {
+    if (parent_) {
+        if (!parent_->turnKnown_) parent_->KnowTurn();
+        worldRotation_ = parent_->worldRotation_ + localRotation_;
+        worldScale_ = parent_->worldScale_ * localScale_;
+    } else {
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    turnKnown_ = true;
+}
+
+void Transform::ForgetWorld() {
+    positionKnown_ = false;
+    turnKnown_ = false;
+    for (Transform* child : children_) child->Moved();
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -56,9 +72,10 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    Moved();
     if (keepWorld) {
         const float parentScale = parent_ ? parent_->lossyScale() : 1.0f;
-        localScale_ = parentScale != 0.0f ? worldScale / parentScale : worldScale;
+        SetLocalScale(parentScale != 0.0f ? worldScale / parentScale : worldScale);
         SetRotation(worldRot);
         SetPosition(worldPos);
     }

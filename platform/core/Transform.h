@@ -9,9 +9,9 @@ namespace eng {
 class GameObject;
 
 // Position, rotation (degrees, counter-clockwise) and uniform scale of an object, relative to
-// its parent; world values are composed on demand through the parent chain. The cosine and sine
-// of the local rotation are kept with it, so composing a chain costs no trigonometry while the
-// rotation holds still.
+// its parent. World values are composed through the parent chain when first asked for and kept
+// until this transform or one above it changes; the cosine and sine of the local rotation are
+// kept too, so composing a chain costs no trigonometry while the rotation holds still.
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -21,20 +21,36 @@ class Transform {
     GameObject& gameObject() const { return *owner_; }
 
     Vec2 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec2 p) {
+        localPosition_ = p;
+        Moved();
+    }
     float localRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees) {
         localRotation_ = degrees;
         rotationTurnStale_ = true;
+        Moved();
     }
     float localScale() const { return localScale_; }
-    void SetLocalScale(float s) { localScale_ = s; }
+    void SetLocalScale(float s) {
+        localScale_ = s;
+        Moved();
+    }
 
-    Vec2 position() const;
+    Vec2 position() const {
+        if (!positionKnown_) KnowPosition();
+        return worldPosition_;
+    }
     void SetPosition(Vec2 world);
-    float rotation() const;
+    float rotation() const {
+        if (!turnKnown_) KnowTurn();
+        return worldRotation_;
+    }
     void SetRotation(float worldDegrees);
-    float lossyScale() const;
+    float lossyScale() const {
+        if (!turnKnown_) KnowTurn();
+        return worldScale_;
+    }
 
     // A point given in this transform's space, in world space, and back.
     Vec2 TransformPoint(Vec2 local) const;
@@ -49,6 +65,16 @@ class Transform {
     bool IsChildOf(const Transform& ancestor) const;
 
   private:
+    // Compose the world position, or the world rotation and scale, the parent's first: a
+    // transform that knows one has a parent that knows it too, so forgetting can stop at a
+    // transform that knows neither.
+    void KnowPosition() const;
+    void KnowTurn() const;
+    void Moved() {
+        if (positionKnown_ || turnKnown_) ForgetWorld();
+    }
+    void ForgetWorld();
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -59,6 +85,11 @@ class Transform {
     mutable float rotationSin_ = 0.0f;
     mutable bool rotationTurnStale_ = false;
     float localScale_ = 1.0f;
+    mutable bool positionKnown_ = false;
+    mutable bool turnKnown_ = false;
+    mutable Vec2 worldPosition_{};
+    mutable float worldRotation_ = 0.0f;
+    mutable float worldScale_ = 1.0f;
 };
 
 }  // namespace eng

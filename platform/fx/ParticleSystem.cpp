@@ -104,6 +104,7 @@ void ParticleSystem::OnDestroy() {
 
 void ParticleSystem::Play() {
     if (emitting_) return;
+    if (joined_) ComponentSystem<ParticleSystem>::Wake(*this);
     playing_ = true;
     emitting_ = true;
     firstEmitStep_ = true;
@@ -134,7 +135,7 @@ ParticleSystem::RenderParticle ParticleSystem::GetRenderParticle(int i) const {
 
 // ---- the frame --------------------------------------------------------------------------
 
-void ParticleSystem::Tick() {
+bool ParticleSystem::Tick() {
     // Colliders are made while the scene is built; the shared list takes their number on the
     // first frame after, so that a system that first plays during a game grows nothing.
     if (collision.enabled &&
@@ -142,6 +143,8 @@ void ParticleSystem::Tick() {
         g_candidates.reserve(Registry<Collider2D>::Of(scene()).all().size());
     const float step = main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     Advance(step * main.simulationSpeed);
+    // Stopped with nothing left to move: nothing to do until played again.
+    return playing_ || emitting_ || count_ > 0;
 }
 
 void ParticleSystem::Advance(float delta) {

@@ -179,7 +179,7 @@ class ParticleSystem : public Behaviour {
     void Attached() override;
     friend class ComponentSystem<ParticleSystem>;
 
-    void Tick();
+    bool Tick();
     void Advance(float delta);
     void Emit(float delta);
     void EmitCount(int count);

@@ -59,6 +59,16 @@ void GeometryBatch::AddFan(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Ble
     }
 }
 
+void GeometryBatch::AddTriangles(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
+                                 const SDL_Vertex* vertices, int count, const int* indices,
+                                 int indexCount) {
+    if (count < 3 || indexCount < 3) return;
+    Begin(renderer, texture, blend, count);
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices, vertices + count);
+    for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
+}
+
 void GeometryBatch::Flush(SDL_Renderer* renderer) {
     if (indices_.empty()) return;
     if (texture_) {

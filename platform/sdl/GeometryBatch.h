@@ -27,6 +27,9 @@ class GeometryBatch {
     // vertices' colours alone).
     void AddFan(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
                 const SDL_Vertex* vertices, int count);
+    // Triangles of these vertices, three indices each.
+    void AddTriangles(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
+                      const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
     // Hands what is queued to the renderer; call before anything else is drawn or the
     // target, clip or textures change.
     void Flush(SDL_Renderer* renderer);

@@ -198,14 +198,14 @@ void SceneDrawer::DrawLine(const LineRenderer& line) {
         const float w1 = Lerp(line.startWidth, line.endWidth, t1) * 0.5f;
         const SDL_Color c0 = ToSdl(Color::Lerp(line.startColor, line.endColor, t0) * ambient_);
         const SDL_Color c1 = ToSdl(Color::Lerp(line.startColor, line.endColor, t1) * ambient_);
-        // The segment's four corners round its outline.
-        const Vec2 corners[4] = {a + side * w0, a - side * w0, b - side * w1, b + side * w1};
+        const Vec2 corners[4] = {a + side * w0, a - side * w0, b + side * w1, b - side * w1};
         SDL_Vertex vertices[4];
         for (int k = 0; k < 4; ++k) {
             const Vec2 p = view_.ToPixels(corners[k]);
             vertices[k] = SDL_Vertex{{p.x, p.y}, k < 2 ? c0 : c1, {0, 0}};
         }
-        quads_.AddFan(renderer_, nullptr, blend, vertices, 4);
+        static constexpr int kStrip[6] = {0, 1, 2, 2, 1, 3};
+        quads_.AddTriangles(renderer_, nullptr, blend, vertices, 4, kStrip, 6);
         any = true;
     }
     if (any) ++drawn_;

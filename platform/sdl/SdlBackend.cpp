@@ -99,6 +99,9 @@ bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
     // Draw calls are queued and sent to the driver together, also with a renderer chosen by
     // its driver index (SDL switches batching off for those unless asked).
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // The software renderer shows its frames through the window system's own framebuffer, not
+    // through a GL context of their own (which would load a whole GL driver to copy a picture).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Landscape: a phone may turn, but not to portrait.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
@@ -114,6 +117,8 @@ bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
         error_ = "no display to open a window on";
         return false;
     }
+    // The renderers draw in 2D: a GL window needs no depth buffer (SDL asks for one unless told).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (hidden) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

@@ -363,6 +363,20 @@ TEST_F(AnimatorTest, EventsCarryArgumentsToEveryReceiverOfTheObject) {
     EXPECT_TRUE(onChild.received.empty());
 }
 
+TEST_F(AnimatorTest, ReceiversAddedDuringPlayHearTheEventsFromThen) {
+    eng::AnimatorController controller("late");
+    auto& clip = controller.AddClip("clip", 0.5f, true);
+    clip.AddEvent(0.25f, "beat");
+    controller.AddState("clip", &clip);
+    Rig rig(controller);
+    rig.Start();
+    rig.Run(4);  // 0.5 s: one beat
+    EventCounter& late = rig.root.AddComponent<EventCounter>();
+    rig.Run(8);  // two more
+    EXPECT_EQ(rig.events["beat"], 3);
+    EXPECT_EQ(late["beat"], 2);
+}
+
 TEST_F(AnimatorTest, AReceiverThatSwitchesTheAnimatorOffStopsItAtOnce) {
     eng::AnimatorController controller("stop");
     auto& clip = controller.AddClip("death", 1.0f, false);

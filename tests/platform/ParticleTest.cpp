@@ -338,6 +338,39 @@ TEST_F(CollisionFixture, LifetimeLossShortensLifeAndEachColliderCountsOncePerPar
     }
 }
 
+TEST(ParticleOrderTest, ASystemPlayedAgainKeepsItsPlaceAmongTheOthers) {
+    // Three emitters shoot one particle each at the same box every half second; the middle one
+    // fires once and is played again after it has finished. Hits come in the systems' order.
+    eng::Scene scene;
+    eng::HeadlessBackend backend{scene, 0.125f};
+    eng::GameObject& wall = scene.CreateObject("wall");
+    wall.transform().SetPosition({0.5f, 0.0f});
+    wall.AddComponent<eng::BoxCollider2D>().size = {0.25f, 4.0f};
+    std::vector<int> hits;
+    PS* systems[3];
+    for (int i = 0; i < 3; ++i) {
+        PS& ps = scene.CreateObject("emitter").AddComponent<PS>();
+        ps.main.looping = i != 1;
+        ps.main.duration = 0.5f;
+        ps.main.startSpeed = {4.0f, 4.0f};
+        ps.main.startLifetime = {0.25f, 0.25f};
+        ps.shape.type = PS::ShapeType::Edge;
+        ps.emission.rateOverTime = 0.0f;
+        ps.emission.bursts = {{0.0f, 1}};
+        ps.collision.enabled = true;
+        ps.collision.lifetimeLoss = 1.0f;
+        ps.collision.onCollision = [&hits, i](eng::GameObject&, eng::Vec2) { hits.push_back(i); };
+        systems[i] = &ps;
+    }
+    scene.Wake();
+    backend.RunFrames(11);  // the middle one has long finished
+    ASSERT_FALSE(systems[1]->isPlaying());
+    hits.clear();
+    systems[1]->Play();
+    backend.RunFrames(1);  // the others' burst at 1.5 s, its first
+    EXPECT_EQ(hits, (std::vector<int>{0, 1, 2}));
+}
+
 TEST_F(CollisionFixture, InactiveCollidersAreNotHit) {
     body.SetActive(false);
     Start();

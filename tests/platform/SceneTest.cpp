@@ -196,6 +196,96 @@ TEST(TransformTest, HierarchyComposesPositionRotationAndScale) {
     EXPECT_TRUE(parent.transform().children().empty());
 }
 
+// Four objects: a root, its two children and a grandchild under the first; world values read
+// (and kept) before a change must come out as a hierarchy built afresh after it gives them.
+struct Family {
+    eng::Scene scene;
+    eng::Transform* t[4];
+
+    Family() {
+        auto& root = scene.CreateObject("root");
+        auto& middle = scene.CreateObject("middle", &root);
+        auto& leaf = scene.CreateObject("leaf", &middle);
+        auto& side = scene.CreateObject("side", &root);
+        t[0] = &root.transform();
+        t[1] = &middle.transform();
+        t[2] = &leaf.transform();
+        t[3] = &side.transform();
+        const float locals[4][4] = {
+            {3, -2, 30, 1.5f}, {1, 4, -75, 0.5f}, {-2, 0.5f, 10, 2}, {0.25f, 1, 200, 1}};
+        for (int i = 0; i < 4; ++i) {
+            t[i]->SetLocalPosition({locals[i][0], locals[i][1]});
+            t[i]->SetLocalRotation(locals[i][2]);
+            t[i]->SetLocalScale(locals[i][3]);
+        }
+    }
+    int IndexOf(const eng::Transform* x) const {
+        for (int i = 0; i < 4; ++i)
+            if (t[i] == x) return i;
+        return -1;
+    }
+    // The same parents and local values, with nothing composed yet.
+    void CopyInto(Family& fresh) const {
+        for (int i = 0; i < 4; ++i) fresh.t[i]->SetParent(nullptr);
+        for (int i = 0; i < 4; ++i) {
+            const int parent = IndexOf(t[i]->parent());
+            if (parent >= 0) fresh.t[i]->SetParent(fresh.t[parent]);
+            fresh.t[i]->SetLocalPosition(t[i]->localPosition());
+            fresh.t[i]->SetLocalRotation(t[i]->localRotation());
+            fresh.t[i]->SetLocalScale(t[i]->localScale());
+        }
+    }
+};
+
+TEST(TransformTest, KeptWorldValuesFollowEveryChangeAbove) {
+    using Change = void (*)(Family&);
+    const struct {
+        const char* what;
+        Change change;
+    } changes[] = {
+        {"root moved",
+         [](Family& f) {
+             f.t[0]->SetLocalPosition({-5, 7});
+         }},
+        {"root turned", [](Family& f) { f.t[0]->SetLocalRotation(-140); }},
+        {"root scaled", [](Family& f) { f.t[0]->SetLocalScale(3); }},
+        {"middle placed in the world",
+         [](Family& f) {
+             f.t[1]->SetPosition({9, 9});
+         }},
+        {"middle turned in the world", [](Family& f) { f.t[1]->SetRotation(45); }},
+        {"middle taken off the root", [](Family& f) { f.t[1]->SetParent(nullptr); }},
+        {"middle off the root, staying put", [](Family& f) { f.t[1]->SetParent(nullptr, true); }},
+        {"leaf moved to the side", [](Family& f) { f.t[2]->SetParent(f.t[3]); }},
+        {"side put under the leaf", [](Family& f) { f.t[3]->SetParent(f.t[2], true); }},
+        {"leaf moved itself",
+         [](Family& f) {
+             f.t[2]->SetLocalPosition({0, -1});
+         }},
+    };
+    // What was read before the change: nothing, one kind of value of the leaf, or everything.
+    enum class Read { Nothing, LeafPosition, LeafRotation, Everything };
+    for (const auto& c : changes) {
+        for (Read read :
+             {Read::Nothing, Read::LeafPosition, Read::LeafRotation, Read::Everything}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", read " << static_cast<int>(read));
+            Family family;
+            if (read == Read::LeafPosition) family.t[2]->position();
+            if (read == Read::LeafRotation) family.t[2]->rotation();
+            if (read == Read::Everything)
+                for (const eng::Transform* x : family.t) x->position(), x->lossyScale();
+            c.change(family);
+            Family fresh;
+            family.CopyInto(fresh);
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(family.t[i]->position(), fresh.t[i]->position()) << i;
+                EXPECT_EQ(family.t[i]->rotation(), fresh.t[i]->rotation()) << i;
+                EXPECT_EQ(family.t[i]->lossyScale(), fresh.t[i]->lossyScale()) << i;
+            }
+        }
+    }
+}
+
 TEST(RandomTest, RangesAndSeeds) {
     eng::Random::InitState(42);
     const float first = eng::Random::Range(0.0f, 1.0f);
