@@ -171,16 +171,17 @@ async function touch(cdp, type, points) {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// Taps at a point until the game prints a line like `pattern` (a button may still be fading in).
+// Taps at a point until the game prints a line like `pattern` (a button may still be fading in):
+// how many taps it took, 0 when none did.
 async function tapUntil(cdp, log, point, pattern, tries = 3) {
   for (let i = 0; i < tries; ++i) {
     const mark = log.mark();
     await touch(cdp, "touchStart", [{ ...point, id: 7 }]);
     await sleep(60);
     await touch(cdp, "touchEnd", []);
-    try { await log.waitFor(pattern, 3000, mark); return true; } catch {}
+    try { await log.waitFor(pattern, 3000, mark); return i + 1; } catch {}
   }
-  return false;
+  return 0;
 }
 
 // Taps at a point until the game's report satisfies `test`; the report, or null.
@@ -236,7 +237,9 @@ async function main() {
     const scale = await cssScale(page);
     const play = centre(layout.play, scale);
     let mark = log.mark();
-    check("a tap on PLAY starts a game", await tapUntil(cdp, log, play, /"event":"OnStartGame"/));
+    // Once PLAY takes taps, the first one starts the game.
+    const playTaps = await tapUntil(cdp, log, play, /"event":"OnStartGame"/);
+    check("a tap on PLAY starts a game", playTaps === 1, playTaps > 1 ? `only tap ${playTaps} did` : "");
     const audioAfter = await page.evaluate(() => Module.audioContexts.map((c) => c.state));
     const full = await page.evaluate(() => new Promise((r) => setTimeout(() => r(!!document.fullscreenElement), 300)));
     check("the first tap asks for the whole screen", full);

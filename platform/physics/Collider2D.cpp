@@ -28,10 +28,11 @@ bool BoxCollider2D::Raycast(Vec2 origin, Vec2 direction, float maxDistance, floa
     const Transform& t = gameObject().transform();
     const float scale = t.lossyScale();
     if (scale == 0.0f) return false;
-    const float rot = t.rotation();
+    float c, s;
+    Vec2::CosSin(-t.rotation(), c, s);
     const Vec2 center = t.TransformPoint(offset);
-    const Vec2 o = (origin - center).Rotated(-rot);
-    const Vec2 d = direction.Rotated(-rot);
+    const Vec2 o = (origin - center).RotatedBy(c, s);
+    const Vec2 d = direction.RotatedBy(c, s);
     const Vec2 half = size * (0.5f * std::fabs(scale));
     float tMin = 0.0f, tMax = maxDistance;
     const float os[2] = {o.x, o.y}, ds[2] = {d.x, d.y}, hs[2] = {half.x, half.y};
