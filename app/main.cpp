@@ -1,4 +1,7 @@
 #include <sys/resource.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -104,6 +107,11 @@ bool ChooseDataFolder(const std::string& given) {
 
 int main(int argc, char** argv) {
     [[maybe_unused]] const Clock::time_point start = Clock::now();
+#ifdef __GLIBC__
+    // One heap for every thread: the sprites are painted on worker threads and freed here once
+    // uploaded, and each worker's own heap kept those pages (about 7 MiB) for the whole game.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     CLI::App app{"Containment: hold the room against the creatures."};
     std::string dataDir;
     app.add_option("--data-dir", dataDir,

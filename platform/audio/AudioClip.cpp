@@ -32,4 +32,10 @@ const std::vector<float>& AudioClip::samples() const {
     return samples_;
 }
 
+void AudioClip::ReleaseSamples() const {
+    if (!generator_) return;
+    std::vector<float>().swap(samples_);
+    synthesised_ = false;
+}
+
 }  // namespace eng

@@ -22,6 +22,9 @@ class AudioClip {
     int sampleCount() const { return sampleCount_; }
     float length() const { return static_cast<float>(sampleCount_) / sampleRate_; }
     const std::vector<float>& samples() const;
+    // Frees a synthesised clip's samples once a backend holds its own copy; they are made
+    // again if asked for. A clip given its samples keeps them.
+    void ReleaseSamples() const;
 
     // Different for every clip ever made, and new when a clip is made again in place (the
     // library re-registering a name), so a backend can tell the samples it uploaded are stale.

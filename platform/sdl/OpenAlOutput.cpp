@@ -107,6 +107,8 @@ unsigned OpenAlOutput::BufferFor(const AudioClip& clip) {
             peak = std::max(peak, std::fabs(samples[i]));
         known.envelope.push_back(peak);
     }
+    // OpenAL keeps the sound as 16-bit samples: the clip's floats, twice that, go.
+    clip.ReleaseSamples();
     return buffer;
 }
 

@@ -199,6 +199,23 @@ TEST_F(OpenAlOutputTest, EachOutputPlaysTheClipItIsGiven) {
     }
 }
 
+// An output frees a synthesised clip's samples once it holds the sound; the next output that
+// plays the clip has them made again, the same, while a clip given its samples keeps them.
+TEST_F(OpenAlOutputTest, FreedSamplesAreMadeAgainForTheNextOutput) {
+    const eng::AudioClip made("made", 44100, 22050,
+                              [](std::vector<float>& samples, int) { samples = Tone(0.5f); });
+    const eng::AudioClip given("given", 44100, Tone(0.5f));
+    for (const char* what : {"the first output", "a second output"}) {
+        SCOPED_TRACE(what);
+        const float loudest = PlayThroughNewOutput({&made});
+        if (loudest < 0.0f) GTEST_SKIP() << "OpenAL Soft could not open its wave driver here";
+        EXPECT_GT(loudest, 0.1f);
+    }
+    EXPECT_EQ(made.samples(), Tone(0.5f));
+    given.ReleaseSamples();
+    EXPECT_EQ(given.samples(), Tone(0.5f));
+}
+
 // Eight loud voices at once would sum far past full scale: the master's headroom and limiter
 // keep every recorded sample under the ceiling of -1 dBFS.
 TEST_F(OpenAlOutputTest, LoudMomentsNeverReachFullScale) {
