@@ -6,6 +6,7 @@
 
 #include "platform/core/Registry.h"
 #include "platform/render/Sprite.h"
+#include "platform/sdl/SdlColor.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -16,13 +17,6 @@ namespace {
 
 // Vertices handed to the renderer in one geometry call at most.
 constexpr std::size_t kBatchedVertices = 8192;
-
-SDL_Color ToSdl(const Color& c) {
-    const auto channel = [](float v) {
-        return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
-    };
-    return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
-}
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "platform/sdl/SceneDrawer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
@@ -15,6 +15,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteMask.h"
+#include "platform/sdl/SdlColor.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace eng {
@@ -40,18 +41,7 @@ constexpr std::size_t kMostMaskedRuns = 256;
 constexpr std::size_t kBatchedVertices = 4096;
 
 std::uint64_t Bits(float v) {
-    std::uint32_t bits = 0;
-    static_assert(sizeof bits == sizeof v);
-    std::memcpy(&bits, &v, sizeof bits);
-    return bits;
-}
-
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
-}
-
-SDL_Color ToSdl(const Color& c) {
-    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+    return std::bit_cast<std::uint32_t>(v);
 }
 
 constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/sdl/SdlColor.h"
 #include "platform/ui/Text.h"
 
 namespace eng {
@@ -38,13 +39,6 @@ int MatchTag(std::string_view s, std::size_t i, int& boldDelta, int& italicDelta
             return static_cast<int>(kTags[t].size());
         }
     return 0;
-}
-
-SDL_Color ToSdl(const Color& c) {
-    const auto channel = [](float v) {
-        return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
-    };
-    return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
 }  // namespace
