@@ -60,9 +60,9 @@ void CanvasDrawer::DrawImage(const UiImage& image) {
 }
 
 bool CanvasDrawer::Covers(const Graphic& graphic, int width) const {
-    const auto* image = dynamic_cast<const UiImage*>(&graphic);
-    if (!image || image->sprite || clipDepth_ + clipOverflow_ > 0 ||
-        ToSdl(image->DrawColor()).a != 255)
+    if (!(graphic.kinds() & UiImage::kKind)) return false;
+    const auto* image = static_cast<const UiImage*>(&graphic);
+    if (image->sprite || clipDepth_ + clipOverflow_ > 0 || ToSdl(image->DrawColor()).a != 255)
         return false;
     Vec2 points[UiImage::kMaxFanPoints], uvs[UiImage::kMaxFanPoints];
     if (image->FillFan(points, uvs) != 4) return false;
@@ -85,10 +85,12 @@ void CanvasDrawer::Draw(const Graphic& graphic) {
         return;
     }
     if (index < cover_) return;
-    if (const auto* image = dynamic_cast<const UiImage*>(&graphic))
-        DrawImage(*image);
-    else if (const auto* text = dynamic_cast<const Text*>(&graphic))
-        text_.Draw(*text, ToPixels(text->WorldRect()), pixelsPerUnit_);
+    if (graphic.kinds() & UiImage::kKind) {
+        DrawImage(static_cast<const UiImage&>(graphic));
+    } else if (graphic.kinds() & Text::kKind) {
+        const auto& text = static_cast<const Text&>(graphic);
+        text_.Draw(text, ToPixels(text.WorldRect()), pixelsPerUnit_);
+    }
 }
 
 void CanvasDrawer::ApplyClip() {

@@ -46,8 +46,9 @@ void Bordered(const Image& image, std::vector<std::uint8_t>& out) {
 struct ShownImages {
     std::vector<const Sprite*>& out;
     void Draw(const Graphic& graphic) {
-        if (const auto* image = dynamic_cast<const UiImage*>(&graphic))
-            if (image->sprite) out.push_back(image->sprite);
+        if (!(graphic.kinds() & UiImage::kKind)) return;
+        if (const Sprite* sprite = static_cast<const UiImage&>(graphic).sprite)
+            out.push_back(sprite);
     }
     void PushClip(const Widget::Rect&) {}
     void PopClip() {}

@@ -3,6 +3,7 @@
 namespace eng {
 
 Text::Text() {
+    AddKind(kKind);
     raycastTarget = false;
     text_.reserve(96);
 }

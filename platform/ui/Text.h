@@ -16,6 +16,7 @@ class Text : public Graphic {
     enum class Align { Left, Center, Right };
     enum class Face { Regular, Bold };
 
+    static constexpr unsigned kKind = 1u << 6;
     Text();
 
     void SetText(std::string_view text);

@@ -19,6 +19,9 @@ class UiImage : public Graphic {
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     enum class FillOrigin { Left, Right, Bottom, Top };
 
+    static constexpr unsigned kKind = 1u << 5;
+    UiImage() { AddKind(kKind); }
+
     // Points of the largest fan FillFan() returns.
     static constexpr int kMaxFanPoints = 7;
 
