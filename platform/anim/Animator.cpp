@@ -179,7 +179,7 @@ void Animator::Bind() {
         stateCurves_[s].begin = static_cast<int>(curveBindings_.size());
         if (clip) {
             for (const AnimationCurve& curve : clip->curves()) {
-                CurveBinding cb{&curve, {-1, -1, -1, -1}, 0};
+                CurveBinding cb{&curve, {-1, -1, -1, -1}, {}};
                 GameObject* target = FindPath(gameObject(), curve.path());
                 if (!target) {
                     Log::Warning("animator '%s': clip '%s' names '%s', which is not there",
@@ -559,7 +559,7 @@ void Animator::ApplyPose() {
         if (cb.slots[0] < 0) continue;
         switch (cb.curve->property()) {
             case AnimatedProperty::Color: {
-                const Color c = cb.curve->EvaluateColor(t, cb.key);
+                const Color c = cb.curve->EvaluateColor(t, cb.span);
                 const float channels[4] = {c.r, c.g, c.b, c.a};
                 for (int k = 0; k < 4; ++k)
                     if (cb.slots[k] >= 0) Write(bindings_[cb.slots[k]], channels[k]);
@@ -567,12 +567,12 @@ void Animator::ApplyPose() {
             }
             case AnimatedProperty::Sprite: {
                 const Sprite* sprite = nullptr;
-                if (cb.curve->EvaluateSprite(t, cb.key, sprite))
+                if (cb.curve->EvaluateSprite(t, cb.span, sprite))
                     bindings_[cb.slots[0]].renderer->sprite = sprite;
                 break;
             }
             default:
-                Write(bindings_[cb.slots[0]], cb.curve->Evaluate(t, cb.key));
+                Write(bindings_[cb.slots[0]], cb.curve->Evaluate(t, cb.span));
                 break;
         }
     }

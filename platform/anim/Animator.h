@@ -91,8 +91,8 @@ class Animator : public Behaviour {
     };
     struct CurveBinding {
         const AnimationCurve* curve;
-        std::array<int, 4> slots;  // colour curves use four; -1: nothing to animate
-        std::size_t key;           // where the curve found the last time it was evaluated at
+        std::array<int, 4> slots;   // colour curves use four; -1: nothing to animate
+        AnimationCurve::Span span;  // where the curve found the last time it was evaluated at
     };
     struct Range {
         int begin = 0;
