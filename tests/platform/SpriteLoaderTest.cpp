@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -219,11 +218,8 @@ TEST_F(SpriteLoaderTest, AnUnusableCacheOrAFullDiskOnlyCostsPainting) {
 // Held back, the workers paint only the urgent sprites and read the others from the cache; a
 // sprite asked for meanwhile is not kept waiting, and the rest come once painting is let go on.
 TEST_F(SpriteLoaderTest, HeldBackPaintingReadsTheCacheAndGivesWayToATake) {
-    try {
-        std::thread([] {}).join();
-    } catch (const std::system_error&) {
-        GTEST_SKIP() << "no threads here: Start makes every sprite itself";
-    }
+    if (std::thread::hardware_concurrency() < 2)
+        GTEST_SKIP() << "no workers here: Start makes every sprite itself";
     {
         eng::SpriteLoader cold;
         cold.UseCache(Cache());
