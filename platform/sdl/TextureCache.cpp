@@ -13,10 +13,8 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpritePixelCache.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/AtlasLayout.h"
-#include "platform/ui/UiDrawOrder.h"
-#include "platform/ui/UiImage.h"
+#include "platform/sdl/SpriteOrder.h"
 
 namespace eng {
 namespace {
@@ -41,18 +39,6 @@ void Bordered(const Image& image, std::vector<std::uint8_t>& out) {
         }
     }
 }
-
-// The sprites of the interface images shown now, front-most last (UiDrawOrder's visitor).
-struct ShownImages {
-    std::vector<const Sprite*>& out;
-    void Draw(const Graphic& graphic) {
-        if (!(graphic.kinds() & UiImage::kKind)) return;
-        if (const Sprite* sprite = static_cast<const UiImage&>(graphic).sprite)
-            out.push_back(sprite);
-    }
-    void PushClip(const Widget::Rect&) {}
-    void PopClip() {}
-};
 
 }  // namespace
 
@@ -195,47 +181,37 @@ SDL_Texture* TextureCache::GetMask(const Sprite& sprite, float cutoff) {
 }
 
 void TextureCache::Begin(Scene& scene) {
-    UploadAllBegun();
-    std::vector<const Sprite*> shown, drawn;
-    ShownImages visitor{shown};
-    UiDrawOrder::Visit(scene, visitor);
-    std::reverse(shown.begin(), shown.end());
-    for (const SpriteRenderer* r : Registry<SpriteRenderer>::Of(scene).all())
-        if (r->IsDrawn()) drawn.push_back(r->sprite);
+    // A loader handed over for this scene already has its sprites going.
+    const bool begunHere = continuing_ == &scene;
+    continuing_ = nullptr;
+    if (!begunHere) UploadAllBegun();
     for (const SpriteMask* mask : Registry<SpriteMask>::Of(scene).all())
-        if (mask->sprite) {
-            EntryFor(*mask->sprite).wantedMaskCutoff = mask->alphaCutoff;
-            drawn.push_back(mask->sprite);
-        }
-    // Rank 0: shown in the interface now; 1: drawn in the world now; 2: the rest.
-    std::unordered_map<const Sprite*, int> rank;
-    for (const Sprite* s : drawn) rank.emplace(s, 1);
-    for (const Sprite* s : shown) rank[s] = 0;
-    std::vector<const Sprite*> order;
+        if (mask->sprite) EntryFor(*mask->sprite).wantedMaskCutoff = mask->alphaCutoff;
+    std::vector<const Sprite*> coming;
     for (const auto& sprite : SpriteLibrary::all()) {
         const Entry& e = EntryFor(*sprite);
-        if (!e.region && !e.failed) order.push_back(sprite.get());
+        if (!e.region && !e.failed) coming.push_back(sprite.get());
     }
     // Their places in the atlas pages are known from their sizes: each one's pixels go there
     // as they come.
-    Reserve(order);
-    const auto rankOf = [&rank](const Sprite* s) {
-        const auto it = rank.find(s);
-        return it == rank.end() ? 2 : it->second;
-    };
-    // Within a rank the biggest first, so that no big one is left to the end while the other
-    // threads idle.
-    std::stable_sort(order.begin(), order.end(), [&rankOf](const Sprite* a, const Sprite* b) {
-        const int ra = rankOf(a), rb = rankOf(b);
-        if (ra != rb) return ra < rb;
-        return a->widthPx() * a->heightPx() > b->widthPx() * b->heightPx();
-    });
-    loader_ = std::make_unique<SpriteLoader>();
-    if (pixelCache_) loader_->UseCache(std::make_unique<SpritePixelCache>(*pixelCache_));
-    const auto urgent = static_cast<std::size_t>(std::count_if(
-        order.begin(), order.end(), [&rankOf](const Sprite* s) { return rankOf(s) == 0; }));
-    loader_->Start(order, urgent);
+    Reserve(coming);
+    if (!begunHere) {
+        const SpriteOrder order = SpriteOrder::Of(scene, [this](const Sprite& s) {
+            const Entry& e = EntryFor(s);
+            return !e.region && !e.failed;
+        });
+        loader_ = std::make_unique<SpriteLoader>();
+        if (pixelCache_) loader_->UseCache(std::make_unique<SpritePixelCache>(*pixelCache_));
+        if (order.sprites.size() == SpriteLibrary::all().size()) loader_->PruneWhenDone();
+        loader_->Start(order.sprites, order.urgent);
+    }
     Glow();
+}
+
+void TextureCache::Continue(std::unique_ptr<SpriteLoader> loader, const Scene& scene) {
+    UploadAllBegun();
+    loader_ = std::move(loader);
+    continuing_ = &scene;
 }
 
 bool TextureCache::UploadReady(double seconds) {

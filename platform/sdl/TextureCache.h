@@ -41,11 +41,13 @@ class TextureCache {
 
     // Where painted pixels are kept between runs (none by default); set before Begin.
     void UsePixelCache(std::unique_ptr<SpritePixelCache> cache);
-    // Sets every sprite of the library that has no texture going, in this order: those of
-    // the interface images the scene shows now, then those of its drawn sprite renderers and
-    // masks, then the rest; the biggest first within each. Work begun for another scene is
-    // finished first.
+    // Sets every sprite of the library that has no texture going, in the scene's SpriteOrder,
+    // and keeps their places in the atlas pages. Work begun for another scene is finished
+    // first.
     void Begin(Scene& scene);
+    // Takes a loader already started for this scene (SpriteOrder::Of it, every sprite of the
+    // library, before this cache's renderer existed): the next Begin for it starts no other.
+    void Continue(std::unique_ptr<SpriteLoader> loader, const Scene& scene);
     // Uploads the pixels that have come, for about this long (at least one sprite when any
     // has come); true while sprites are still to come.
     bool UploadReady(double seconds);
@@ -53,6 +55,8 @@ class TextureCache {
     // uploads in them).
     void UploadAllBegun();
     const SpriteLoader& loader() const { return *loader_; }
+    // Lets a loader handed over with its painting held back go on (SpriteLoader).
+    void ReleasePainting() { loader_->ReleasePainting(); }
 
     // Where the sprite's picture is (waited for, or painted here, when it has not come yet); no
     // texture if it cannot be made.
@@ -91,6 +95,7 @@ class TextureCache {
     std::unordered_map<const Sprite*, Entry> entries_;
     std::unique_ptr<SpritePixelCache> pixelCache_;
     std::unique_ptr<SpriteLoader> loader_;
+    const Scene* continuing_ = nullptr;  // the scene a loader handed over was started for
     std::vector<SDL_Texture*> pages_;
     int pageSide_ = kPageSide;
     SDL_Texture* glow_ = nullptr;
