@@ -91,6 +91,8 @@ bool AnimationCurve::discrete() const {
 
 void AnimationCurve::Find(float time, Span& span) const {
     Locate(keys_, time, discrete(), span);
+    span.value = keys_[span.key].value;
+    span.change = span.key + 1 < keys_.size() ? keys_[span.key + 1].value - span.value : 0.0f;
 }
 
 Color AnimationCurve::EvaluateColor(float time, Span& span) const {

@@ -69,6 +69,8 @@ class AnimationCurve {
         float to = 0.0f;
         float start = 0.0f;   // the key's time
         float length = 0.0f;  // to the next key's time
+        float value = 0.0f;   // float curves: the key's value,
+        float change = 0.0f;  // and on to the next key's
         std::size_t key = 0;
         Interpolation run = Interpolation::Step;  // Step: the key's value is held
 
@@ -85,11 +87,13 @@ class AnimationCurve {
     // `span` carries where the last evaluation found its time: time moving on within it needs
     // no search, and past it the search starts from its key.
     float Evaluate(float time, Span& span) const {
-        if (keys_.empty()) return 0.0f;
-        if (!span.Holds(time)) Find(time, span);
+        if (!span.Holds(time)) {
+            if (keys_.empty()) return 0.0f;
+            Find(time, span);
+        }
         const float f = span.Fraction(time);
-        if (f <= 0.0f) return keys_[span.key].value;
-        return Lerp(keys_[span.key].value, keys_[span.key + 1].value, f);
+        if (f <= 0.0f) return span.value;
+        return span.value + span.change * f;  // Lerp to the next key
     }
     Color EvaluateColor(float time, Span& span) const;
     // The sprite at this time (Sprite curves); false when the key indexes no sprite of the

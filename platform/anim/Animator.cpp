@@ -86,8 +86,7 @@ void Animator::OnDestroy() {
 
 // ---- binding ----------------------------------------------------------------------------
 
-bool Animator::EnsureBound() {
-    if (controller == bound_) return bound_ != nullptr;
+bool Animator::BindController() {
     bound_ = controller;
     state_ = -1;
     bindings_.clear();
@@ -181,7 +180,7 @@ void Animator::Bind() {
         stateCurves_[s].begin = static_cast<int>(curveBindings_.size());
         if (clip) {
             for (const AnimationCurve& curve : clip->curves()) {
-                CurveBinding cb{&curve, {-1, -1, -1, -1}, {}};
+                CurveBinding cb{&curve, curve.property(), {-1, -1, -1, -1}, {}};
                 GameObject* target = FindPath(gameObject(), curve.path());
                 if (!target) {
                     Log::Warning("animator '%s': clip '%s' names '%s', which is not there",
@@ -588,7 +587,7 @@ void Animator::ApplyPose() {
     for (int i = r.begin; i < r.end; ++i) {
         CurveBinding& cb = curveBindings_[i];
         if (cb.slots[0] < 0) continue;
-        switch (cb.curve->property()) {
+        switch (cb.property) {
             case AnimatedProperty::Color: {
                 const Color c = cb.curve->EvaluateColor(t, cb.span);
                 const float channels[4] = {c.r, c.g, c.b, c.a};

@@ -91,6 +91,7 @@ class Animator : public Behaviour {
     };
     struct CurveBinding {
         const AnimationCurve* curve;
+        AnimatedProperty property;  // the curve's
         std::array<int, 4> slots;   // colour curves use four; -1: nothing to animate
         AnimationCurve::Span span;  // where the curve found the last time it was evaluated at
     };
@@ -105,7 +106,9 @@ class Animator : public Behaviour {
 
     bool Tick();  // always busy
     void Advance(float delta);
-    bool EnsureBound();
+    // Binds the controller the first time and whenever it changed; false without one.
+    bool EnsureBound() { return controller == bound_ ? bound_ != nullptr : BindController(); }
+    bool BindController();
     void Bind();
     int BindSlot(GameObject* object, AnimatedProperty property, const char* clipName,
                  const std::string& path);
