@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "content/SceneBuilder.h"
 #include "content/art/ArtVersion.h"
@@ -60,9 +61,9 @@ double MillisecondsSince(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// After a run cut short by --frames: when each stage of the start was done, counted from the
-// start of main, and the most memory the process held (a desktop run's: the browser's frame loop
-// never ends).
+// After a run cut short by --frames: when each stage of the start was done (the scene, then the
+// window, then the first frame), counted from the start of main, and the most memory the process
+// held (a desktop run's: the browser's frame loop never ends).
 [[maybe_unused]] void PrintStartupTimings(Clock::time_point start, Clock::time_point windowOpen,
                                           Clock::time_point sceneBuilt,
                                           const eng::SdlBackend& backend, int frames) {
@@ -75,10 +76,10 @@ double MillisecondsSince(Clock::time_point from, Clock::time_point to) {
     getrusage(RUSAGE_SELF, &usage);
     const eng::SpriteLoader::Report sprites = backend.spriteReport();
     std::printf(
-        "startup: window %.1f ms, scene %.1f ms, first frame %.1f ms (waiting for sprites "
+        "startup: scene %.1f ms, window %.1f ms, first frame %.1f ms (waiting for sprites "
         "%.1f ms); all %d sprites %.1f ms after the scene (%d from the cache, %d painted); "
         "%d frames; peak RSS %.1f MiB\n",
-        MillisecondsSince(start, windowOpen), MillisecondsSince(start, sceneBuilt),
+        MillisecondsSince(start, sceneBuilt), MillisecondsSince(start, windowOpen),
         firstFrame - startTicks, backend.firstFrameSpriteWait() * 1000.0, sprites.sprites,
         sprites.readySeconds * 1000.0, sprites.fromCache, sprites.painted, frames,
         static_cast<double>(usage.ru_maxrss) / 1024.0);
@@ -101,6 +102,20 @@ bool ChooseDataFolder(const std::string& given) {
     }
     eng::DataDirectory::SetCurrent(eng::DataDirectory(folder));
     return true;
+}
+
+// Opens the audio device on a thread of its own while the caller goes on (at once, here, where
+// no thread can be started); the device is open, or known to be missing, once it is joined.
+std::thread OpenAudioAside(eng::OpenAlOutput& audio) {
+#ifndef __EMSCRIPTEN__
+    try {
+        return std::thread([&audio] { audio.Open(); });
+    } catch (const std::system_error&) {
+        // No thread to spare.
+    }
+#endif
+    audio.Open();
+    return {};
 }
 
 }  // namespace
@@ -132,25 +147,13 @@ int main(int argc, char** argv) {
     eng::DurableFile::SetWrittenHook(&eng::WebStorage::Written);
 #endif
 
-    eng::SdlBackend backend;
-    if (!backend.Open("Containment", 1600, 900)) {
-        std::fprintf(stderr, "containment: cannot open a window (%s)\n", backend.error().c_str());
-        return 1;
-    }
-    [[maybe_unused]] const Clock::time_point windowOpen = Clock::now();
-#ifndef __EMSCRIPTEN__
-    // Painted sprites are kept in the data folder, so that the next start paints none. Not in
-    // a browser: there the data folder is copied to the page's storage after every write.
-    if (const eng::DataDirectory* data = eng::DataDirectory::current())
-        backend.UsePixelCache(std::make_unique<eng::SpritePixelCache>(
-            data->PathOf("/cache/sprites"), art::ArtVersion()));
-#endif
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     eng::Random::InitState(static_cast<std::uint32_t>(
         std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-    // Sound through OpenAL Soft; with no audio device the game runs silently (one log line).
+    eng::SdlBackend backend;
     eng::OpenAlOutput audio;
-    audio.Open();
+    // The scene first, with no window yet: its sprites can then be read or painted while the
+    // window and its renderer are made, which takes the longest of the start.
     eng::Scene scene;
     [[maybe_unused]] const content::SceneRefs refs = content::BuildScene(scene);
     // The game service keeps its folder inside the data folder unless told otherwise; with
@@ -163,6 +166,24 @@ int main(int argc, char** argv) {
         service->Connect(scene);
     }
     [[maybe_unused]] const Clock::time_point sceneBuilt = Clock::now();
+#ifndef __EMSCRIPTEN__
+    // Painted sprites are kept in the data folder, so that the next start paints none. Not in
+    // a browser: there the data folder is copied to the page's storage after every write.
+    if (data)
+        backend.UsePixelCache(std::make_unique<eng::SpritePixelCache>(
+            data->PathOf("/cache/sprites"), art::ArtVersion()));
+#endif
+    backend.BeginSprites(scene);
+    // Sound through OpenAL Soft; with no audio device the game runs silently (one log line).
+    // The device opens while the window does.
+    std::thread audioOpening = OpenAudioAside(audio);
+    const bool windowOpened = backend.Open("Containment", 1600, 900);
+    if (audioOpening.joinable()) audioOpening.join();
+    if (!windowOpened) {
+        std::fprintf(stderr, "containment: cannot open a window (%s)\n", backend.error().c_str());
+        return 1;
+    }
+    [[maybe_unused]] const Clock::time_point windowOpen = Clock::now();
     if (audio.open() && eng::AudioSystem::current()) eng::AudioSystem::current()->SetOutput(&audio);
     backend.SetFocusCallback(&PauseOnFocusLoss, nullptr);
     backend.SetCloseCallback(&SaveOnClose, nullptr);

@@ -19,4 +19,13 @@ void BM_PaintCatalogue(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintCatalogue)->Unit(benchmark::kMillisecond);
 
+// Painting the launch logo alone: on a first start the first frame waits for it.
+void BM_PaintLaunchLogo(benchmark::State& state) {
+    content::RegisterSprites();
+    const eng::Sprite& logo = eng::SpriteLibrary::Get("ui.logo");
+    for (auto _ : state) benchmark::DoNotOptimize(logo.Paint());
+    eng::SpriteLibrary::Clear();
+}
+BENCHMARK(BM_PaintLaunchLogo)->Unit(benchmark::kMillisecond);
+
 }  // namespace

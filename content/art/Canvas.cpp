@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace art {
 
@@ -43,6 +44,24 @@ void BlendOver(std::uint8_t* d, Color c, float alpha) {
     d[3] = ToByte(oa);
 }
 
+// How a shading band, SmoothStep(-soft, soft, distance) of a moved shape, lies over one tile:
+// 0 wherever the distance is at most -soft, 1 wherever it is at least soft.
+enum class Band : std::uint8_t { Off, On, Crossing };
+
+// From the moved shape's distance at the tile's centre; `reach` bounds how much it changes
+// within the tile.
+Band BandOver(float centreDistance, float reach, float soft) {
+    if (centreDistance + reach <= -soft) return Band::Off;
+    if (centreDistance - reach >= soft) return Band::On;
+    return Band::Crossing;
+}
+
+float BandAt(Band band, const Shape& shape, Vec2 moved, float soft) {
+    if (band == Band::Off) return 0.0f;
+    if (band == Band::On) return 1.0f;
+    return SmoothStep(-soft, soft, shape.Distance(moved));
+}
+
 }  // namespace
 
 Canvas::Canvas(eng::Image& image, float pixelsPerUnit, Vec2 pivot)
@@ -79,9 +98,9 @@ Canvas::PixelRect Canvas::PixelsOf(const Bounds& b) const {
             clampTo(std::ceil(originY_ - b.min.y * ppu_), image_->height)};
 }
 
-template <typename Solid, typename Edge>
-void Canvas::Scan(const Shape& shape, PixelRect r, float outside, float inside, Solid solid,
-                  Edge edge) {
+template <typename Tile, typename Solid, typename Edge>
+void Canvas::Scan(const Shape& shape, PixelRect r, float outside, float inside, Tile tile,
+                  Solid solid, Edge edge) {
     constexpr int kTile = 8;
     // Distances change by at most one unit per unit moved; the margin covers the shapes whose
     // distance is a close estimate rather than exact.
@@ -94,13 +113,14 @@ void Canvas::Scan(const Shape& shape, PixelRect r, float outside, float inside, 
             const float d = shape.Distance(centre);
             if (d - reach > outside) continue;
             const bool deep = d + reach < -inside;
+            if (!deep) tile(centre, d, reach);
             for (int y = ty; y < y1; ++y)
                 for (int x = tx; x < x1; ++x) {
                     const Vec2 p = UnitsAt(x, y);
                     if (deep)
                         solid(image_->Pixel(x, y), p);
                     else
-                        edge(image_->Pixel(x, y), p, shape.Distance(p));
+                        edge(image_->Pixel(x, y), p, [&shape, p] { return shape.Distance(p); });
                 }
         }
 }
@@ -111,9 +131,10 @@ void Canvas::Fill(const Shape& shape, const Paint& paint, float feather, float o
     const bool soft = feather > px;
     Scan(
         shape, PixelsOf(shape.bounds().Expanded(width)), width * 0.5f, width * 0.5f,
+        [](Vec2, float, float) {},
         [&](std::uint8_t* d, Vec2 p) { BlendOver(d, paint.At(p, px), opacity); },
-        [&](std::uint8_t* d, Vec2 p, float distance) {
-            float cover = Coverage(distance, width);
+        [&](std::uint8_t* d, Vec2 p, auto distance) {
+            float cover = Coverage(distance(), width);
             if (cover <= 0.0f) return;
             if (soft) cover = SmoothStep(0.0f, 1.0f, cover);
             BlendOver(d, paint.At(p, px), cover * opacity);
@@ -132,13 +153,28 @@ void Canvas::Draw(const Shape& shape, const Style& style) {
     // Deeper inside than this, neither crescent reaches.
     const float bands = std::max(shaded ? style.shadowWidth + shadeSoft : 0.0f,
                                  lit ? style.highlightWidth + lightSoft : 0.0f);
+    // Each edge tile learns from samples at its centre whether it lies wholly a pixel or more
+    // inside the shape (every pixel covered by the fill: the shape need not be sampled per
+    // pixel), and whether a crescent's band is wholly off (0) or wholly on (1) over it; only
+    // the tiles that a band crosses sample the moved shape per pixel.
+    bool within = false;
+    Band shade = Band::Crossing, light = Band::Crossing;
     Scan(
         shape, PixelsOf(shape.bounds().Expanded(ow + 2.0f * px)), ow + px, px + bands,
+        [&](Vec2 centre, float distance, float reach) {
+            within = distance + reach <= -px;
+            if (shaded) shade = BandOver(shape.Distance(centre + toShade), reach, shadeSoft);
+            if (lit) light = BandOver(shape.Distance(centre + toLight), reach, lightSoft);
+        },
         [&](std::uint8_t* d, Vec2 p) { BlendOver(d, style.fill.At(p, px), style.opacity); },
-        [&](std::uint8_t* d, Vec2 p, float distance) {
-            const float outer = Coverage(distance - ow, px);
-            if (outer <= 0.0f) return;
-            const float inner = ow > 0.0f ? Coverage(distance, px) : outer;
+        [&](std::uint8_t* d, Vec2 p, auto sample) {
+            float outer = 1.0f, inner = 1.0f;
+            if (!within) {
+                const float distance = sample();
+                outer = Coverage(distance - ow, px);
+                if (outer <= 0.0f) return;
+                inner = ow > 0.0f ? Coverage(distance, px) : outer;
+            }
             Color c = style.outline;
             if (inner > 0.0f) {
                 Color f = style.fill.At(p, px);
@@ -146,14 +182,12 @@ void Canvas::Draw(const Shape& shape, const Style& style) {
                     // Inside, but outside the shape moved towards the light: the crescent
                     // along the edges that face away from it (and the other way round for
                     // the lit crescent).
-                    const float band =
-                        SmoothStep(-shadeSoft, shadeSoft, shape.Distance(p + toShade));
+                    const float band = BandAt(shade, shape, p + toShade, shadeSoft);
                     const float k = 1.0f - style.shadow * band;
                     f = {f.r * k, f.g * k, f.b * k, f.a};
                 }
                 if (lit) {
-                    const float band =
-                        SmoothStep(-lightSoft, lightSoft, shape.Distance(p + toLight));
+                    const float band = BandAt(light, shape, p + toLight, lightSoft);
                     const float k = style.highlight * band;
                     f = {f.r + (1.0f - f.r) * k, f.g + (1.0f - f.g) * k, f.b + (1.0f - f.b) * k,
                          f.a};
@@ -173,9 +207,9 @@ void Canvas::Erase(const Shape& shape, float feather) {
     const float width = std::max(feather, pixel());
     Scan(
         shape, PixelsOf(shape.bounds().Expanded(width)), width * 0.5f, width * 0.5f,
-        [](std::uint8_t* d, Vec2) { d[3] = 0; },
-        [&](std::uint8_t* d, Vec2, float distance) {
-            d[3] = ToByte(d[3] / 255.0f * (1.0f - Coverage(distance, width)));
+        [](Vec2, float, float) {}, [](std::uint8_t* d, Vec2) { d[3] = 0; },
+        [&](std::uint8_t* d, Vec2, auto distance) {
+            d[3] = ToByte(d[3] / 255.0f * (1.0f - Coverage(distance(), width)));
         });
 }
 

@@ -46,9 +46,13 @@ class Canvas {
     // Visits the pixels of `r` tile by tile. A tile that lies wholly more than `outside` units
     // beyond the shape's edge is skipped; one wholly more than `inside` units within it calls
     // solid(pixel, position) for each of its pixels without sampling the shape; the others
-    // call edge(pixel, position, distance).
-    template <typename Solid, typename Edge>
-    void Scan(const Shape& shape, PixelRect r, float outside, float inside, Solid solid, Edge edge);
+    // call tile(centre, distance at the centre, reach) first (every point of the tile lies
+    // within `reach` units of its centre, with a margin for distances that are estimates),
+    // then edge(pixel, position, sample) for each pixel, where sample() is the shape's
+    // distance there.
+    template <typename Tile, typename Solid, typename Edge>
+    void Scan(const Shape& shape, PixelRect r, float outside, float inside, Tile tile, Solid solid,
+              Edge edge);
     eng::Vec2 UnitsAt(int x, int y) const {
         return {(static_cast<float>(x) + 0.5f - originX_) / ppu_,
                 (originY_ - static_cast<float>(y) - 0.5f) / ppu_};

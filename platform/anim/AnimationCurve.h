@@ -61,15 +61,48 @@ class AnimationCurve {
     // Sprite, visibility and activity curves hold each key until the next one.
     bool discrete() const;
 
-    // `key` carries where the last evaluation found its time (0 at first), so that time moving
-    // on finds the next key without searching from the first one again.
-    float Evaluate(float time, std::size_t& key) const;
-    Color EvaluateColor(float time, std::size_t& key) const;
+    // Where an evaluation found its time: the key at or before it, how the value runs from
+    // there, and the stretch of time [from, to) over which that stays so. The next evaluation
+    // at a time inside the stretch skips the search; a default one holds no time.
+    struct Span {
+        float from = 1.0f;
+        float to = 0.0f;
+        float start = 0.0f;   // the key's time
+        float length = 0.0f;  // to the next key's time
+        float value = 0.0f;   // float curves: the key's value,
+        float change = 0.0f;  // and on to the next key's
+        std::size_t key = 0;
+        Interpolation run = Interpolation::Step;  // Step: the key's value is held
+
+        bool Holds(float time) const { return time >= from && time < to; }
+        // The eased fraction towards the next key at `time` (0 when held).
+        float Fraction(float time) const {
+            if (run == Interpolation::Step) return 0.0f;
+            float t = (time - start) / length;
+            if (run == Interpolation::Smooth) t = t * t * (3.0f - 2.0f * t);
+            return t;
+        }
+    };
+
+    // `span` carries where the last evaluation found its time: time moving on within it needs
+    // no search, and past it the search starts from its key.
+    float Evaluate(float time, Span& span) const {
+        if (!span.Holds(time)) {
+            if (keys_.empty()) return 0.0f;
+            Find(time, span);
+        }
+        const float f = span.Fraction(time);
+        if (f <= 0.0f) return span.value;
+        return span.value + span.change * f;  // Lerp to the next key
+    }
+    Color EvaluateColor(float time, Span& span) const;
     // The sprite at this time (Sprite curves); false when the key indexes no sprite of the
     // curve (a nullptr entry is a valid choice: no sprite).
-    bool EvaluateSprite(float time, std::size_t& key, const Sprite*& sprite) const;
+    bool EvaluateSprite(float time, Span& span, const Sprite*& sprite) const;
 
   private:
+    void Find(float time, Span& span) const;
+
     std::string path_;
     AnimatedProperty property_;
     std::vector<Keyframe> keys_;

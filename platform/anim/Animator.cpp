@@ -19,6 +19,8 @@ namespace {
 constexpr int kMaxTransitionsPerFrame = 8;
 // A step across more passes of a looping clip fires the events of the last passes only.
 constexpr long long kMaxEventPasses = 64;
+// Steps of the last bit when the clip time of an exit time is worked out.
+constexpr int kMaxExitSteps = 64;
 
 // The object at `path` below `root`: "" is root itself, "A/B" the child B of its child A.
 GameObject* FindPath(GameObject& root, std::string_view path) {
@@ -84,8 +86,7 @@ void Animator::OnDestroy() {
 
 // ---- binding ----------------------------------------------------------------------------
 
-bool Animator::EnsureBound() {
-    if (controller == bound_) return bound_ != nullptr;
+bool Animator::BindController() {
     bound_ = controller;
     state_ = -1;
     bindings_.clear();
@@ -179,7 +180,7 @@ void Animator::Bind() {
         stateCurves_[s].begin = static_cast<int>(curveBindings_.size());
         if (clip) {
             for (const AnimationCurve& curve : clip->curves()) {
-                CurveBinding cb{&curve, {-1, -1, -1, -1}, 0};
+                CurveBinding cb{&curve, curve.property(), {-1, -1, -1, -1}, {}};
                 GameObject* target = FindPath(gameObject(), curve.path());
                 if (!target) {
                     Log::Warning("animator '%s': clip '%s' names '%s', which is not there",
@@ -340,6 +341,7 @@ void Animator::EnterState(int state) {
     playing_.events = s.clip && !s.clip->events().empty() ? &s.clip->events() : nullptr;
     playing_.length = s.length();
     playing_.loop = s.loop;
+    playing_.speed = s.speed;
     playing_.timeParameter = bound_->timeParameterOf(state);
     playing_.speedParameter = bound_->speedParameterOf(state);
     playing_.curves = stateCurves_[state];
@@ -354,7 +356,7 @@ void Animator::EnterState(int state) {
 
 float Animator::StateSpeed() const {
     const int p = playing_.speedParameter;
-    const float v = playing_.state->speed * (p >= 0 ? values_[p].f : 1.0f);
+    const float v = playing_.speed * (p >= 0 ? values_[p].f : 1.0f);
     return v > 0.0f ? v : 0.0f;  // also NaN: the state holds
 }
 
@@ -383,12 +385,12 @@ void Animator::Advance(float delta) {
         stateTime_ += static_cast<double>(delta) * StateSpeed();
     if (!FireEvents(from, stateTime_, false)) return;
     for (int hop = 0; hop < kMaxTransitionsPerFrame; ++hop) {
-        if (!transitionsDirty_ && (std::isinf(nextExitTime_) || normalizedTime() < nextExitTime_))
-            break;
+        if (!transitionsDirty_ && (std::isinf(nextExitTime_) || BeforeNextExit())) break;
         const AnimatorController::ResolvedTransition* t = FindTransition();
         if (!t) {
             transitionsDirty_ = false;
             nextExitTime_ = NextExitTime();
+            nextExitAt_ = ClipTimeOf(nextExitTime_);
             break;
         }
         ConsumeTriggers(*t);
@@ -511,6 +513,34 @@ float Animator::NextExitTime() const {
     return next;
 }
 
+double Animator::ClipTimeOf(float normalized) const {
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    const double length = playing_.length;
+    if (!std::isfinite(normalized) || !(length > 0.0) || std::isinf(length)) return kNone;
+    const auto reached = [length, normalized](double time) {
+        return static_cast<float>(time / length) >= normalized;
+    };
+    const auto below = [](double time) {
+        return std::nextafter(time, -std::numeric_limits<double>::infinity());
+    };
+    // The rounding to float turns to `normalized` half way from the float below it; the
+    // steps mend the last bits of the product.
+    const double halfway =
+        (static_cast<double>(std::nextafter(normalized, -std::numeric_limits<float>::infinity())) +
+         static_cast<double>(normalized)) *
+        0.5;
+    double time = halfway * length;
+    for (int i = 0; i < kMaxExitSteps && !reached(time); ++i)
+        time = std::nextafter(time, std::numeric_limits<double>::infinity());
+    for (int i = 0; i < kMaxExitSteps && reached(below(time)); ++i) time = below(time);
+    return reached(time) && !reached(below(time)) ? time : kNone;
+}
+
+bool Animator::BeforeNextExit() const {
+    if (std::isnan(nextExitAt_)) return normalizedTime() < nextExitTime_;
+    return stateTime_ < nextExitAt_;
+}
+
 const AnimatorController::ResolvedTransition* Animator::FindTransition() const {
     for (const auto& t : bound_->anyStateTransitions()) {
         const AnimatorTransition& def = bound_->transition(t.index);
@@ -557,9 +587,9 @@ void Animator::ApplyPose() {
     for (int i = r.begin; i < r.end; ++i) {
         CurveBinding& cb = curveBindings_[i];
         if (cb.slots[0] < 0) continue;
-        switch (cb.curve->property()) {
+        switch (cb.property) {
             case AnimatedProperty::Color: {
-                const Color c = cb.curve->EvaluateColor(t, cb.key);
+                const Color c = cb.curve->EvaluateColor(t, cb.span);
                 const float channels[4] = {c.r, c.g, c.b, c.a};
                 for (int k = 0; k < 4; ++k)
                     if (cb.slots[k] >= 0) Write(bindings_[cb.slots[k]], channels[k]);
@@ -567,12 +597,12 @@ void Animator::ApplyPose() {
             }
             case AnimatedProperty::Sprite: {
                 const Sprite* sprite = nullptr;
-                if (cb.curve->EvaluateSprite(t, cb.key, sprite))
+                if (cb.curve->EvaluateSprite(t, cb.span, sprite))
                     bindings_[cb.slots[0]].renderer->sprite = sprite;
                 break;
             }
             default:
-                Write(bindings_[cb.slots[0]], cb.curve->Evaluate(t, cb.key));
+                Write(bindings_[cb.slots[0]], cb.curve->Evaluate(t, cb.span));
                 break;
         }
     }

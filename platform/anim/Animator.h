@@ -91,8 +91,9 @@ class Animator : public Behaviour {
     };
     struct CurveBinding {
         const AnimationCurve* curve;
-        std::array<int, 4> slots;  // colour curves use four; -1: nothing to animate
-        std::size_t key;           // where the curve found the last time it was evaluated at
+        AnimatedProperty property;  // the curve's
+        std::array<int, 4> slots;   // colour curves use four; -1: nothing to animate
+        AnimationCurve::Span span;  // where the curve found the last time it was evaluated at
     };
     struct Range {
         int begin = 0;
@@ -105,7 +106,9 @@ class Animator : public Behaviour {
 
     bool Tick();  // always busy
     void Advance(float delta);
-    bool EnsureBound();
+    // Binds the controller the first time and whenever it changed; false without one.
+    bool EnsureBound() { return controller == bound_ ? bound_ != nullptr : BindController(); }
+    bool BindController();
     void Bind();
     int BindSlot(GameObject* object, AnimatedProperty property, const char* clipName,
                  const std::string& path);
@@ -122,6 +125,11 @@ class Animator : public Behaviour {
     // The smallest exit time above the normalised time among the transitions that can fire
     // now; infinity when there is none.
     float NextExitTime() const;
+    // The least clip time of this state whose normalised time is `normalized` or more (the
+    // frame then compares clip times, without a division); NaN when it cannot be told.
+    double ClipTimeOf(float normalized) const;
+    // The normalised time is still below the next exit time.
+    bool BeforeNextExit() const;
     void ConsumeTriggers(const AnimatorController::ResolvedTransition& t);
     void RestoreDefaults(int state);
     void ApplyPose();
@@ -151,6 +159,7 @@ class Animator : public Behaviour {
         const std::vector<AnimationEvent>* events = nullptr;  // none: the clip has no events
         double length = 1.0;
         bool loop = false;
+        float speed = 1.0f;
         int timeParameter = -1;
         int speedParameter = -1;
         Range curves;
@@ -165,6 +174,7 @@ class Animator : public Behaviour {
     // normalised time reached the next exit time of one of them.
     bool transitionsDirty_ = true;
     float nextExitTime_ = 0.0f;
+    double nextExitAt_ = 0.0;      // its clip time (see ClipTimeOf)
     unsigned generation_ = 0;      // grows at every state entry
     bool entryPending_ = false;    // the entered state's time-0 events are still to fire
     bool restorePending_ = false;  // write defaults of the entered state still to apply

@@ -1,10 +1,21 @@
 #include "platform/camera/Camera.h"
 
+#include <cmath>
+
 #include "platform/camera/Screen.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 
 namespace eng {
+namespace {
+
+// Smooth pseudo-noise in -1..1 from a few incommensurate sines.
+float Noise(float t, float seed) {
+    return 0.5f * std::sin(t * 13.1f + seed) + 0.3f * std::sin(t * 27.7f + seed * 2.3f) +
+           0.2f * std::sin(t * 41.3f + seed * 4.1f);
+}
+
+}  // namespace
 
 void Camera::Attached() {
     Registry<Camera>::Of(scene()).Add(this);
@@ -24,8 +35,28 @@ float Camera::aspect() const {
     return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
 }
 
+Vec2 Camera::shakeOffset() const {
+    if (shakeStale_) {
+        shakeOffset_ = {Noise(noiseTime_, 0.7f) * noiseAmount_,
+                        Noise(noiseTime_, 3.1f) * noiseAmount_};
+        shakeStale_ = false;
+    }
+    return shakeOffset_;
+}
+
+void Camera::SetShakeOffset(Vec2 offset) {
+    shakeOffset_ = offset;
+    shakeStale_ = false;
+}
+
+void Camera::Shake(float noiseTime, float amount) {
+    noiseTime_ = noiseTime;
+    noiseAmount_ = amount;
+    shakeStale_ = true;
+}
+
 Vec2 Camera::viewCenter() const {
-    return transform().position() + shakeOffset;
+    return transform().position() + shakeOffset();
 }
 
 void Camera::GetViewRect(Vec2& min, Vec2& max) const {

@@ -1,23 +1,11 @@
 #include "platform/camera/CameraBrain.h"
 
-#include <cmath>
-
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
 namespace eng {
-namespace {
-
-// Smooth pseudo-noise in -1..1 from a few incommensurate sines.
-float Noise(float t, float seed) {
-    return 0.5f * std::sin(t * 13.1f + seed) + 0.3f * std::sin(t * 27.7f + seed * 2.3f) +
-           0.2f * std::sin(t * 41.3f + seed * 4.1f);
-}
-
-}  // namespace
-
 void CameraBrain::Awake() {
     camera_ = gameObject().GetComponent<Camera>();
 }
@@ -74,7 +62,7 @@ void CameraBrain::AdvanceFrame() {
     }
     noiseTime_ += Time::deltaTime() * live_->frequencyGain;
     const float amount = live_->amplitudeGain * noiseUnitsPerGain;
-    camera_->shakeOffset = {Noise(noiseTime_, 0.7f) * amount, Noise(noiseTime_, 3.1f) * amount};
+    camera_->Shake(noiseTime_, amount);
 }
 
 }  // namespace eng

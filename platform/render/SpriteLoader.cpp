@@ -64,11 +64,53 @@ void SpriteLoader::Start(const std::vector<const Sprite*>& order, std::size_t ur
         // No threads here (a single-threaded build).
     }
     alone_ = workers_.empty();
-    if (alone_)
+    if (alone_) {
         for (const auto& job : jobs_) {
             job->state = kWorking;
-            Prepare(*job);
+            Prepare(*job, false);
         }
+        if (prune_) Prune();
+    }
+}
+
+void SpriteLoader::Finish() {
+    ReleasePainting();
+    for (std::thread& worker : workers_) worker.join();
+    workers_.clear();
+}
+
+void SpriteLoader::Prune() {
+    if (!cache_) return;
+    std::vector<std::string> kept;
+    {
+        std::lock_guard lock(mutex_);
+        kept.reserve(jobs_.size());
+        for (const auto& job : jobs_)
+            if (!job->unusable || job->rewritten) kept.push_back(cache_->PathOf(job->copy));
+    }
+    const SpritePixelCache::Pruned pruned = cache_->RemoveAllBut(kept);
+    {
+        std::lock_guard lock(mutex_);
+        pruned_ = pruned.removed;
+    }
+    if (pruned.failed > 0)
+        Log::Warning("sprite cache: %d stale files removed, %d could not be (%s)", pruned.removed,
+                     pruned.failed, pruned.why.c_str());
+    else if (pruned.removed > 0)
+        Log::Info("sprite cache: %d stale files removed", pruned.removed);
+}
+
+void SpriteLoader::HoldPainting() {
+    std::lock_guard lock(mutex_);
+    held_ = true;
+}
+
+void SpriteLoader::ReleasePainting() {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = false;
+    }
+    changed_.notify_all();
 }
 
 bool SpriteLoader::Pending(const Sprite& sprite) const {
@@ -94,7 +136,8 @@ void SpriteLoader::Work() {
         }
         Job& job = *jobs_[i];
         int expected = kQueued;
-        if (job.state.compare_exchange_strong(expected, kWorking)) Prepare(job);
+        if (job.state.compare_exchange_strong(expected, kWorking) && !Prepare(job, i >= urgent_))
+            return;
     }
     // Every sprite is begun: now the writes, while others may still be painting.
     std::unique_lock lock(mutex_);
@@ -102,13 +145,18 @@ void SpriteLoader::Work() {
         if (!toStore_.empty())
             StoreQueued(lock);
         else if (prepared_ == jobs_.size())
-            return;
+            break;
         else
             changed_.wait(lock);
     }
+    // The last to leave with nothing left to write prunes.
+    if (stop_ || !prune_ || pruneBegun_ || storing_ > 0) return;
+    pruneBegun_ = true;
+    lock.unlock();
+    Prune();
 }
 
-void SpriteLoader::Prepare(Job& job) {
+bool SpriteLoader::Prepare(Job& job, bool mayHold) {
     std::shared_ptr<Image> pixels;
     if (cache_) {
         SpritePixelCache::Loaded loaded = cache_->Load(job.copy);
@@ -116,8 +164,14 @@ void SpriteLoader::Prepare(Job& job) {
             pixels = std::make_shared<Image>(std::move(loaded.image));
         else if (loaded.outcome != SpritePixelCache::Outcome::Missing)
             job.note = cache_->PathOf(job.copy) + " " + loaded.why;
+        job.unusable = !job.note.empty();
     }
     const bool painted = !pixels;
+    if (painted && mayHold) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !held_ || stop_; });
+        if (stop_) return false;
+    }
     if (painted) pixels = std::make_shared<Image>(job.copy.Paint());
     // Without worker threads there is nobody to write later: written here, at once.
     bool storedHere = false;
@@ -132,6 +186,7 @@ void SpriteLoader::Prepare(Job& job) {
             ++painted_;
             if (storedHere) {
                 ++written_;
+                job.rewritten = true;
             } else if (cache_ && !alone_ && !storeFailed_) {
                 job.storePixels = pixels;
                 toStore_.push_back(&job);
@@ -144,6 +199,7 @@ void SpriteLoader::Prepare(Job& job) {
         if (++prepared_ == jobs_.size()) readySeconds_ = SecondsSince(started_);
     }
     changed_.notify_all();
+    return true;
 }
 
 void SpriteLoader::StoreQueued(std::unique_lock<std::mutex>& lock) {
@@ -151,14 +207,18 @@ void SpriteLoader::StoreQueued(std::unique_lock<std::mutex>& lock) {
     toStore_.pop_front();
     // The pixels stay alive through the write even when the main thread has let its copy go.
     const std::shared_ptr<const Image> pixels = job.storePixels;
+    ++storing_;
     lock.unlock();
     const bool ok = cache_->Store(job.copy, *pixels);
     lock.lock();
+    --storing_;
     job.storePixels.reset();
-    if (ok)
+    if (ok) {
         ++written_;
-    else if (!storeFailed_)
+        job.rewritten = true;
+    } else if (!storeFailed_) {
         StopStoring();
+    }
 }
 
 void SpriteLoader::StopStoring() {
@@ -204,9 +264,11 @@ std::shared_ptr<const Image> SpriteLoader::Take(const Sprite& sprite) {
     if (!Pending(sprite)) return nullptr;
     Job& job = *bySprite_.at(&sprite);
     const auto start = std::chrono::steady_clock::now();
+    // The main thread is to wait for this one: no more holding back (a worker may have it).
+    if (job.state.load() != kReady) ReleasePainting();
     int expected = kQueued;
     if (job.state.compare_exchange_strong(expected, kWorking)) {
-        Prepare(job);
+        Prepare(job, false);
     } else {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&job] { return job.state.load() >= kReady; });
@@ -225,6 +287,7 @@ SpriteLoader::Report SpriteLoader::report() const {
     r.painted = painted_;
     r.written = written_;
     r.writingStopped = storeFailed_;
+    r.pruned = pruned_;
     r.readySeconds = readySeconds_;
     r.waitedSeconds = waitedSeconds_;
     return r;

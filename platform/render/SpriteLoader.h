@@ -35,6 +35,7 @@ class SpriteLoader {
         int painted = 0;              // painted (no cache, or nothing usable in it)
         int written = 0;              // written to the cache
         bool writingStopped = false;  // a write failed: no more are tried this run
+        int pruned = 0;               // stale files removed from the cache
         double readySeconds = 0.0;    // from Start until the last one was ready; 0 until then
         double waitedSeconds = 0.0;   // the main thread's time in Take
     };
@@ -47,10 +48,21 @@ class SpriteLoader {
     // Where pixels are looked up first and painted ones kept; set before Start. A cache whose
     // folder cannot be used is dropped with one log line.
     void UseCache(std::unique_ptr<SpritePixelCache> cache);
+    // The order that Start is given holds every sprite there is: once all are in and written,
+    // the cache's other files are removed (those of sprites gone or renamed), and so are the
+    // unusable files found for its sprites that could not be written again. Off the main
+    // thread, with one log line; a file that cannot be removed is only logged. Before Start.
+    void PruneWhenDone() { prune_ = true; }
     // Begins the sprites, in this order (each once; repeats are skipped). The first `urgent`
     // are painted at the threads' normal priority, the others below it (on Linux), so that
     // they take no time from the frames drawn meanwhile.
     void Start(const std::vector<const Sprite*>& order, std::size_t urgent = 0);
+
+    // Until ReleasePainting, the workers paint only the urgent sprites; the others are read
+    // from the cache, or wait to be painted: for a start whose main thread is busy meanwhile
+    // with work that many painters would slow down. Take lets them go on.
+    void HoldPainting();
+    void ReleasePainting();
 
     // Whether this sprite, as it is now, was begun and not taken yet.
     bool Pending(const Sprite& sprite) const;
@@ -61,6 +73,8 @@ class SpriteLoader {
     const Sprite* TakeReady(std::shared_ptr<const Image>& pixels);
     // A pending sprite's pixels, now (see above); nullptr if it is not pending.
     std::shared_ptr<const Image> Take(const Sprite& sprite);
+    // Waits until the workers are done: every sprite made and written, the cache pruned.
+    void Finish();
     // Every begun sprite has been taken.
     bool drained() const { return taken_ == jobs_.size(); }
     Report report() const;
@@ -74,15 +88,20 @@ class SpriteLoader {
         std::atomic<int> state{kQueued};
         std::shared_ptr<const Image> pixels;       // for the main thread, until taken
         std::shared_ptr<const Image> storePixels;  // for the cache, until written
-        std::string note;  // a line to log when taken: what was wrong with the cached file
+        std::string note;       // a line to log when taken: what was wrong with the cached file
+        bool unusable = false;  // a file was there but could not be used
+        bool rewritten = false;
     };
 
     void Work();
-    void Prepare(Job& job);
+    // Reads or paints the job's pixels; false when the loader stopped while it was held back
+    // (`mayHold`: a worker's job past the urgent ones).
+    bool Prepare(Job& job, bool mayHold);
     void Hand(Job& job, std::shared_ptr<const Image>& pixels);
     void StoreQueued(std::unique_lock<std::mutex>& lock);
     // After a failed write (called with the lock held, or with no workers).
     void StopStoring();
+    void Prune();
 
     std::unique_ptr<SpritePixelCache> cache_;
     std::vector<std::unique_ptr<Job>> jobs_;
@@ -99,8 +118,12 @@ class SpriteLoader {
     std::deque<Job*> toStore_;         // painted, to be written to the cache
     std::size_t prepared_ = 0;         // jobs ready or taken
     bool stop_ = false;
+    bool held_ = false;
+    bool prune_ = false;
+    bool pruneBegun_ = false;
+    int storing_ = 0;  // writes under way
     bool storeFailed_ = false;
-    int fromCache_ = 0, painted_ = 0, written_ = 0;
+    int fromCache_ = 0, painted_ = 0, written_ = 0, pruned_ = 0;
     double readySeconds_ = 0.0;
 
     // Main thread only.

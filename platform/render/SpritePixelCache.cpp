@@ -1,5 +1,6 @@
 #include "platform/render/SpritePixelCache.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +9,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+#include <unordered_set>
 
 #include "platform/render/Sprite.h"
 #include "platform/storage/DurableFile.h"
@@ -180,6 +183,32 @@ bool SpritePixelCache::Store(const Sprite& sprite, const Image& image) const {
     const std::string path = PathOf(sprite);
     DurableFile::RemoveLeftovers(path, kLeftoverAgeSeconds);
     return DurableFile::Write(path, Encode(image, KeyOf(sprite)));
+}
+
+SpritePixelCache::Pruned SpritePixelCache::RemoveAllBut(
+    const std::vector<std::string>& kept) const {
+    Pruned pruned;
+    const std::unordered_set<std::string> keep(kept.begin(), kept.end());
+    DIR* folder = ::opendir(folder_.c_str());
+    if (!folder) {
+        pruned.failed = 1;
+        pruned.why = folder_ + ": " + std::strerror(errno);
+        return pruned;
+    }
+    const std::string_view suffix(kSuffix, sizeof kSuffix - 1);
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() <= suffix.size() || !name.ends_with(suffix)) continue;
+        const std::string path = folder_ + '/' + std::string(name);
+        if (keep.contains(path)) continue;
+        if (::unlink(path.c_str()) == 0) {
+            ++pruned.removed;
+        } else if (pruned.failed++ == 0) {
+            pruned.why = path + ": " + std::strerror(errno);
+        }
+    }
+    ::closedir(folder);
+    return pruned;
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/render/Image.h"
 
@@ -48,6 +49,16 @@ class SpritePixelCache {
     Loaded Load(const Sprite& sprite) const;
     // Writes the sprite's pixels durably; false (with the reason logged) when it cannot.
     bool Store(const Sprite& sprite, const Image& image) const;
+
+    struct Pruned {
+        int removed = 0;
+        int failed = 0;
+        std::string why;  // the first failure's path and reason
+    };
+    // Removes the folder's sprite files ("*.pixels") but those at these paths (as PathOf gives
+    // them): what is left of sprites that are gone or renamed. A file that cannot be removed
+    // is counted and left; nothing else in the folder is touched.
+    Pruned RemoveAllBut(const std::vector<std::string>& kept) const;
 
     // What Store writes for these pixels and key (tests build damaged files from it).
     static std::vector<std::uint8_t> Encode(const Image& image, std::uint64_t key);

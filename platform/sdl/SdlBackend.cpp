@@ -12,6 +12,7 @@
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SpriteOrder.h"
 #include "platform/sdl/TextureCache.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/WebPage.h"
@@ -129,6 +130,8 @@ bool SdlBackend::Open(const char* title, int width, int height, bool hidden) {
     }
     if (!CreateRenderer()) return false;
     textures_ = std::make_unique<TextureCache>(renderer_);
+    if (pixelCache_) textures_->UsePixelCache(std::move(pixelCache_));
+    if (earlySprites_) textures_->Continue(std::move(earlySprites_), *earlyScene_);
     world_ = std::make_unique<SceneDrawer>(renderer_, *textures_);
     interface_ = std::make_unique<CanvasDrawer>(renderer_, *textures_);
     pacer_ = std::make_unique<FramePacer>(vsync());
@@ -318,11 +321,24 @@ void SdlBackend::Draw(Scene& scene) {
 }
 
 void SdlBackend::UsePixelCache(std::unique_ptr<SpritePixelCache> cache) {
-    textures_->UsePixelCache(std::move(cache));
+    if (textures_)
+        textures_->UsePixelCache(std::move(cache));
+    else
+        pixelCache_ = std::move(cache);
+}
+
+void SdlBackend::BeginSprites(Scene& scene) {
+    earlySprites_ = std::make_unique<SpriteLoader>();
+    if (pixelCache_) earlySprites_->UseCache(std::make_unique<SpritePixelCache>(*pixelCache_));
+    const SpriteOrder order = SpriteOrder::Of(scene);
+    earlySprites_->HoldPainting();
+    earlySprites_->PruneWhenDone();  // every sprite of the library is in the order
+    earlySprites_->Start(order.sprites, order.urgent);
+    earlyScene_ = &scene;
 }
 
 SpriteLoader::Report SdlBackend::spriteReport() const {
-    return textures_->loader().report();
+    return textures_ ? textures_->loader().report() : SpriteLoader::Report{};
 }
 
 void SdlBackend::FinishSprites() {
@@ -334,6 +350,7 @@ void SdlBackend::Present() {
     if (firstPresentTicks_ == 0) {
         firstPresentTicks_ = SDL_GetPerformanceCounter();
         firstFrameSpriteWait_ = textures_->loader().report().waitedSeconds;
+        textures_->ReleasePainting();
     }
 }
 

@@ -86,8 +86,17 @@ class SdlBackend : private InputSource {
     // painting them itself); 0 until then.
     std::uint64_t firstPresentTicks() const { return firstPresentTicks_; }
     double firstFrameSpriteWait() const { return firstFrameSpriteWait_; }
-    // Where painted sprites are kept between runs; set before the first frame.
+    // Where painted sprites are kept between runs; set before BeginSprites, or before the
+    // first frame.
     void UsePixelCache(std::unique_ptr<SpritePixelCache> cache);
+    // Sets the sprites of this scene going in the background (read from the pixel cache or
+    // painted, in its SpriteOrder) before the window is open: opening it takes long enough
+    // for what the first frame shows to be ready by then. Only the urgent ones are painted
+    // until the first frame is presented (more painters would slow the window's opening and
+    // the driver's first frame down); the others are read from the cache meanwhile. Before
+    // Open; the scene is the one the first frame draws. Without it, the first frame sets the
+    // sprites going.
+    void BeginSprites(Scene& scene);
     // How the sprites came: from the cache or painted, and when all were ready.
     SpriteLoader::Report spriteReport() const;
     // Waits for every sprite still coming and uploads it, for tests and benchmarks that count
@@ -109,6 +118,9 @@ class SdlBackend : private InputSource {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* lowResolution_ = nullptr;  // the frame when the resolution scale is below 1
     std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<SpritePixelCache> pixelCache_;  // until the texture cache is made
+    std::unique_ptr<SpriteLoader> earlySprites_;    // BeginSprites' loader, until then too
+    Scene* earlyScene_ = nullptr;
     std::unique_ptr<SceneDrawer> world_;
     std::unique_ptr<CanvasDrawer> interface_;
     std::unique_ptr<FramePacer> pacer_;

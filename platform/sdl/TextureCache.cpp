@@ -13,10 +13,8 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpritePixelCache.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/AtlasLayout.h"
-#include "platform/ui/UiDrawOrder.h"
-#include "platform/ui/UiImage.h"
+#include "platform/sdl/SpriteOrder.h"
 
 namespace eng {
 namespace {
@@ -42,18 +40,6 @@ void Bordered(const Image& image, std::vector<std::uint8_t>& out) {
     }
 }
 
-// The sprites of the interface images shown now, front-most last (UiDrawOrder's visitor).
-struct ShownImages {
-    std::vector<const Sprite*>& out;
-    void Draw(const Graphic& graphic) {
-        if (!(graphic.kinds() & UiImage::kKind)) return;
-        if (const Sprite* sprite = static_cast<const UiImage&>(graphic).sprite)
-            out.push_back(sprite);
-    }
-    void PushClip(const Widget::Rect&) {}
-    void PopClip() {}
-};
-
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer)
@@ -74,7 +60,8 @@ TextureCache::~TextureCache() {
         if (e.ownTexture) SDL_DestroyTexture(e.region.texture);
         if (e.mask) SDL_DestroyTexture(e.mask);
     }
-    for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
+    for (const Page& page : pages_)
+        if (page.texture) SDL_DestroyTexture(page.texture);
     if (glow_) SDL_DestroyTexture(glow_);
 }
 
@@ -118,16 +105,19 @@ SDL_Texture* TextureCache::UploadMask(const Image& image, float cutoff) {
 }
 
 void TextureCache::UploadSprite(const Sprite& sprite, Entry& e, const Image& image) {
-    if (e.page && image.width == e.place.w && image.height == e.place.h) {
+    SDL_Texture* page = e.page >= 0 && image.width == e.place.w && image.height == e.place.h
+                            ? PageTexture(e.page)
+                            : nullptr;
+    if (page) {
         std::vector<std::uint8_t> bordered;
         Bordered(image, bordered);
         const SDL_Rect rect{e.place.x - kBorder, e.place.y - kBorder, image.width + 2 * kBorder,
                             image.height + 2 * kBorder};
         int pw = 1, ph = 1;
-        SDL_QueryTexture(e.page, nullptr, nullptr, &pw, &ph);
-        if (SDL_UpdateTexture(e.page, &rect, bordered.data(), rect.w * 4) == 0) {
+        SDL_QueryTexture(page, nullptr, nullptr, &pw, &ph);
+        if (SDL_UpdateTexture(page, &rect, bordered.data(), rect.w * 4) == 0) {
             const float w = static_cast<float>(pw), h = static_cast<float>(ph);
-            e.region = TextureRegion{e.page, e.place.x / w, e.place.y / h,
+            e.region = TextureRegion{page, e.place.x / w, e.place.y / h,
                                      (e.place.x + image.width) / w, (e.place.y + image.height) / h};
         }
     }
@@ -159,24 +149,32 @@ void TextureCache::Reserve(const std::vector<const Sprite*>& sprites) {
     std::vector<AtlasLayout::Size> sizes;
     for (const Sprite* sprite : sprites) {
         const Entry& e = EntryFor(*sprite);
-        if (e.region || e.failed || e.page) continue;
+        if (e.region || e.failed || e.page >= 0) continue;
         if (sprite->widthPx() > kLargestInPage || sprite->heightPx() > kLargestInPage) continue;
         placed.push_back(sprite);
         sizes.push_back({sprite->widthPx(), sprite->heightPx()});
     }
     const AtlasLayout layout = AtlasLayout::Pack(sizes, pageSide_, kBorder);
-    std::vector<SDL_Texture*> pages;
-    for (const AtlasLayout::Size& size : layout.pages) {
-        pages.push_back(Upload(size.width, size.height, nullptr));
-        if (pages.back()) pages_.push_back(pages.back());
-    }
+    // The pages' textures are made when the first picture goes into each (not before the first
+    // frame, which draws none of them under the launch's black).
+    const int first = static_cast<int>(pages_.size());
+    for (const AtlasLayout::Size& size : layout.pages) pages_.push_back({nullptr, size, false});
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const AtlasLayout::Place& at = layout.places[i];
-        if (at.page < 0 || !pages[at.page]) continue;
+        if (at.page < 0) continue;
         Entry& e = entries_[placed[i]];
-        e.page = pages[at.page];
+        e.page = first + at.page;
         e.place = SDL_Rect{at.x, at.y, sizes[i].width, sizes[i].height};
     }
+}
+
+SDL_Texture* TextureCache::PageTexture(int index) {
+    Page& page = pages_[static_cast<std::size_t>(index)];
+    if (!page.tried) {
+        page.tried = true;
+        page.texture = Upload(page.size.width, page.size.height, nullptr);
+    }
+    return page.texture;
 }
 
 SDL_Texture* TextureCache::GetMask(const Sprite& sprite, float cutoff) {
@@ -195,47 +193,37 @@ SDL_Texture* TextureCache::GetMask(const Sprite& sprite, float cutoff) {
 }
 
 void TextureCache::Begin(Scene& scene) {
-    UploadAllBegun();
-    std::vector<const Sprite*> shown, drawn;
-    ShownImages visitor{shown};
-    UiDrawOrder::Visit(scene, visitor);
-    std::reverse(shown.begin(), shown.end());
-    for (const SpriteRenderer* r : Registry<SpriteRenderer>::Of(scene).all())
-        if (r->IsDrawn()) drawn.push_back(r->sprite);
+    // A loader handed over for this scene already has its sprites going.
+    const bool begunHere = continuing_ == &scene;
+    continuing_ = nullptr;
+    if (!begunHere) UploadAllBegun();
     for (const SpriteMask* mask : Registry<SpriteMask>::Of(scene).all())
-        if (mask->sprite) {
-            EntryFor(*mask->sprite).wantedMaskCutoff = mask->alphaCutoff;
-            drawn.push_back(mask->sprite);
-        }
-    // Rank 0: shown in the interface now; 1: drawn in the world now; 2: the rest.
-    std::unordered_map<const Sprite*, int> rank;
-    for (const Sprite* s : drawn) rank.emplace(s, 1);
-    for (const Sprite* s : shown) rank[s] = 0;
-    std::vector<const Sprite*> order;
+        if (mask->sprite) EntryFor(*mask->sprite).wantedMaskCutoff = mask->alphaCutoff;
+    std::vector<const Sprite*> coming;
     for (const auto& sprite : SpriteLibrary::all()) {
         const Entry& e = EntryFor(*sprite);
-        if (!e.region && !e.failed) order.push_back(sprite.get());
+        if (!e.region && !e.failed) coming.push_back(sprite.get());
     }
     // Their places in the atlas pages are known from their sizes: each one's pixels go there
     // as they come.
-    Reserve(order);
-    const auto rankOf = [&rank](const Sprite* s) {
-        const auto it = rank.find(s);
-        return it == rank.end() ? 2 : it->second;
-    };
-    // Within a rank the biggest first, so that no big one is left to the end while the other
-    // threads idle.
-    std::stable_sort(order.begin(), order.end(), [&rankOf](const Sprite* a, const Sprite* b) {
-        const int ra = rankOf(a), rb = rankOf(b);
-        if (ra != rb) return ra < rb;
-        return a->widthPx() * a->heightPx() > b->widthPx() * b->heightPx();
-    });
-    loader_ = std::make_unique<SpriteLoader>();
-    if (pixelCache_) loader_->UseCache(std::make_unique<SpritePixelCache>(*pixelCache_));
-    const auto urgent = static_cast<std::size_t>(std::count_if(
-        order.begin(), order.end(), [&rankOf](const Sprite* s) { return rankOf(s) == 0; }));
-    loader_->Start(order, urgent);
+    Reserve(coming);
+    if (!begunHere) {
+        const SpriteOrder order = SpriteOrder::Of(scene, [this](const Sprite& s) {
+            const Entry& e = EntryFor(s);
+            return !e.region && !e.failed;
+        });
+        loader_ = std::make_unique<SpriteLoader>();
+        if (pixelCache_) loader_->UseCache(std::make_unique<SpritePixelCache>(*pixelCache_));
+        if (order.sprites.size() == SpriteLibrary::all().size()) loader_->PruneWhenDone();
+        loader_->Start(order.sprites, order.urgent);
+    }
     Glow();
+}
+
+void TextureCache::Continue(std::unique_ptr<SpriteLoader> loader, const Scene& scene) {
+    UploadAllBegun();
+    loader_ = std::move(loader);
+    continuing_ = &scene;
 }
 
 bool TextureCache::UploadReady(double seconds) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/SpriteLoader.h"
+#include "platform/sdl/AtlasLayout.h"
 #include "platform/sdl/TextureRegion.h"
 
 namespace eng {
@@ -41,11 +42,13 @@ class TextureCache {
 
     // Where painted pixels are kept between runs (none by default); set before Begin.
     void UsePixelCache(std::unique_ptr<SpritePixelCache> cache);
-    // Sets every sprite of the library that has no texture going, in this order: those of
-    // the interface images the scene shows now, then those of its drawn sprite renderers and
-    // masks, then the rest; the biggest first within each. Work begun for another scene is
-    // finished first.
+    // Sets every sprite of the library that has no texture going, in the scene's SpriteOrder,
+    // and keeps their places in the atlas pages. Work begun for another scene is finished
+    // first.
     void Begin(Scene& scene);
+    // Takes a loader already started for this scene (SpriteOrder::Of it, every sprite of the
+    // library, before this cache's renderer existed): the next Begin for it starts no other.
+    void Continue(std::unique_ptr<SpriteLoader> loader, const Scene& scene);
     // Uploads the pixels that have come, for about this long (at least one sprite when any
     // has come); true while sprites are still to come.
     bool UploadReady(double seconds);
@@ -53,6 +56,8 @@ class TextureCache {
     // uploads in them).
     void UploadAllBegun();
     const SpriteLoader& loader() const { return *loader_; }
+    // Lets a loader handed over with its painting held back go on (SpriteLoader).
+    void ReleasePainting() { loader_->ReleasePainting(); }
 
     // Where the sprite's picture is (waited for, or painted here, when it has not come yet); no
     // texture if it cannot be made.
@@ -62,17 +67,16 @@ class TextureCache {
     // Keeps places in new atlas pages for these sprites (those with none and not uploaded yet),
     // packed together: their pixels go there when they are uploaded.
     void Reserve(const std::vector<const Sprite*>& sprites);
-    int pageCount() const { return static_cast<int>(pages_.size()); }
     // A white radial gradient, opaque in the middle and clear at the rim.
     SDL_Texture* Glow();
 
   private:
     struct Entry {
-        std::uint32_t serial = 0;     // the sprite's serial when it was uploaded
-        TextureRegion region;         // where its pixels are, once uploaded
-        bool ownTexture = false;      // region.texture is the sprite's alone, not an atlas page
-        SDL_Texture* page = nullptr;  // the atlas page kept for it, if any
-        SDL_Rect place{};             // and where in that page
+        std::uint32_t serial = 0;  // the sprite's serial when it was uploaded
+        TextureRegion region;      // where its pixels are, once uploaded
+        bool ownTexture = false;   // region.texture is the sprite's alone, not an atlas page
+        int page = -1;             // the atlas page kept for it (pages_), if any
+        SDL_Rect place{};          // and where in that page
         SDL_Texture* mask = nullptr;
         float maskCutoff = -1.0f;
         float wantedMaskCutoff = -1.0f;  // a scene's mask asks for it: made with the texture
@@ -91,7 +95,17 @@ class TextureCache {
     std::unordered_map<const Sprite*, Entry> entries_;
     std::unique_ptr<SpritePixelCache> pixelCache_;
     std::unique_ptr<SpriteLoader> loader_;
-    std::vector<SDL_Texture*> pages_;
+    const Scene* continuing_ = nullptr;  // the scene a loader handed over was started for
+    struct Page {
+        SDL_Texture* texture;  // made when the first picture goes in
+        AtlasLayout::Size size;
+        bool tried;  // made, or refused by the renderer
+    };
+    // The page's texture, made now if it is not yet; none if the renderer refuses it (its
+    // sprites then get textures of their own).
+    SDL_Texture* PageTexture(int index);
+
+    std::vector<Page> pages_;
     int pageSide_ = kPageSide;
     SDL_Texture* glow_ = nullptr;
 };

@@ -223,6 +223,39 @@ TEST_F(AnimatorTest, ExitTimesFireWhenReachedWhenEverTheirConditionWasSet) {
     }
 }
 
+// An exit time fires on the very frame the normalised time (clip seconds over the clip's
+// length, as a float) reaches it: the frame is worked out here by adding up the steps.
+TEST_F(AnimatorTest, ExitTimesFireOnTheFrameTheNormalisedTimeReachesThem) {
+    for (const float length : {1.0f, 0.7f, 1.0f / 3.0f, 2.5f, 0.05f}) {
+        for (const float exit : {0.3f, 1.0f / 3.0f, 0.9999999f, 1.0f, 1.5f, 2.2f}) {
+            for (const float delta : {1.0f / 60.0f, 0.1f, 0.125f, 1.0f / 30.0f}) {
+                SCOPED_TRACE(testing::Message()
+                             << "length " << length << " exit " << exit << " delta " << delta);
+                eng::AnimatorController controller("exit");
+                auto& clip = controller.AddClip("loop", length, true);
+                controller.AddState("a", &clip);
+                controller.AddState("b", nullptr);
+                controller.AddTransition("a", "b").ExitTime(exit);
+                int expected = 0;
+                double time = 0.0;
+                while (static_cast<float>(time / static_cast<double>(length)) < exit) {
+                    time += static_cast<double>(delta);
+                    ++expected;
+                }
+                Rig rig(controller);
+                rig.backend.SetDelta(delta);
+                rig.Start();
+                int frame = 0;
+                while (rig.animator.IsInState("a") && frame < 1000) {
+                    rig.Run(1);
+                    ++frame;
+                }
+                EXPECT_EQ(frame, expected);
+            }
+        }
+    }
+}
+
 // A looping clip's pose after many passes, and after one step across several, is the pose at
 // the same point of its first pass.
 TEST_F(AnimatorTest, LoopingPoseWrapsPassByPassAndAcrossLongSteps) {

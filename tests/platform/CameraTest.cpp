@@ -57,13 +57,13 @@ TEST_F(CameraFixture, BlendsToTheNewlyEnabledCamera) {
 }
 
 TEST_F(CameraFixture, NoiseShakesOnlyWhileGainIsSet) {
-    EXPECT_EQ(camera.shakeOffset, eng::Vec2{});
+    EXPECT_EQ(camera.shakeOffset(), eng::Vec2{});
     menu.amplitudeGain = 4.0f;
     backend.RunFrames(5);
-    EXPECT_GT(camera.shakeOffset.Length(), 0.0f);
+    EXPECT_GT(camera.shakeOffset().Length(), 0.0f);
     menu.amplitudeGain = 0.0f;
     backend.RunFrames(1);
-    EXPECT_EQ(camera.shakeOffset, eng::Vec2{});
+    EXPECT_EQ(camera.shakeOffset(), eng::Vec2{});
 }
 
 TEST_F(CameraFixture, SpriteOnScreenTest) {

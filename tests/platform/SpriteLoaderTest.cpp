@@ -215,4 +215,113 @@ TEST_F(SpriteLoaderTest, AnUnusableCacheOrAFullDiskOnlyCostsPainting) {
     EXPECT_NE(log.find("no more sprites are kept this run"), std::string::npos) << log;
 }
 
+// Held back, the workers paint only the urgent sprites and read the others from the cache; a
+// sprite asked for meanwhile is not kept waiting, and the rest come once painting is let go on.
+TEST_F(SpriteLoaderTest, HeldBackPaintingReadsTheCacheAndGivesWayToATake) {
+    if (std::thread::hardware_concurrency() < 2)
+        GTEST_SKIP() << "no workers here: Start makes every sprite itself";
+    {
+        eng::SpriteLoader cold;
+        cold.UseCache(Cache());
+        cold.PruneWhenDone();
+        cold.Start(sprites);
+        TakeAll(cold);
+        cold.Finish();
+    }
+    const eng::SpritePixelCache files(dir / "cache", 7);
+    std::filesystem::remove(files.PathOf(*sprites[0]));
+    for (int i = 20; i < kSprites; ++i)
+        std::filesystem::remove(files.PathOf(*sprites[static_cast<std::size_t>(i)]));
+    paints = 0;
+    eng::SpriteLoader warm;
+    warm.UseCache(Cache());
+    warm.HoldPainting();
+    warm.Start(sprites, 2);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (warm.report().fromCache + warm.report().painted < 20 &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(warm.report().fromCache, 19);
+    EXPECT_EQ(paints.load(), 1) << "only the urgent one without a file is painted";
+
+    const std::shared_ptr<const eng::Image> needed = warm.Take(*sprites[30]);
+    ASSERT_TRUE(needed);
+    EXPECT_EQ(needed->rgba, Alone(*sprites[30], 30).rgba);
+    EXPECT_EQ(TakeAll(warm), kSprites - 1);
+    EXPECT_EQ(paints.load(), 21);
+}
+
+// Once every sprite is in, the cache holds only the files of the sprites begun: a sprite that
+// is gone loses its file, and so does an unusable one that could not be written again; other
+// files and the temporaries of writes under way are left alone, and a file that cannot be
+// removed is only logged.
+TEST_F(SpriteLoaderTest, OnceAllAreInTheStaleFilesGo) {
+    const eng::SpritePixelCache files(dir / "cache", 7);
+    {
+        eng::SpriteLoader cold;
+        cold.UseCache(Cache());
+        cold.Start(sprites);
+        TakeAll(cold);
+        cold.Finish();
+    }
+    const std::filesystem::path cache = dir / "cache";
+    const struct {
+        const char* what;
+        bool prune;
+    } cases[] = {{"a loader told that its sprites are all there are", true},
+                 {"a loader for some sprites only", false}};
+    for (const auto& c : cases) {
+        TempDirectory::Put(cache / "gone.pixels", {1, 2, 3});
+        TempDirectory::Put(cache / "s3.pixels.tmp-abcdef", {1});
+        TempDirectory::Put(cache / "notes.txt", {1});
+        std::filesystem::create_directories(cache / "stuck.pixels" / "inside");
+        ::testing::internal::CaptureStderr();
+        {
+            eng::SpriteLoader warm;
+            warm.UseCache(Cache());
+            if (c.prune) warm.PruneWhenDone();
+            warm.Start(sprites);
+            EXPECT_EQ(TakeAll(warm), kSprites) << c.what;
+            warm.Finish();
+            EXPECT_EQ(warm.report().pruned, c.prune ? 1 : 0) << c.what;
+        }
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::filesystem::exists(cache / "gone.pixels"), !c.prune) << c.what;
+        for (const eng::Sprite* s : sprites)
+            EXPECT_TRUE(std::filesystem::exists(files.PathOf(*s))) << c.what << " " << s->name();
+        EXPECT_TRUE(std::filesystem::exists(cache / "s3.pixels.tmp-abcdef")) << c.what;
+        EXPECT_TRUE(std::filesystem::exists(cache / "notes.txt")) << c.what;
+        EXPECT_TRUE(std::filesystem::exists(cache / "stuck.pixels")) << c.what;
+        EXPECT_EQ(log.find("1 stale files removed, 1 could not be (" +
+                           (cache / "stuck.pixels").string()) != std::string::npos,
+                  c.prune)
+            << c.what << ": " << log;
+    }
+
+    // A file made for other art, on a disk that is full: its sprite is painted, cannot be
+    // written again, and the useless file goes too.
+    std::filesystem::remove_all(cache / "stuck.pixels");
+    std::filesystem::remove(cache / "gone.pixels");
+    TempDirectory::Put(files.PathOf(*sprites[9]),
+                       eng::SpritePixelCache::Encode(Alone(*sprites[9], 9), 1));
+    eng::DurableFile::calls.createUnique = [](char*, int) {
+        errno = ENOSPC;
+        return -1;
+    };
+    ::testing::internal::CaptureStderr();
+    {
+        eng::SpriteLoader full;
+        full.UseCache(Cache());
+        full.PruneWhenDone();
+        full.Start(sprites);
+        EXPECT_EQ(TakeAll(full), kSprites);
+        full.Finish();
+        EXPECT_EQ(full.report().pruned, 1);
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(std::filesystem::exists(files.PathOf(*sprites[9]))) << log;
+    EXPECT_TRUE(std::filesystem::exists(files.PathOf(*sprites[8]))) << log;
+}
+
 }  // namespace

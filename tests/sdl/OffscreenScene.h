@@ -37,6 +37,7 @@ class OffscreenScene : public ::testing::Test {
     void SetUp() override {
         eng::Time::Reset();
         backend = std::make_unique<eng::SdlBackend>();
+        BeforeOpen();
         if (!backend->Open("test", kWidth, kHeight, true))
             GTEST_SKIP() << "no offscreen renderer on this machine: " << backend->error();
         eng::SortingLayers::Define({"Back", "Front"});
@@ -47,6 +48,8 @@ class OffscreenScene : public ::testing::Test {
     }
 
     void TearDown() override { backend.reset(); }
+    // What a test does with the backend before its window opens.
+    virtual void BeforeOpen() {}
 
     // A white rectangle of w x h pixels at 100 pixels per unit, opaque, pivot as given.
     static const eng::Sprite& Box(const std::string& name, int w, int h,

@@ -98,7 +98,7 @@ TEST_F(SceneDrawerTest, TintsAndFadesByColour) {
 TEST_F(SceneDrawerTest, FollowsTheCameraAndItsShake) {
     AddSprite(Box("test.box", 100, 100), {3, 1}, kRed);
     camera->transform().SetPosition({2, 0});
-    camera->shakeOffset = {1, 1};
+    camera->SetShakeOffset({1, 1});
     Frame();
     EXPECT_TRUE(Near(AtPixel(kWidth / 2, kHeight / 2), kRedPx));
 }

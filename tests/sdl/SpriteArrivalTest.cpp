@@ -120,4 +120,61 @@ TEST_F(SpriteArrivalTest, ASpriteNeededBeforeItHasComeIsWaitedFor) {
     EXPECT_EQ(backend->spriteReport().painted, static_cast<int>(eng::SpriteLibrary::all().size()));
 }
 
+// Set going before the window opens, the sprites of the canvases shown come first, at any
+// scale, while the others wait to be painted until the first frame is presented, unless a
+// frame needs one before that.
+class EarlySpritesTest : public OffscreenScene {
+  protected:
+    static inline std::atomic<int> logoPaints{0}, roomPaints{0};
+
+    void BeforeOpen() override {
+        logoPaints = roomPaints = 0;
+        eng::SortingLayers::Define({"Back", "Front"});
+        const eng::Sprite& logo =
+            eng::SpriteLibrary::Register("logo", 80, 40, {0.5f, 0.5f}, 100.0f, [](eng::Image& i) {
+                for (std::size_t p = 0; p < i.rgba.size(); p += 4) {
+                    i.rgba[p] = 255;
+                    i.rgba[p + 3] = 255;
+                }
+                ++logoPaints;
+            });
+        const eng::Sprite& room = eng::SpriteLibrary::Register(
+            "room", 2000, 1200, {0.5f, 0.5f}, 100.0f, [](eng::Image& i) {
+                for (std::size_t p = 0; p < i.rgba.size(); p += 4) {
+                    i.rgba[p + 2] = 255;
+                    i.rgba[p + 3] = 255;
+                }
+                ++roomPaints;
+            });
+        AddSprite(room, {0, 0}, eng::Color::White());
+        eng::GameObject& root = scene.CreateObject("launch canvas");
+        root.AddComponent<eng::Canvas>();
+        image = &scene.CreateObject("logo", &root).AddComponent<eng::UiImage>();
+        image->sprite = &logo;
+        image->gameObject().transform().SetLocalScale(0.0f);  // grown by the first frames
+        scene.Wake();
+        backend->BeginSprites(scene);
+    }
+
+    eng::UiImage* image = nullptr;
+};
+
+TEST_F(EarlySpritesTest, TheShownCanvasesComeFirstAndTheRestAfterTheFirstFrame) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (logoPaints == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(logoPaints.load(), 1);
+    EXPECT_EQ(roomPaints.load(), 0) << "painted before the first frame";
+    image->gameObject().transform().SetLocalScale(1.0f);
+    image->Stretch(100.0f);
+    Frame();  // the world is drawn: the room is needed now
+    EXPECT_TRUE(Near(AtPixel(kWidth / 2, kHeight / 2), {255, 0, 0}))
+        << AtPixel(kWidth / 2, kHeight / 2);
+    EXPECT_TRUE(Near(AtPixel(2, 2), {0, 0, 255})) << AtPixel(2, 2);
+    EXPECT_EQ(logoPaints.load(), 1);
+    EXPECT_EQ(roomPaints.load(), 1);
+    EXPECT_EQ(backend->spriteReport().sprites, static_cast<int>(eng::SpriteLibrary::all().size()));
+}
+
 }  // namespace
