@@ -218,6 +218,8 @@ TEST_F(SpriteLoaderTest, AnUnusableCacheOrAFullDiskOnlyCostsPainting) {
 // Held back, the workers paint only the urgent sprites and read the others from the cache; a
 // sprite asked for meanwhile is not kept waiting, and the rest come once painting is let go on.
 TEST_F(SpriteLoaderTest, HeldBackPaintingReadsTheCacheAndGivesWayToATake) {
+    if (std::thread::hardware_concurrency() < 2)
+        GTEST_SKIP() << "no workers here: Start makes every sprite itself";
     {
         eng::SpriteLoader cold;
         cold.UseCache(Cache());
