@@ -60,7 +60,8 @@ TextureCache::~TextureCache() {
         if (e.ownTexture) SDL_DestroyTexture(e.region.texture);
         if (e.mask) SDL_DestroyTexture(e.mask);
     }
-    for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
+    for (const Page& page : pages_)
+        if (page.texture) SDL_DestroyTexture(page.texture);
     if (glow_) SDL_DestroyTexture(glow_);
 }
 
@@ -104,16 +105,19 @@ SDL_Texture* TextureCache::UploadMask(const Image& image, float cutoff) {
 }
 
 void TextureCache::UploadSprite(const Sprite& sprite, Entry& e, const Image& image) {
-    if (e.page && image.width == e.place.w && image.height == e.place.h) {
+    SDL_Texture* page = e.page >= 0 && image.width == e.place.w && image.height == e.place.h
+                            ? PageTexture(e.page)
+                            : nullptr;
+    if (page) {
         std::vector<std::uint8_t> bordered;
         Bordered(image, bordered);
         const SDL_Rect rect{e.place.x - kBorder, e.place.y - kBorder, image.width + 2 * kBorder,
                             image.height + 2 * kBorder};
         int pw = 1, ph = 1;
-        SDL_QueryTexture(e.page, nullptr, nullptr, &pw, &ph);
-        if (SDL_UpdateTexture(e.page, &rect, bordered.data(), rect.w * 4) == 0) {
+        SDL_QueryTexture(page, nullptr, nullptr, &pw, &ph);
+        if (SDL_UpdateTexture(page, &rect, bordered.data(), rect.w * 4) == 0) {
             const float w = static_cast<float>(pw), h = static_cast<float>(ph);
-            e.region = TextureRegion{e.page, e.place.x / w, e.place.y / h,
+            e.region = TextureRegion{page, e.place.x / w, e.place.y / h,
                                      (e.place.x + image.width) / w, (e.place.y + image.height) / h};
         }
     }
@@ -145,24 +149,32 @@ void TextureCache::Reserve(const std::vector<const Sprite*>& sprites) {
     std::vector<AtlasLayout::Size> sizes;
     for (const Sprite* sprite : sprites) {
         const Entry& e = EntryFor(*sprite);
-        if (e.region || e.failed || e.page) continue;
+        if (e.region || e.failed || e.page >= 0) continue;
         if (sprite->widthPx() > kLargestInPage || sprite->heightPx() > kLargestInPage) continue;
         placed.push_back(sprite);
         sizes.push_back({sprite->widthPx(), sprite->heightPx()});
     }
     const AtlasLayout layout = AtlasLayout::Pack(sizes, pageSide_, kBorder);
-    std::vector<SDL_Texture*> pages;
-    for (const AtlasLayout::Size& size : layout.pages) {
-        pages.push_back(Upload(size.width, size.height, nullptr));
-        if (pages.back()) pages_.push_back(pages.back());
-    }
+    // The pages' textures are made when the first picture goes into each (not before the first
+    // frame, which draws none of them under the launch's black).
+    const int first = static_cast<int>(pages_.size());
+    for (const AtlasLayout::Size& size : layout.pages) pages_.push_back({nullptr, size, false});
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const AtlasLayout::Place& at = layout.places[i];
-        if (at.page < 0 || !pages[at.page]) continue;
+        if (at.page < 0) continue;
         Entry& e = entries_[placed[i]];
-        e.page = pages[at.page];
+        e.page = first + at.page;
         e.place = SDL_Rect{at.x, at.y, sizes[i].width, sizes[i].height};
     }
+}
+
+SDL_Texture* TextureCache::PageTexture(int index) {
+    Page& page = pages_[static_cast<std::size_t>(index)];
+    if (!page.tried) {
+        page.tried = true;
+        page.texture = Upload(page.size.width, page.size.height, nullptr);
+    }
+    return page.texture;
 }
 
 SDL_Texture* TextureCache::GetMask(const Sprite& sprite, float cutoff) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/SpriteLoader.h"
+#include "platform/sdl/AtlasLayout.h"
 #include "platform/sdl/TextureRegion.h"
 
 namespace eng {
@@ -66,17 +67,16 @@ class TextureCache {
     // Keeps places in new atlas pages for these sprites (those with none and not uploaded yet),
     // packed together: their pixels go there when they are uploaded.
     void Reserve(const std::vector<const Sprite*>& sprites);
-    int pageCount() const { return static_cast<int>(pages_.size()); }
     // A white radial gradient, opaque in the middle and clear at the rim.
     SDL_Texture* Glow();
 
   private:
     struct Entry {
-        std::uint32_t serial = 0;     // the sprite's serial when it was uploaded
-        TextureRegion region;         // where its pixels are, once uploaded
-        bool ownTexture = false;      // region.texture is the sprite's alone, not an atlas page
-        SDL_Texture* page = nullptr;  // the atlas page kept for it, if any
-        SDL_Rect place{};             // and where in that page
+        std::uint32_t serial = 0;  // the sprite's serial when it was uploaded
+        TextureRegion region;      // where its pixels are, once uploaded
+        bool ownTexture = false;   // region.texture is the sprite's alone, not an atlas page
+        int page = -1;             // the atlas page kept for it (pages_), if any
+        SDL_Rect place{};          // and where in that page
         SDL_Texture* mask = nullptr;
         float maskCutoff = -1.0f;
         float wantedMaskCutoff = -1.0f;  // a scene's mask asks for it: made with the texture
@@ -96,7 +96,16 @@ class TextureCache {
     std::unique_ptr<SpritePixelCache> pixelCache_;
     std::unique_ptr<SpriteLoader> loader_;
     const Scene* continuing_ = nullptr;  // the scene a loader handed over was started for
-    std::vector<SDL_Texture*> pages_;
+    struct Page {
+        SDL_Texture* texture;  // made when the first picture goes in
+        AtlasLayout::Size size;
+        bool tried;  // made, or refused by the renderer
+    };
+    // The page's texture, made now if it is not yet; none if the renderer refuses it (its
+    // sprites then get textures of their own).
+    SDL_Texture* PageTexture(int index);
+
+    std::vector<Page> pages_;
     int pageSide_ = kPageSide;
     SDL_Texture* glow_ = nullptr;
 };
