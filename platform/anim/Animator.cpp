@@ -402,13 +402,7 @@ void Animator::Advance(float delta) {
     ApplyPose();
 }
 
-bool Animator::FireEvents(double from, double to, bool includeFrom) {
-    if (!playing_.events) return true;
-    // Most steps go on from the last one and end before the next event.
-    if (!includeFrom && from == eventsPassedTo_ && from <= to && to < nextEventAt_) {
-        eventsPassedTo_ = to;
-        return true;
-    }
+bool Animator::PassEvents(double from, double to, bool includeFrom) {
     eventsPassedTo_ = std::numeric_limits<double>::quiet_NaN();
     const std::vector<AnimationEvent>& events = *playing_.events;
     const double length = playing_.length;

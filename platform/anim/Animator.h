@@ -116,7 +116,16 @@ class Animator : public Behaviour {
     void EnterState(int state);
     // Fires the clip events between two clip times; false when a receiver switched the
     // animator off or moved it to another state.
-    bool FireEvents(double from, double to, bool includeFrom);
+    bool FireEvents(double from, double to, bool includeFrom) {
+        if (!playing_.events) return true;
+        // Most steps go on from the last one and end before the next event.
+        if (!includeFrom && from == eventsPassedTo_ && from <= to && to < nextEventAt_) {
+            eventsPassedTo_ = to;
+            return true;
+        }
+        return PassEvents(from, to, includeFrom);
+    }
+    bool PassEvents(double from, double to, bool includeFrom);
     void Deliver(const AnimationEvent& event);
     // Takes the receivers among the components added since it last looked.
     void FindReceivers();

@@ -88,7 +88,14 @@ void RoutineScheduler::Run(std::uint32_t index) {
     // slots_ may have grown while the routine ran: index again.
     Slot& slot = slots_[index];
     slot.executing = false;
-    if (h.done() || slot.stopRequested) Finish(index);
+    if (h.done() || slot.stopRequested) {
+        Finish(index);
+        return;
+    }
+    const Routine::promise_type& p = h.promise();
+    slot.wait = p.wait;
+    slot.waitFrame = p.waitFrame;
+    slot.target = p.target;
 }
 
 void RoutineScheduler::Finish(std::uint32_t index) {
@@ -165,27 +172,26 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 bool RoutineScheduler::IsReady(const Slot& slot) const {
-    const auto& p = slot.handle.promise();
-    if (Time::frameCount() <= p.waitFrame && p.wait != WaitKind::None) return false;
-    switch (p.wait) {
+    if (Time::frameCount() <= slot.waitFrame && slot.wait != WaitKind::None) return false;
+    switch (slot.wait) {
         case WaitKind::None:
         case WaitKind::Frame:
             return true;
         case WaitKind::GameTime:
-            return Time::time() + kWaitEpsilon >= p.target.until;
+            return Time::time() + kWaitEpsilon >= slot.target.until;
         case WaitKind::RealTime:
-            return Time::realtimeSinceStartup() + kWaitEpsilon >= p.target.until;
+            return Time::realtimeSinceStartup() + kWaitEpsilon >= slot.target.until;
         case WaitKind::Routine:
-            return !IsRunning(p.target.routine);
+            return !IsRunning(slot.target.routine);
         case WaitKind::Condition:
-            return p.target.condition.test(p.target.condition.context);
+            return slot.target.condition.test(slot.target.condition.context);
         case WaitKind::GameCountdown:
         case WaitKind::RealCountdown: {
             // As the loop: a timer that has run out resumes; one that has not loses this step.
-            float& timer = *p.target.countdown;
+            float& timer = *slot.target.countdown;
             if (timer <= 0.0f) return true;
-            timer -=
-                p.wait == WaitKind::RealCountdown ? Time::unscaledDeltaTime() : Time::deltaTime();
+            timer -= slot.wait == WaitKind::RealCountdown ? Time::unscaledDeltaTime()
+                                                          : Time::deltaTime();
             return false;
         }
     }

@@ -353,6 +353,10 @@ class RoutineScheduler {
         bool live = false;       // started and not finished
         bool executing = false;  // inside resume() right now
         bool stopRequested = false;
+        // The routine's wait as it left it, so that testing it leaves the frame alone.
+        WaitKind wait = WaitKind::None;
+        std::int64_t waitFrame = 0;
+        WaitTarget target{0.0};
     };
 
     void StopAllOwnedBy(const Behaviour* owner, bool everyOwner);
