@@ -1,6 +1,9 @@
 #include "platform/sdl/GeometryBatch.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace eng {
 
@@ -14,8 +17,37 @@ void GeometryBatch::Begin(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Blen
     if (texture != texture_ || blend != blend_ ||
         vertices_.size() + static_cast<std::size_t>(vertices) > capacity_)
         Flush(renderer);
+    // The target cannot change while triangles are queued: its size is read once a batch.
+    if (clipToTarget_ && vertices_.empty()) SDL_RenderGetViewport(renderer, &viewport_);
     texture_ = texture;
     blend_ = blend;
+}
+
+bool GeometryBatch::ClipToViewport(SDL_FRect& dst, float& u0, float& u1, float& v0,
+                                   float& v1) const {
+    if (!clipToTarget_ || viewport_.w <= 0 || viewport_.h <= 0) return true;
+    const float width = static_cast<float>(viewport_.w), height = static_cast<float>(viewport_.h);
+    const float left = std::max(dst.x, 0.0f), right = std::min(dst.x + dst.w, width);
+    const float top = std::max(dst.y, 0.0f), bottom = std::min(dst.y + dst.h, height);
+    if (left >= right || top >= bottom) return false;
+    if (left == dst.x && right == dst.x + dst.w && top == dst.y && bottom == dst.y + dst.h)
+        return true;
+    // The picture's coordinates run linearly across the rectangle: they are cut where it is
+    // cut, and an edge that is not cut keeps its own exactly (SDL refuses coordinates even a
+    // rounding past the picture's).
+    const auto cut = [](float from, float to, float length, float start, float end, float a,
+                        float b) {
+        const float per = (b - a) / length;
+        float ca = start > from ? a + (start - from) * per : a;
+        float cb = end < to ? b - (to - end) * per : b;
+        ca = std::clamp(ca, std::min(a, b), std::max(a, b));
+        cb = std::clamp(cb, std::min(a, b), std::max(a, b));
+        return std::pair{ca, cb};
+    };
+    std::tie(u0, u1) = cut(dst.x, dst.x + dst.w, dst.w, left, right, u0, u1);
+    std::tie(v0, v1) = cut(dst.y, dst.y + dst.h, dst.h, top, bottom, v0, v1);
+    dst = SDL_FRect{left, top, right - left, bottom - top};
+    return true;
 }
 
 void GeometryBatch::AddQuad(SDL_Renderer* renderer, const TextureRegion& region,
@@ -23,12 +55,14 @@ void GeometryBatch::AddQuad(SDL_Renderer* renderer, const TextureRegion& region,
                             double angle, SDL_FPoint centre, bool flipX, bool flipY) {
     if (!region) return;
     Begin(renderer, region.texture, blend, 4);
-    const float u0 = flipX ? region.u1 : region.u0, u1 = flipX ? region.u0 : region.u1;
-    const float v0 = flipY ? region.v1 : region.v0, v1 = flipY ? region.v0 : region.v1;
+    float u0 = flipX ? region.u1 : region.u0, u1 = flipX ? region.u0 : region.u1;
+    float v0 = flipY ? region.v1 : region.v0, v1 = flipY ? region.v0 : region.v1;
+    SDL_FRect place = dst;
+    if (angle == 0.0 && !ClipToViewport(place, u0, u1, v0, v1)) return;
     // The corners relative to the centre, turned, then put back.
-    const float cx = dst.x + centre.x, cy = dst.y + centre.y;
-    const float left = dst.x - cx, right = dst.x + dst.w - cx;
-    const float top = dst.y - cy, bottom = dst.y + dst.h - cy;
+    const float cx = place.x + centre.x, cy = place.y + centre.y;
+    const float left = place.x - cx, right = place.x + place.w - cx;
+    const float top = place.y - cy, bottom = place.y + place.h - cy;
     float s = 0.0f, c = 1.0f;
     if (angle != 0.0) {
         const double radians = angle * (M_PI / 180.0);

@@ -77,6 +77,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, TextureCache& textures)
     exactMasks_ = probe && SDL_SetTextureBlendMode(probe, keepInside_) == 0 &&
                   SDL_SetTextureBlendMode(probe, premultiplied_) == 0;
     if (probe) SDL_DestroyTexture(probe);
+    quads_.ClipToTarget(targets && (info.flags & SDL_RENDERER_SOFTWARE));
     if (!exactMasks_)
         Log::Info("render: %s has no custom blending; masked sprites clip to the mask bounds",
                   targets ? info.name : "this renderer");

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/sdl/GeometryBatch.h"
 
@@ -88,3 +89,41 @@ TEST_F(GeometryBatchTest, PlainFanOfAnotherShapeKeepsItsShape) {
 }
 
 }  // namespace
+
+// A picture reaching past the target, cut to it for the software renderer, shows the same
+// part of itself in the same place as drawn whole (to within the filter's pixel), and is not
+// lost to a rounding in its cut coordinates.
+TEST_F(GeometryBatchTest, APictureCutToTheTargetKeepsItsPlace) {
+    // Stripes of red levels across the picture: the level seen tells which column shows.
+    constexpr int kW = 256, kH = 8;
+    SDL_Texture* picture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    ASSERT_NE(picture, nullptr);
+    std::uint32_t pixels[kW * kH];
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) pixels[y * kW + x] = 0xff000000u | static_cast<unsigned>(x);
+    SDL_UpdateTexture(picture, nullptr, pixels, kW * 4);
+    const eng::TextureRegion region{picture, 0.0f, 0.0f, 1.0f, 1.0f};
+    // One texel a pixel across, 100 off the left; a height whose bottom edge, recomputed from
+    // the cut, would round a hair past the picture's last row.
+    const SDL_FRect dst{-100.0f, 10.0f, 256.0f, 6.7699995f};
+    std::vector<int> whole, cut;
+    for (bool clip : {false, true}) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        eng::GeometryBatch batch(64);
+        batch.ClipToTarget(clip);
+        batch.AddQuad(renderer, region, SDL_BLENDMODE_BLEND, SDL_Color{255, 255, 255, 255}, dst,
+                      0.0, {0.0f, 0.0f}, false, false);
+        batch.Flush(renderer);
+        SDL_RenderFlush(renderer);
+        std::vector<int>& row = clip ? cut : whole;
+        for (int x = 0; x < kSide; ++x) row.push_back(Red(x, 13));
+    }
+    SDL_DestroyTexture(picture);
+    for (int x = 0; x < kSide; ++x) {
+        EXPECT_NEAR(cut[x], whole[x], 2) << "column " << x;
+        EXPECT_NEAR(whole[x], x + 100, 2) << "column " << x;
+    }
+    EXPECT_EQ(Red(10, 5), 0) << "nothing above the picture";
+}
