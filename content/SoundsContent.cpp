@@ -201,7 +201,7 @@ void Music(const std::string& name, const synth::MusicStyle& style, unsigned see
             synth::MusicComposer::Render(style, seed, out, rate);
             synth::Level(out, MixLevels::kMusicRmsDb, 0.9f);
         },
-        kMusicRate);
+        kMusicRate, synth::MusicComposer::kRingSeconds);
 }
 
 synth::MusicStyle Style(float bpm, int root, bool minor, std::array<int, 4> chords, Wave lead,

@@ -48,7 +48,7 @@ float MusicComposer::LengthSeconds(const MusicStyle& style) {
 void MusicComposer::Render(const MusicStyle& s, unsigned seed, std::vector<float>& out, int rate) {
     // Notes of the last bar ring on into the first when the track comes round.
     const std::size_t loop = out.size();
-    out.resize(loop + static_cast<std::size_t>(2 * rate));
+    out.resize(loop + static_cast<std::size_t>(kRingSeconds * static_cast<float>(rate)));
     const float beat = 60.0f / s.bpm;
     const float step = beat / 4.0f;
     Noise random(seed * 2654435761u + 1u);

@@ -12,6 +12,9 @@ namespace synth {
 class MusicComposer {
   public:
     static float LengthSeconds(const MusicStyle& style);
+    // How far past the track's end its last notes ring while it is rendered (then folded back
+    // into its start, so that it loops).
+    static constexpr float kRingSeconds = 2.0f;
     static void Render(const MusicStyle& style, unsigned seed, std::vector<float>& out, int rate);
 };
 

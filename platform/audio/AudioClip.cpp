@@ -15,16 +15,19 @@ AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> sample
       samples_(std::move(samples)),
       synthesised_(true) {}
 
-AudioClip::AudioClip(std::string name, int sampleRate, int sampleCount, Generator generator)
+AudioClip::AudioClip(std::string name, int sampleRate, int sampleCount, Generator generator,
+                     int ringSamples)
     : serial_(++g_lastClipSerial),
       name_(std::move(name)),
       sampleRate_(sampleRate > 0 ? sampleRate : 44100),
       sampleCount_(sampleCount > 0 ? sampleCount : 0),
+      ringSamples_(ringSamples > 0 ? ringSamples : 0),
       generator_(std::move(generator)) {}
 
 const std::vector<float>& AudioClip::samples() const {
     if (!synthesised_) {
         synthesised_ = true;
+        samples_.reserve(static_cast<std::size_t>(sampleCount_) + ringSamples_);
         samples_.assign(static_cast<std::size_t>(sampleCount_), 0.0f);
         if (generator_) generator_(samples_, sampleRate_);
         samples_.resize(static_cast<std::size_t>(sampleCount_));

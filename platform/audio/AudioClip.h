@@ -15,7 +15,11 @@ class AudioClip {
     using Generator = std::function<void(std::vector<float>& samples, int sampleRate)>;
 
     AudioClip(std::string name, int sampleRate, std::vector<float> samples);
-    AudioClip(std::string name, int sampleRate, int sampleCount, Generator generator);
+    // The generator may let the samples run `ringSamples` past the end while it works (notes
+    // that ring on, to be folded back); room for them is made at once, so that the samples are
+    // allocated once, not grown.
+    AudioClip(std::string name, int sampleRate, int sampleCount, Generator generator,
+              int ringSamples = 0);
 
     const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }
@@ -35,6 +39,7 @@ class AudioClip {
     std::string name_;
     int sampleRate_;
     int sampleCount_;
+    int ringSamples_ = 0;
     Generator generator_;
     mutable std::vector<float> samples_;
     mutable bool synthesised_ = false;

@@ -5,16 +5,17 @@
 namespace eng {
 
 AudioClip& AudioLibrary::Register(std::string name, float seconds, AudioClip::Generator generator,
-                                  int sampleRate) {
+                                  int sampleRate, float ringSeconds) {
     const int count = static_cast<int>(seconds * static_cast<float>(sampleRate));
+    const int ring = static_cast<int>(ringSeconds * static_cast<float>(sampleRate));
     for (auto& clip : clips_)
         if (clip->name() == name) {
             // In place: behaviours may already hold the clip.
-            *clip = AudioClip(std::move(name), sampleRate, count, std::move(generator));
+            *clip = AudioClip(std::move(name), sampleRate, count, std::move(generator), ring);
             return *clip;
         }
-    clips_.push_back(
-        std::make_unique<AudioClip>(std::move(name), sampleRate, count, std::move(generator)));
+    clips_.push_back(std::make_unique<AudioClip>(std::move(name), sampleRate, count,
+                                                 std::move(generator), ring));
     return *clips_.back();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/testing/CountingAllocator.h"
 
 namespace {
 
@@ -94,6 +95,27 @@ TEST_F(AudioFixture, ASourceThatFellSilentSoundsAgain) {
     source.Play();
     backend.RunFrames(1);
     EXPECT_NEAR(source.time(), 0.1f, 1e-4f);
+}
+
+// A synthesised track lets its last notes ring past its end and folds them back into its
+// start: its samples are made in one allocation (a long track grown in place would hold its
+// old and new buffers at once, and keep twice the room it needs), and come out folded.
+TEST(AudioClipTest, ARingingGeneratorIsMadeInOneAllocation) {
+    constexpr int kCount = 1000, kRing = 200;
+    const eng::AudioClip track(
+        "track", 1000, kCount,
+        [](std::vector<float>& out, int) {
+            const std::size_t loop = out.size();
+            out.resize(loop + kRing, 0.0f);
+            out.back() = 1.0f;  // a note ringing on past the end...
+            for (std::size_t i = loop; i < out.size(); ++i) out[i - loop] += out[i];
+        },
+        kRing);
+    const auto mark = eng::CountingAllocator::Mark();
+    const std::vector<float>& samples = track.samples();
+    EXPECT_EQ(eng::CountingAllocator::Since(mark), 1u);
+    ASSERT_EQ(samples.size(), static_cast<std::size_t>(kCount));
+    EXPECT_EQ(samples[kRing - 1], 1.0f);  // ...heard at the start of the next time round
 }
 
 TEST(AudioMixerTest, ExposedParametersInDecibels) {
