@@ -51,7 +51,17 @@ void GeometryBatch::AddFan(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Ble
     if (count < 3) return;
     Begin(renderer, texture, blend, count);
     const int base = static_cast<int>(vertices_.size());
-    vertices_.insert(vertices_.end(), vertices, vertices + count);
+    // A plain four-cornered fan goes in from its top-left corner: the software renderer then
+    // fills it as one rectangle, where two triangles would each blend through a scratch
+    // surface as large as their bounds.
+    int first = 0;
+    if (!texture && count == 4)
+        for (int i = 1; i < 4; ++i)
+            if (vertices[i].position.x + vertices[i].position.y <
+                vertices[first].position.x + vertices[first].position.y)
+                first = i;
+    vertices_.insert(vertices_.end(), vertices + first, vertices + count);
+    vertices_.insert(vertices_.end(), vertices, vertices + first);
     for (int i = 1; i + 1 < count; ++i) {
         indices_.push_back(base);
         indices_.push_back(base + i);

@@ -11,6 +11,8 @@ namespace {
 constexpr int kFirstAtlasSize = 512;
 constexpr int kMaxAtlasSize = 2048;
 constexpr int kPadding = 1;
+// Pixels converted for the texture at a time (a 256 KiB scratch).
+constexpr int kUploadPixels = 64 * 1024;
 constexpr const char* kFaceFiles[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
                                        "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"};
 constexpr const char* kSystemFontDirs[] = {"/usr/share/fonts/truetype/dejavu",
@@ -92,14 +94,20 @@ bool GlyphAtlas::Grow() {
 }
 
 void GlyphAtlas::Upload(const SDL_Rect& rect) {
-    upload_.resize(static_cast<std::size_t>(rect.w) * rect.h);
-    for (int y = 0; y < rect.h; ++y) {
-        const std::uint8_t* a = &alpha_[static_cast<std::size_t>(rect.y + y) * size_ + rect.x];
-        std::uint32_t* out = &upload_[static_cast<std::size_t>(y) * rect.w];
-        for (int x = 0; x < rect.w; ++x)
-            out[x] = static_cast<std::uint32_t>(a[x]) << 24 | 0xffffffu;
+    // In bands of rows: the whole atlas, after it grows, goes through a scratch no larger than
+    // a band (a full-size one would be kept as large as the texture itself).
+    const int bandRows = std::max(1, std::min(rect.h, kUploadPixels / std::max(1, rect.w)));
+    upload_.resize(static_cast<std::size_t>(rect.w) * bandRows);
+    for (int top = 0; top < rect.h; top += bandRows) {
+        const SDL_Rect band{rect.x, rect.y + top, rect.w, std::min(bandRows, rect.h - top)};
+        for (int y = 0; y < band.h; ++y) {
+            const std::uint8_t* a = &alpha_[static_cast<std::size_t>(band.y + y) * size_ + band.x];
+            std::uint32_t* out = &upload_[static_cast<std::size_t>(y) * band.w];
+            for (int x = 0; x < band.w; ++x)
+                out[x] = static_cast<std::uint32_t>(a[x]) << 24 | 0xffffffu;
+        }
+        SDL_UpdateTexture(texture_, &band, upload_.data(), band.w * 4);
     }
-    SDL_UpdateTexture(texture_, &rect, upload_.data(), rect.w * 4);
 }
 
 bool GlyphAtlas::Place(int w, int h, SDL_Rect& cell) {
@@ -164,21 +172,24 @@ void GlyphAtlas::Draw(FontEntry& font, std::uint32_t codePoint, Glyph& glyph) {
                             : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     const int w = argb ? argb->w : 0, h = argb ? argb->h : 0;
     if (w > 0 && h > 0 && w + kPadding <= kMaxAtlasSize && h + kPadding <= kMaxAtlasSize) {
-        SDL_Rect cell;
-        if (!Place(w, h, cell)) {
+        SDL_Rect cell{};
+        bool placed = Place(w, h, cell);
+        if (!placed) {
             Wipe();
-            Place(w, h, cell);
+            placed = Place(w, h, cell);
         }
-        // Blended glyphs are white: the alpha is all there is to keep.
-        for (int y = 0; y < h; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(
-                static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-            std::uint8_t* a = &alpha_[static_cast<std::size_t>(cell.y + y) * size_ + cell.x];
-            for (int x = 0; x < w; ++x) a[x] = static_cast<std::uint8_t>(row[x] >> 24);
+        if (placed) {
+            // Blended glyphs are white: the alpha is all there is to keep.
+            for (int y = 0; y < h; ++y) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(
+                    static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+                std::uint8_t* a = &alpha_[static_cast<std::size_t>(cell.y + y) * size_ + cell.x];
+                for (int x = 0; x < w; ++x) a[x] = static_cast<std::uint8_t>(row[x] >> 24);
+            }
+            glyph.cell = cell;
+            Upload(cell);
+            glyph.drawn = true;
         }
-        glyph.cell = cell;
-        Upload(cell);
-        glyph.drawn = true;
     }
     if (argb && argb != surface) SDL_FreeSurface(argb);
     SDL_FreeSurface(surface);

@@ -25,6 +25,7 @@ namespace {
 #if __has_include(<AL/alext.h>)
 constexpr bool kSoftExtensions = true;
 constexpr ALCint kLimiterAttribute = ALC_OUTPUT_LIMITER_SOFT;
+constexpr ALCint kSendsAttribute = ALC_MAX_AUXILIARY_SENDS;
 void DeferUpdates() {
     alDeferUpdatesSOFT();
 }
@@ -36,6 +37,7 @@ void ProcessUpdates() {
 // master still holds the mix under full scale) and no batched updates.
 constexpr bool kSoftExtensions = false;
 constexpr ALCint kLimiterAttribute = 0;
+constexpr ALCint kSendsAttribute = 0;
 void DeferUpdates() {}
 void ProcessUpdates() {}
 #endif
@@ -64,8 +66,11 @@ bool OpenAlOutput::Open() {
     // it pulls the whole mix down smoothly instead of clipping.
     const bool limiter =
         kSoftExtensions && alcIsExtensionPresent(device, "ALC_SOFT_output_limiter") == ALC_TRUE;
-    const ALCint attributes[] = {kLimiterAttribute, ALC_TRUE, 0};
-    ALCcontext* context = alcCreateContext(device, limiter ? attributes : nullptr);
+    // No effect sends: the game uses no effects, and each of the context's voices (it makes
+    // hundreds, however few are asked for) would carry their filters and buffers.
+    const ALCint attributes[] = {kSendsAttribute, 0, kLimiterAttribute, ALC_TRUE, 0};
+    const ALCint plain[] = {kSendsAttribute, 0, 0};
+    ALCcontext* context = alcCreateContext(device, limiter ? attributes : plain);
     if (!context || !alcMakeContextCurrent(context)) {
         Log::Warning("the audio device gave no context; the game runs silently");
         if (context) alcDestroyContext(context);
