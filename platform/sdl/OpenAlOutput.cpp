@@ -89,6 +89,7 @@ bool OpenAlOutput::Open() {
 
 unsigned OpenAlOutput::BufferFor(const AudioClip& clip) {
     Buffer& known = buffers_[&clip];
+    known.heldAt = clock_;
     if (known.buffer != 0 && known.serial == clip.serial()) return known.buffer;
     // A clip made again in place: its old buffer may still be sounding, so it goes later.
     if (known.buffer != 0) staleBuffers_.push_back(known.buffer);
@@ -104,6 +105,7 @@ unsigned OpenAlOutput::BufferFor(const AudioClip& clip) {
                  clip.sampleRate());
     known.serial = clip.serial();
     known.buffer = buffer;
+    known.releasable = clip.length() >= kReleasableSeconds;
     // The clip's loudness as it plays: its peak in each block, for the limiter to look ahead.
     known.envelope.clear();
     for (std::size_t at = 0; at < samples.size(); at += kBlock) {
@@ -115,6 +117,29 @@ unsigned OpenAlOutput::BufferFor(const AudioClip& clip) {
     // OpenAL keeps the sound as 16-bit samples: the clip's floats, twice that, go.
     clip.ReleaseSamples();
     return buffer;
+}
+
+void OpenAlOutput::Hold(const AudioClip& clip) {
+    const auto it = buffers_.find(&clip);
+    if (it != buffers_.end()) it->second.heldAt = clock_;
+}
+
+void OpenAlOutput::ReleaseIdleBuffers() {
+    for (auto it = buffers_.begin(); it != buffers_.end();) {
+        Buffer& known = it->second;
+        if (known.releasable && known.buffer != 0 && clock_ - known.heldAt >= kIdleSeconds) {
+            // OpenAL refuses to delete a buffer a voice still holds (a one-shot whose source
+            // has moved on may): that one is tried again later.
+            alGetError();
+            alDeleteBuffers(1, &known.buffer);
+            if (alGetError() == AL_NO_ERROR) {
+                it = buffers_.erase(it);
+                continue;
+            }
+            known.heldAt = clock_;
+        }
+        ++it;
+    }
 }
 
 float OpenAlOutput::PeakAhead(const AudioClip& clip, float seconds, float pitch, bool loop) {
@@ -243,6 +268,7 @@ void OpenAlOutput::SyncMain(const AudioSource& source, Voices& voices, float gai
         alSourcef(v, AL_SEC_OFFSET, source.time());
         alSourcePlay(v);
     }
+    Hold(*source.clip);
     alSourcef(v, AL_GAIN, gain * source.volume);
     alSourcef(v, AL_PITCH, source.pitch > 0.01f ? source.pitch : 0.01f);
     alSourcei(v, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
@@ -277,6 +303,7 @@ void OpenAlOutput::SyncOneShots(const AudioSource& source, Voices& voices, float
             alSourcePlay(v);
         }
         if (voice >= 0) {
+            Hold(*shot.clip);
             alSourcef(voices_[voice], AL_GAIN, gain * source.volume * shot.volume);
             alSourcef(voices_[voice], AL_PITCH, source.pitch > 0.01f ? source.pitch : 0.01f);
         }
@@ -286,6 +313,7 @@ void OpenAlOutput::SyncOneShots(const AudioSource& source, Voices& voices, float
 void OpenAlOutput::Sync(Scene& scene) {
     if (!context_) return;
     const std::vector<AudioSource*>& sources = Registry<AudioSource>::Of(scene).all();
+    clock_ += std::clamp(Time::unscaledDeltaTime(), 0.0f, 0.1f);
     Match(sources);
     // One batch: the limiter's gain and the voices it allows for take effect together.
     if (deferred_) DeferUpdates();
@@ -298,6 +326,10 @@ void OpenAlOutput::Sync(Scene& scene) {
         SyncOneShots(source, sources_[i], gain);
     }
     if (deferred_) ProcessUpdates();
+    if (clock_ >= nextIdleCheck_) {
+        nextIdleCheck_ = clock_ + 1.0;
+        ReleaseIdleBuffers();
+    }
 }
 
 }  // namespace eng

@@ -41,6 +41,13 @@ class OpenAlOutput : public AudioOutput {
     static constexpr float kLookAheadSeconds = 0.08f;
     // A mono voice reaches each stereo channel at about this gain (measured: 0.6 here).
     static constexpr float kPanGain = 0.71f;
+    // Clips at least this long (the music) are let go once no voice has held them for
+    // kIdleSeconds, and uploaded again when they are played again: only the one or two tracks
+    // playing stay in OpenAL's memory.
+    static constexpr float kReleasableSeconds = 4.0f;
+    static constexpr float kIdleSeconds = 2.0f;
+    // Buffers this output holds now.
+    std::size_t bufferCount() const { return buffers_.size(); }
 
   private:
     // This output's buffer of a clip, as uploaded when the clip had this serial.
@@ -48,6 +55,8 @@ class OpenAlOutput : public AudioOutput {
         std::uint32_t serial = 0;
         unsigned buffer = 0;
         std::vector<float> envelope;  // the clip's peak in each kBlock samples
+        bool releasable = false;      // long enough to be let go when idle
+        double heldAt = 0.0;          // when a voice last held it (this output's clock)
     };
     // The voices this output gives one source, and the serials they have started.
     struct Voices {
@@ -59,6 +68,10 @@ class OpenAlOutput : public AudioOutput {
     };
 
     unsigned BufferFor(const AudioClip& clip);
+    // Marks the clip's buffer as held by a voice now.
+    void Hold(const AudioClip& clip);
+    // Lets go of the long clips' buffers that no voice has held for kIdleSeconds.
+    void ReleaseIdleBuffers();
     int TakeVoice();
     void ReleaseVoice(int& voice);
     // Lines the voices up with the scene's sources again when they have changed (a new scene,
@@ -81,6 +94,8 @@ class OpenAlOutput : public AudioOutput {
     const std::vector<AudioSource*>* sourceList_ = nullptr;  // the scene's list they follow
     static constexpr std::size_t kBlock = 441;               // samples per envelope block
     float limiterGain_ = 1.0f;
+    double clock_ = 0.0;  // seconds of real time this output has synced
+    double nextIdleCheck_ = 0.0;
     bool deferred_ = false;
     static constexpr int kGroups = 4;                          // one gain per MixerGroup
     float groupGain_[kGroups] = {-1.0f, -1.0f, -1.0f, -1.0f};  // -1: not yet set

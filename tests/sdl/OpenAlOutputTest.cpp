@@ -259,3 +259,53 @@ TEST_F(OpenAlOutputTest, AChannelSwitchedOffRampsDown) {
 }
 
 }  // namespace
+
+// A long clip (the music) is let go once it has been idle for a while, and made and uploaded
+// again when it is played again: it sounds as before. A short one stays.
+TEST_F(OpenAlOutputTest, AnIdleLongClipIsLetGoAndSoundsWhenPlayedAgain) {
+    const int rate = 22050;
+    const auto length = static_cast<int>(eng::OpenAlOutput::kReleasableSeconds * rate) + rate;
+    const eng::AudioClip track("track", rate, length, [](std::vector<float>& samples, int) {
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = 0.5f * std::sin(static_cast<float>(i) * 0.1f);
+    });
+    const eng::AudioClip shot("shot", 44100, Tone(0.5f));
+    std::remove(wav_.c_str());
+    {
+        eng::Scene scene;
+        auto& system = scene.CreateObject("audio").AddComponent<eng::AudioSystem>();
+        auto& music = scene.CreateObject("music").AddComponent<eng::AudioSource>();
+        auto& effects = scene.CreateObject("effects").AddComponent<eng::AudioSource>();
+        scene.Wake();
+        eng::OpenAlOutput output;
+        if (!output.Open()) GTEST_SKIP() << "OpenAL Soft could not open its wave driver here";
+        system.SetOutput(&output);
+        const auto steps = [&scene](int frames, bool paced) {
+            for (int i = 0; i < frames; ++i) {
+                scene.Step(1.0f / 60.0f);
+                if (paced) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            }
+        };
+        // Heard first without a sound (volume 0), so that what the mix holds is the replay.
+        music.clip = &track;
+        music.volume = 0.0f;
+        music.Play();
+        effects.PlayOneShot(&shot, 0.0f);
+        steps(10, false);
+        ASSERT_EQ(output.bufferCount(), 2u);
+        // Paused, it is still held.
+        music.Pause();
+        steps(static_cast<int>(eng::OpenAlOutput::kIdleSeconds * 60.0f) + 90, false);
+        EXPECT_EQ(output.bufferCount(), 2u);
+        music.Stop();
+        steps(static_cast<int>(eng::OpenAlOutput::kIdleSeconds * 60.0f) + 90, false);
+        EXPECT_EQ(output.bufferCount(), 1u) << "the idle track should be let go, the shot kept";
+
+        music.volume = 1.0f;
+        music.Play();
+        steps(20, true);
+        EXPECT_EQ(output.bufferCount(), 2u);
+        system.SetOutput(nullptr);
+    }
+    EXPECT_GT(Loudest(wav_), 0.1f) << "the track played again should be heard";
+}
