@@ -68,19 +68,21 @@ class AnimationCurve {
         float from = 1.0f;
         float to = 0.0f;
         float start = 0.0f;   // the key's time
-        float length = 0.0f;  // to the next key's time
+        float length = 1.0f;  // to the next key's time
         float value = 0.0f;   // float curves: the key's value,
         float change = 0.0f;  // and on to the next key's
         std::size_t key = 0;
         Interpolation run = Interpolation::Step;  // Step: the key's value is held
 
         bool Holds(float time) const { return time >= from && time < to; }
-        // The eased fraction towards the next key at `time` (0 when held).
+        // The eased fraction towards the next key at `time` (0 when held). Every run's is
+        // worked out and one kept: curves of all runs follow each other in a frame, and a
+        // choice of values costs less than a branch that guesses wrong.
         float Fraction(float time) const {
-            if (run == Interpolation::Step) return 0.0f;
-            float t = (time - start) / length;
-            if (run == Interpolation::Smooth) t = t * t * (3.0f - 2.0f * t);
-            return t;
+            const float linear = (time - start) / length;
+            const float eased = linear * linear * (3.0f - 2.0f * linear);
+            const float t = run == Interpolation::Smooth ? eased : linear;
+            return run == Interpolation::Step ? 0.0f : t;
         }
     };
 
@@ -92,8 +94,8 @@ class AnimationCurve {
             Find(time, span);
         }
         const float f = span.Fraction(time);
-        if (f <= 0.0f) return span.value;
-        return span.value + span.change * f;  // Lerp to the next key
+        const float moved = span.value + span.change * f;  // Lerp to the next key
+        return f <= 0.0f ? span.value : moved;
     }
     Color EvaluateColor(float time, Span& span) const;
     // The sprite at this time (Sprite curves); false when the key indexes no sprite of the

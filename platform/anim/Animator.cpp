@@ -200,6 +200,7 @@ void Animator::Bind() {
             }
         }
         stateCurves_[s].end = static_cast<int>(curveBindings_.size());
+        GroupByProperty(stateCurves_[s]);
     }
     for (int s = 0; s < states; ++s) {
         stateRestore_[s].begin = static_cast<int>(restoreSlots_.size());
@@ -213,6 +214,19 @@ void Animator::Bind() {
         }
         stateRestore_[s].end = static_cast<int>(restoreSlots_.size());
     }
+}
+
+void Animator::GroupByProperty(Range curves) {
+    const auto begin = curveBindings_.begin() + curves.begin;
+    const auto end = curveBindings_.begin() + curves.end;
+    // Switching an object on or off runs its behaviours, which may look at what the curves
+    // before it wrote: those poses keep the clip's order.
+    if (std::any_of(begin, end,
+                    [](const CurveBinding& cb) { return cb.property == AnimatedProperty::Active; }))
+        return;
+    std::stable_sort(begin, end, [](const CurveBinding& a, const CurveBinding& b) {
+        return a.property < b.property;
+    });
 }
 
 void Animator::ResetParameters() {

@@ -112,6 +112,9 @@ class Animator : public Behaviour {
     void Bind();
     int BindSlot(GameObject* object, AnimatedProperty property, const char* clipName,
                  const std::string& path);
+    // Puts a state's curves of one property next to each other, so that writing a pose goes
+    // through the properties one after the other (the order of writes changes nothing else).
+    void GroupByProperty(Range curves);
     void ResetParameters();
     void EnterState(int state);
     // Fires the clip events between two clip times; false when a receiver switched the
