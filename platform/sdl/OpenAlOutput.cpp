@@ -99,13 +99,6 @@ unsigned OpenAlOutput::BufferFor(const AudioClip& clip) {
         const float s = samples[i] < -1.0f ? -1.0f : (samples[i] > 1.0f ? 1.0f : samples[i]);
         pcm[i] = static_cast<std::int16_t>(s * 32767.0f);
     }
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * 2),
-                 clip.sampleRate());
-    known.serial = clip.serial();
-    known.buffer = buffer;
-    known.releasable = clip.length() >= kReleasableSeconds;
     // The clip's loudness as it plays: its peak in each block, for the limiter to look ahead.
     known.envelope.clear();
     for (std::size_t at = 0; at < samples.size(); at += kBlock) {
@@ -114,8 +107,17 @@ unsigned OpenAlOutput::BufferFor(const AudioClip& clip) {
             peak = std::max(peak, std::fabs(samples[i]));
         known.envelope.push_back(peak);
     }
-    // OpenAL keeps the sound as 16-bit samples: the clip's floats, twice that, go.
+    // OpenAL keeps the sound as 16-bit samples: the clip's floats, twice that, go, before
+    // OpenAL makes its copy (a long track's floats, our 16-bit copy and OpenAL's would
+    // otherwise be held at once).
     clip.ReleaseSamples();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * 2),
+                 clip.sampleRate());
+    known.serial = clip.serial();
+    known.buffer = buffer;
+    known.releasable = clip.length() >= kReleasableSeconds;
     return buffer;
 }
 
