@@ -8,8 +8,12 @@
 namespace eng {
 namespace {
 
-constexpr int kFirstAtlasSize = 512;
-constexpr int kMaxAtlasSize = 2048;
+// The atlas keeps its width and grows downwards, by at least a band of rows and at most half
+// again, so that it stays near what the texts use (a played game fills about 1024 x 560).
+constexpr int kAtlasWidth = 1024;
+constexpr int kFirstAtlasHeight = 256;
+constexpr int kGrowthRows = 256;
+constexpr int kMaxAtlasHeight = 4096;
 constexpr int kPadding = 1;
 // Pixels converted for the texture at a time (a 256 KiB scratch).
 constexpr int kUploadPixels = 64 * 1024;
@@ -71,25 +75,26 @@ bool GlyphAtlas::LoadFaces() {
 }
 
 bool GlyphAtlas::Grow() {
-    const int size = size_ == 0 ? kFirstAtlasSize : size_ * 2;
-    if (size > kMaxAtlasSize) return false;
+    const int height =
+        height_ == 0 ? kFirstAtlasHeight
+                     : std::min(kMaxAtlasHeight, height_ + std::max(kGrowthRows, height_ / 2));
+    if (height <= height_) return false;
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, size, size);
+                                             SDL_TEXTUREACCESS_STATIC, kAtlasWidth, height);
     if (!texture) return false;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(size) * size, 0);
-    for (int y = 0; y < size_; ++y)
-        std::copy_n(&alpha_[static_cast<std::size_t>(y) * size_], size_,
-                    &alpha[static_cast<std::size_t>(y) * size]);
-    alpha_.swap(alpha);
+    // Rows are added at the bottom: the glyphs' rows stay as they are.
+    const std::size_t pixels = static_cast<std::size_t>(kAtlasWidth) * height;
+    alpha_.reserve(pixels);
+    alpha_.resize(pixels, 0);
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = texture;
-    const int old = size_;
-    size_ = size;
+    const int old = height_;
+    height_ = height;
     // Glyph cells are in pixels, so they stay valid; only the texture is new.
-    Upload(SDL_Rect{0, 0, size, size});
-    if (old > 0) Log::Info("text: glyph atlas grown to %dx%d", size, size);
+    Upload(SDL_Rect{0, 0, kAtlasWidth, height});
+    if (old > 0) Log::Info("text: glyph atlas grown to %dx%d", kAtlasWidth, height);
     return true;
 }
 
@@ -101,7 +106,8 @@ void GlyphAtlas::Upload(const SDL_Rect& rect) {
     for (int top = 0; top < rect.h; top += bandRows) {
         const SDL_Rect band{rect.x, rect.y + top, rect.w, std::min(bandRows, rect.h - top)};
         for (int y = 0; y < band.h; ++y) {
-            const std::uint8_t* a = &alpha_[static_cast<std::size_t>(band.y + y) * size_ + band.x];
+            const std::uint8_t* a =
+                &alpha_[static_cast<std::size_t>(band.y + y) * kAtlasWidth + band.x];
             std::uint32_t* out = &upload_[static_cast<std::size_t>(y) * band.w];
             for (int x = 0; x < band.w; ++x)
                 out[x] = static_cast<std::uint32_t>(a[x]) << 24 | 0xffffffu;
@@ -112,12 +118,12 @@ void GlyphAtlas::Upload(const SDL_Rect& rect) {
 
 bool GlyphAtlas::Place(int w, int h, SDL_Rect& cell) {
     for (;;) {
-        if (shelfX_ + w + kPadding > size_) {
+        if (shelfX_ + w + kPadding > kAtlasWidth) {
             shelfX_ = 0;
             shelfY_ += shelfHeight_ + kPadding;
             shelfHeight_ = 0;
         }
-        if (shelfY_ + h + kPadding <= size_) break;
+        if (shelfY_ + h + kPadding <= height_) break;
         if (!Grow()) return false;
         // A bigger atlas: the shelf that did not fit the row may take the glyph after all.
     }
@@ -171,7 +177,7 @@ void GlyphAtlas::Draw(FontEntry& font, std::uint32_t codePoint, Glyph& glyph) {
                             ? surface
                             : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     const int w = argb ? argb->w : 0, h = argb ? argb->h : 0;
-    if (w > 0 && h > 0 && w + kPadding <= kMaxAtlasSize && h + kPadding <= kMaxAtlasSize) {
+    if (w > 0 && h > 0 && w + kPadding <= kAtlasWidth && h + kPadding <= kMaxAtlasHeight) {
         SDL_Rect cell{};
         bool placed = Place(w, h, cell);
         if (!placed) {
@@ -183,7 +189,8 @@ void GlyphAtlas::Draw(FontEntry& font, std::uint32_t codePoint, Glyph& glyph) {
             for (int y = 0; y < h; ++y) {
                 const auto* row = reinterpret_cast<const std::uint32_t*>(
                     static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-                std::uint8_t* a = &alpha_[static_cast<std::size_t>(cell.y + y) * size_ + cell.x];
+                std::uint8_t* a =
+                    &alpha_[static_cast<std::size_t>(cell.y + y) * kAtlasWidth + cell.x];
                 for (int x = 0; x < w; ++x) a[x] = static_cast<std::uint8_t>(row[x] >> 24);
             }
             glyph.cell = cell;

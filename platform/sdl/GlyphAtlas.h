@@ -11,8 +11,9 @@
 namespace eng {
 
 // The DejaVu faces at the sizes texts ask for, with every glyph drawn once into one shared
-// texture. The glyphs' coverage is kept as 8-bit alpha; the atlas starts small and doubles,
-// keeping every glyph where it is, while the texts need more room (up to 2048 x 2048). Fonts are
+// texture. The glyphs' coverage is kept as 8-bit alpha; the atlas starts small and grows
+// downwards, keeping every glyph where it is, while the texts need more room (1024 wide, up to
+// 4096 high; a renderer that cannot make so high a texture wipes the atlas instead). Fonts are
 // looked up at run time (CONTAINMENT_FONT_DIR first, then the system's DejaVu folder); without them
 // texts are not drawn and one line says so.
 class GlyphAtlas {
@@ -58,7 +59,8 @@ class GlyphAtlas {
     void Draw(FontEntry& font, std::uint32_t codePoint, Glyph& glyph);
     // A cell of `w` x `h` on the shelves; false when even the biggest atlas is full.
     bool Place(int w, int h, SDL_Rect& cell);
-    // Twice the size, the glyphs where they were; false at the biggest size.
+    // Taller, the glyphs where they were; false at the biggest size or when the renderer cannot
+    // make the texture.
     bool Grow();
     // Uploads a rect of the alpha plane as white with that alpha.
     void Upload(const SDL_Rect& rect);
@@ -66,8 +68,8 @@ class GlyphAtlas {
 
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
-    int size_ = 0;                       // the atlas is size_ x size_
-    std::vector<std::uint8_t> alpha_;    // size_ * size_ coverage, rows top to bottom
+    int height_ = 0;                     // the atlas is kAtlasWidth x height_
+    std::vector<std::uint8_t> alpha_;    // its coverage, rows top to bottom
     std::vector<std::uint32_t> upload_;  // scratch for Upload
     std::array<std::string, 4> facePaths_;
     bool facesLoaded_ = false;

@@ -22,10 +22,10 @@ class GlyphAtlasTest : public OffscreenScene {
         SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_RGBA32, pixels.data(), cell.w * 4);
         return pixels;
     }
-    static int Size(const eng::GlyphAtlas& atlas) {
-        int w = 0;
-        SDL_QueryTexture(atlas.texture(), nullptr, nullptr, &w, nullptr);
-        return w;
+    static int Height(const eng::GlyphAtlas& atlas) {
+        int h = 0;
+        SDL_QueryTexture(atlas.texture(), nullptr, nullptr, nullptr, &h);
+        return h;
     }
 };
 
@@ -37,14 +37,14 @@ TEST_F(GlyphAtlasTest, GrowsKeepingEveryGlyphInPlace) {
     if (small < 0) GTEST_SKIP() << "no DejaVu fonts on this machine";
     const eng::GlyphAtlas::Glyph first = atlas.GetGlyph(small, 'A');
     ASSERT_TRUE(first.drawn);
-    const int startSize = Size(atlas);
+    const int startHeight = Height(atlas);
     const std::vector<std::uint8_t> before = Picture(atlas, first.cell);
     const unsigned generation = atlas.generation();
 
     const int big = atlas.Font(eng::GlyphAtlas::kRegular, 300);
     for (std::uint32_t c = 'B'; c <= 'Z'; ++c) atlas.GetGlyph(big, c);
 
-    EXPECT_GT(Size(atlas), startSize);
+    EXPECT_GT(Height(atlas), startHeight);
     EXPECT_EQ(atlas.generation(), generation);
     const eng::GlyphAtlas::Glyph& again = atlas.GetGlyph(small, 'A');
     EXPECT_EQ(again.cell.x, first.cell.x);
