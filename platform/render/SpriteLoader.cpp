@@ -170,7 +170,7 @@ bool SpriteLoader::Prepare(Job& job, bool mayHold) {
     if (painted && mayHold) {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return !held_ || stop_; });
-        if (stop_) return false;
+        if (stop_ || !MakeRoom(lock, job)) return false;
     }
     if (painted) pixels = std::make_shared<Image>(job.copy.Paint());
     // Without worker threads there is nobody to write later: written here, at once.
@@ -190,6 +190,9 @@ bool SpriteLoader::Prepare(Job& job, bool mayHold) {
             } else if (cache_ && !alone_ && !storeFailed_) {
                 job.storePixels = pixels;
                 toStore_.push_back(&job);
+                CountUnwritten(job);
+            } else {
+                UncountUnwritten(job);
             }
         } else {
             ++fromCache_;
@@ -213,6 +216,7 @@ void SpriteLoader::StoreQueued(std::unique_lock<std::mutex>& lock) {
     lock.lock();
     --storing_;
     job.storePixels.reset();
+    UncountUnwritten(job);
     if (ok) {
         ++written_;
         job.rewritten = true;
@@ -221,9 +225,40 @@ void SpriteLoader::StoreQueued(std::unique_lock<std::mutex>& lock) {
     }
 }
 
+bool SpriteLoader::MakeRoom(std::unique_lock<std::mutex>& lock, Job& job) {
+    if (!cache_ || storeFailed_) return true;  // nothing is kept for a write
+    while (!stop_ && !storeFailed_ && !job.wanted && unwritten_ > 0 &&
+           unwritten_ + job.bytes > maxUnwritten_) {
+        if (!toStore_.empty())
+            StoreQueued(lock);
+        else
+            changed_.wait(lock);  // for another worker's picture or write
+    }
+    if (stop_) return false;
+    CountUnwritten(job);
+    return true;
+}
+
+void SpriteLoader::CountUnwritten(Job& job) {
+    if (job.counted) return;
+    job.counted = true;
+    unwritten_ += job.bytes;
+    mostUnwritten_ = std::max(mostUnwritten_, unwritten_);
+}
+
+void SpriteLoader::UncountUnwritten(Job& job) {
+    if (!job.counted) return;
+    job.counted = false;
+    unwritten_ -= job.bytes;
+    changed_.notify_all();
+}
+
 void SpriteLoader::StopStoring() {
     storeFailed_ = true;
-    for (Job* other : toStore_) other->storePixels.reset();
+    for (Job* other : toStore_) {
+        other->storePixels.reset();
+        UncountUnwritten(*other);
+    }
     toStore_.clear();
     Log::Warning("sprite cache: no more sprites are kept this run");
 }
@@ -271,6 +306,8 @@ std::shared_ptr<const Image> SpriteLoader::Take(const Sprite& sprite) {
         Prepare(job, false);
     } else {
         std::unique_lock lock(mutex_);
+        job.wanted = true;
+        changed_.notify_all();
         changed_.wait(lock, [&job] { return job.state.load() >= kReady; });
     }
     std::shared_ptr<const Image> pixels;
@@ -288,6 +325,7 @@ SpriteLoader::Report SpriteLoader::report() const {
     r.written = written_;
     r.writingStopped = storeFailed_;
     r.pruned = pruned_;
+    r.mostUnwrittenBytes = mostUnwritten_;
     r.readySeconds = readySeconds_;
     r.waitedSeconds = waitedSeconds_;
     return r;

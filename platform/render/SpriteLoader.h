@@ -22,22 +22,25 @@ namespace eng {
 // cores: more only crowd out the main thread and the GL driver's threads) take the sprites in the
 // order given, read each from the pixel cache when it holds them and paint it otherwise; painted
 // ones are then written to the cache, after every sprite has been begun, so that no write holds up
-// a picture. The main thread collects the pixels as they come (TakeReady, between frames) or asks
-// for one it needs at once (Take), which it then paints itself if no worker has begun it, or waits
-// for. Each sprite is copied when the work starts, so the library may replace it meanwhile (the
-// copy's serial tells). Without threads (a single-threaded build) Start makes every sprite itself
-// before it returns: made between frames, the big ones would make the launch stutter.
+// a picture, unless the painted pictures waiting for their write grow past a limit: a worker
+// then writes some (or waits for others' writes) before it paints the next. The main thread
+// collects the pixels as they come (TakeReady, between frames) or asks for one it needs at once
+// (Take), which it then paints itself if no worker has begun it, or waits for. Each sprite is
+// copied when the work starts, so the library may replace it meanwhile (the copy's serial tells).
+// Without threads (a single-threaded build) Start makes every sprite itself before it returns: made
+// between frames, the big ones would make the launch stutter.
 class SpriteLoader {
   public:
     struct Report {
-        int sprites = 0;              // begun
-        int fromCache = 0;            // read from the pixel cache
-        int painted = 0;              // painted (no cache, or nothing usable in it)
-        int written = 0;              // written to the cache
-        bool writingStopped = false;  // a write failed: no more are tried this run
-        int pruned = 0;               // stale files removed from the cache
-        double readySeconds = 0.0;    // from Start until the last one was ready; 0 until then
-        double waitedSeconds = 0.0;   // the main thread's time in Take
+        int sprites = 0;                     // begun
+        int fromCache = 0;                   // read from the pixel cache
+        int painted = 0;                     // painted (no cache, or nothing usable in it)
+        int written = 0;                     // written to the cache
+        bool writingStopped = false;         // a write failed: no more are tried this run
+        int pruned = 0;                      // stale files removed from the cache
+        std::size_t mostUnwrittenBytes = 0;  // the most pixels held at once for their write
+        double readySeconds = 0.0;   // from Start until the last one was ready; 0 until then
+        double waitedSeconds = 0.0;  // the main thread's time in Take
     };
 
     SpriteLoader() = default;
@@ -53,6 +56,11 @@ class SpriteLoader {
     // unusable files found for its sprites that could not be written again. Off the main
     // thread, with one log line; a file that cannot be removed is only logged. Before Start.
     void PruneWhenDone() { prune_ = true; }
+    // The most bytes of pictures that the workers paint past the urgent ones while painted
+    // pictures still wait for their write (those being painted count too); one bigger than
+    // this is painted when nothing waits. Before Start.
+    void LimitUnwritten(std::size_t bytes) { maxUnwritten_ = bytes; }
+    static constexpr std::size_t kDefaultMaxUnwritten = 8u << 20;
     // Begins the sprites, in this order (each once; repeats are skipped). The first `urgent`
     // are painted at the threads' normal priority, the others below it (on Linux), so that
     // they take no time from the frames drawn meanwhile.
@@ -82,7 +90,11 @@ class SpriteLoader {
   private:
     enum State : int { kQueued, kWorking, kReady, kTaken };
     struct Job {
-        explicit Job(const Sprite& s) : sprite(&s), copy(s) {}
+        explicit Job(const Sprite& s)
+            : sprite(&s),
+              copy(s),
+              bytes(static_cast<std::size_t>(s.widthPx()) * static_cast<std::size_t>(s.heightPx()) *
+                    4) {}
         const Sprite* sprite;
         Sprite copy;
         std::atomic<int> state{kQueued};
@@ -91,6 +103,9 @@ class SpriteLoader {
         std::string note;       // a line to log when taken: what was wrong with the cached file
         bool unusable = false;  // a file was there but could not be used
         bool rewritten = false;
+        std::size_t bytes;     // its pixels' size
+        bool counted = false;  // its bytes are in unwritten_
+        bool wanted = false;   // the main thread waits for it: no more room is made first
     };
 
     void Work();
@@ -99,6 +114,13 @@ class SpriteLoader {
     bool Prepare(Job& job, bool mayHold);
     void Hand(Job& job, std::shared_ptr<const Image>& pixels);
     void StoreQueued(std::unique_lock<std::mutex>& lock);
+    // Before a worker paints a job past the urgent ones (the lock held): writes queued
+    // pictures, or waits for other workers, until the job's pixels fit under the limit beside
+    // those waiting for their write, or the main thread wants the job; false when the loader
+    // stopped meanwhile.
+    bool MakeRoom(std::unique_lock<std::mutex>& lock, Job& job);
+    void CountUnwritten(Job& job);
+    void UncountUnwritten(Job& job);
     // After a failed write (called with the lock held, or with no workers).
     void StopStoring();
     void Prune();
@@ -122,6 +144,9 @@ class SpriteLoader {
     bool prune_ = false;
     bool pruneBegun_ = false;
     int storing_ = 0;  // writes under way
+    std::size_t maxUnwritten_ = kDefaultMaxUnwritten;
+    std::size_t unwritten_ = 0;  // bytes of counted jobs: painted by a worker or to be written
+    std::size_t mostUnwritten_ = 0;
     bool storeFailed_ = false;
     int fromCache_ = 0, painted_ = 0, written_ = 0, pruned_ = 0;
     double readySeconds_ = 0.0;

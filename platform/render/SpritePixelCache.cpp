@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -126,18 +127,24 @@ std::uint64_t SpritePixelCache::Checksum(std::span<const std::uint8_t> bytes) {
     return h ^ (h >> 29);
 }
 
+std::array<std::uint8_t, SpritePixelCache::kTrailerBytes> SpritePixelCache::TrailerOf(
+    const Image& image, std::uint64_t key) {
+    std::array<std::uint8_t, kTrailerBytes> trailer{};
+    std::memcpy(trailer.data(), kMagic, 4);
+    PutU32(trailer.data() + 4, static_cast<std::uint32_t>(image.width));
+    PutU32(trailer.data() + 8, static_cast<std::uint32_t>(image.height));
+    PutU32(trailer.data() + 12, 0);
+    PutU64(trailer.data() + 16, key);
+    PutU64(trailer.data() + 24, Checksum(image.rgba));
+    return trailer;
+}
+
 std::vector<std::uint8_t> SpritePixelCache::Encode(const Image& image, std::uint64_t key) {
+    const auto trailer = TrailerOf(image, key);
     std::vector<std::uint8_t> bytes;
     bytes.reserve(image.rgba.size() + kTrailerBytes);
     bytes.assign(image.rgba.begin(), image.rgba.end());
-    bytes.resize(image.rgba.size() + kTrailerBytes);
-    std::uint8_t* trailer = bytes.data() + image.rgba.size();
-    std::memcpy(trailer, kMagic, 4);
-    PutU32(trailer + 4, static_cast<std::uint32_t>(image.width));
-    PutU32(trailer + 8, static_cast<std::uint32_t>(image.height));
-    PutU32(trailer + 12, 0);
-    PutU64(trailer + 16, key);
-    PutU64(trailer + 24, Checksum(image.rgba));
+    bytes.insert(bytes.end(), trailer.begin(), trailer.end());
     return bytes;
 }
 
@@ -182,7 +189,10 @@ SpritePixelCache::Loaded SpritePixelCache::Load(const Sprite& sprite) const {
 bool SpritePixelCache::Store(const Sprite& sprite, const Image& image) const {
     const std::string path = PathOf(sprite);
     DurableFile::RemoveLeftovers(path, kLeftoverAgeSeconds);
-    return DurableFile::Write(path, Encode(image, KeyOf(sprite)));
+    // The rows are written from the image itself: a copy of a big sprite would be as big again.
+    const auto trailer = TrailerOf(image, KeyOf(sprite));
+    const std::span<const std::uint8_t> parts[] = {image.rgba, trailer};
+    return DurableFile::WriteParts(path, parts);
 }
 
 SpritePixelCache::Pruned SpritePixelCache::RemoveAllBut(

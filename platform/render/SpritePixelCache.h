@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -60,8 +61,10 @@ class SpritePixelCache {
     // is counted and left; nothing else in the folder is touched.
     Pruned RemoveAllBut(const std::vector<std::string>& kept) const;
 
-    // What Store writes for these pixels and key (tests build damaged files from it).
+    // What Store writes for these pixels and key (tests build damaged files from it): the rows,
+    // then TrailerOf them.
     static std::vector<std::uint8_t> Encode(const Image& image, std::uint64_t key);
+    static std::array<std::uint8_t, kTrailerBytes> TrailerOf(const Image& image, std::uint64_t key);
     static std::uint64_t Checksum(std::span<const std::uint8_t> bytes);
 
   private:

@@ -75,6 +75,11 @@ void DurableFile::RestoreSystemCalls() {
 }
 
 bool DurableFile::Write(const std::string& path, std::span<const std::uint8_t> bytes) {
+    return WriteParts(path, {&bytes, 1});
+}
+
+bool DurableFile::WriteParts(const std::string& path,
+                             std::span<const std::span<const std::uint8_t>> parts) {
     if (path.empty() || path.back() == '/') {
         Log::Error("could not save \"%s\": no file name", path.c_str());
         return false;
@@ -115,7 +120,8 @@ bool DurableFile::Write(const std::string& path, std::span<const std::uint8_t> b
         return false;
     }
     const char* step = "cannot write";
-    bool ok = WriteAll(fd, bytes);
+    bool ok = true;
+    for (const std::span<const std::uint8_t> part : parts) ok = ok && WriteAll(fd, part);
     if (ok && calls.sync(fd) != 0) {
         step = "cannot flush";
         ok = false;

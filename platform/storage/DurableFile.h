@@ -44,6 +44,10 @@ class DurableFile {
     // and true is returned; a failed flush of the directory after it is logged as a warning.
     // Allocates nothing.
     static bool Write(const std::string& path, std::span<const std::uint8_t> bytes);
+    // The same, for contents held in pieces: the file holds them one after another (so a big
+    // buffer and a few bytes after it need not be copied together first).
+    static bool WriteParts(const std::string& path,
+                           std::span<const std::span<const std::uint8_t>> parts);
 
     // Removes the temporary files that writes of path cut short by a crash left beside it, those
     // last changed at least minAgeSeconds ago (a younger one may belong to a write under way in

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -250,6 +251,34 @@ TEST_F(SpriteLoaderTest, HeldBackPaintingReadsTheCacheAndGivesWayToATake) {
     EXPECT_EQ(needed->rgba, Alone(*sprites[30], 30).rgba);
     EXPECT_EQ(TakeAll(warm), kSprites - 1);
     EXPECT_EQ(paints.load(), 21);
+}
+
+// Painted pictures wait for their write only up to the limit (one bigger than it alone), and
+// every one is still written whole.
+TEST_F(SpriteLoaderTest, PicturesWaitingForTheirWriteStayUnderTheLimit) {
+    std::size_t largest = 0, all = 0;
+    for (const eng::Sprite* s : sprites) {
+        const std::size_t bytes = static_cast<std::size_t>(s->widthPx() * s->heightPx() * 4);
+        largest = std::max(largest, bytes);
+        all += bytes;
+    }
+    for (const std::size_t limit : {std::size_t{1}, largest, all / 4}) {
+        std::filesystem::remove_all(dir / "cache");
+        eng::SpriteLoader cold;
+        cold.UseCache(Cache());
+        cold.LimitUnwritten(limit);
+        cold.Start(sprites);
+        EXPECT_EQ(TakeAll(cold), kSprites) << limit;
+        cold.Finish();
+        EXPECT_EQ(cold.report().written, kSprites) << limit;
+        EXPECT_LE(cold.report().mostUnwrittenBytes, std::max(limit, largest)) << limit;
+        const eng::SpritePixelCache files(dir / "cache", 7);
+        for (std::size_t i = 0; i < sprites.size(); ++i) {
+            const eng::SpritePixelCache::Loaded loaded = files.Load(*sprites[i]);
+            ASSERT_EQ(loaded.outcome, eng::SpritePixelCache::Outcome::Read) << loaded.why;
+            EXPECT_EQ(loaded.image.rgba, Alone(*sprites[i], static_cast<int>(i)).rgba);
+        }
+    }
 }
 
 // Once every sprite is in, the cache holds only the files of the sprites begun: a sprite that

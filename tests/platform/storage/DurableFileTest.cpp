@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,32 @@ TEST_F(DurableFileTest, AFullDiskFailsAndKeepsTheOldFile) {
 
     const bool ok = Write(target, large);
 
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(ok);
+    ExpectRefusedAndOldFileKept();
+}
+
+// Contents in pieces land one after another; a disk that fills up in a later piece leaves the
+// old file as it was.
+TEST_F(DurableFileTest, PiecesAreWrittenInOrderOrNotAtAll) {
+    const Bytes first(600, 0x11), second(600, 0x22);
+    const std::span<const std::uint8_t> parts[] = {first, {}, second};
+    ASSERT_TRUE(eng::DurableFile::WriteParts(target, parts));
+    Bytes both = first;
+    both.insert(both.end(), second.begin(), second.end());
+    EXPECT_EQ(TempDirectory::Contents(target), both);
+
+    TempDirectory::Put(target, oldBytes);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 1000;  // the first piece fits, the second does not
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    ::testing::internal::CaptureStderr();
+    const bool ok = eng::DurableFile::WriteParts(target, parts);
+    log = ::testing::internal::GetCapturedStderr();
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(ok);
