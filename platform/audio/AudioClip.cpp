@@ -12,6 +12,7 @@ AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> sample
       name_(std::move(name)),
       sampleRate_(sampleRate > 0 ? sampleRate : 44100),
       sampleCount_(static_cast<int>(samples.size())),
+      length_(static_cast<float>(sampleCount_) / sampleRate_),
       samples_(std::move(samples)),
       synthesised_(true) {}
 
@@ -21,6 +22,7 @@ AudioClip::AudioClip(std::string name, int sampleRate, int sampleCount, Generato
       name_(std::move(name)),
       sampleRate_(sampleRate > 0 ? sampleRate : 44100),
       sampleCount_(sampleCount > 0 ? sampleCount : 0),
+      length_(static_cast<float>(sampleCount_) / sampleRate_),
       ringSamples_(ringSamples > 0 ? ringSamples : 0),
       generator_(std::move(generator)) {}
 

@@ -24,7 +24,7 @@ class AudioClip {
     const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }
     int sampleCount() const { return sampleCount_; }
-    float length() const { return static_cast<float>(sampleCount_) / sampleRate_; }
+    float length() const { return length_; }  // in seconds
     const std::vector<float>& samples() const;
     // Frees a synthesised clip's samples once a backend holds its own copy; they are made
     // again if asked for. A clip given its samples keeps them.
@@ -39,6 +39,7 @@ class AudioClip {
     std::string name_;
     int sampleRate_;
     int sampleCount_;
+    float length_;  // worked out once: sources ask for it every frame
     int ringSamples_ = 0;
     Generator generator_;
     mutable std::vector<float> samples_;
