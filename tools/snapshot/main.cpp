@@ -22,9 +22,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -184,6 +186,12 @@ int main(int argc, char** argv) {
     }
     if (moments.empty()) moments = menu ? std::vector<double>{6.0} : std::vector<double>{3, 20, 45};
     std::sort(moments.begin(), moments.end());
+    std::error_code made;
+    std::filesystem::create_directories(out, made);
+    if (made) {
+        std::fprintf(stderr, "snapshot: cannot make %s: %s\n", out.c_str(), made.message().c_str());
+        return 1;
+    }
 
     std::unique_ptr<eng::SdlBackend> backend = OpenOffscreen(width, height);
     if (!backend->renderer()) {
