@@ -26,15 +26,26 @@ AudioClip::AudioClip(std::string name, int sampleRate, int sampleCount, Generato
       ringSamples_(ringSamples > 0 ? ringSamples : 0),
       generator_(std::move(generator)) {}
 
+void AudioClip::Synthesise(const Generator& generator, int sampleRate, int sampleCount,
+                           int ringSamples, std::vector<float>& out) {
+    out.reserve(static_cast<std::size_t>(sampleCount) + ringSamples);
+    out.assign(static_cast<std::size_t>(sampleCount), 0.0f);
+    if (generator) generator(out, sampleRate);
+    out.resize(static_cast<std::size_t>(sampleCount));
+}
+
 const std::vector<float>& AudioClip::samples() const {
     if (!synthesised_) {
         synthesised_ = true;
-        samples_.reserve(static_cast<std::size_t>(sampleCount_) + ringSamples_);
-        samples_.assign(static_cast<std::size_t>(sampleCount_), 0.0f);
-        if (generator_) generator_(samples_, sampleRate_);
-        samples_.resize(static_cast<std::size_t>(sampleCount_));
+        Synthesise(generator_, sampleRate_, sampleCount_, ringSamples_, samples_);
     }
     return samples_;
+}
+
+std::function<void(std::vector<float>&)> AudioClip::Synthesiser() const {
+    if (!generator_) return {};
+    return [generator = generator_, rate = sampleRate_, count = sampleCount_, ring = ringSamples_](
+               std::vector<float>& out) { Synthesise(generator, rate, count, ring, out); };
 }
 
 void AudioClip::ReleaseSamples() const {

@@ -26,6 +26,10 @@ class AudioClip {
     int sampleCount() const { return sampleCount_; }
     float length() const { return length_; }  // in seconds
     const std::vector<float>& samples() const;
+    // What makes the samples as samples() would, from copies of the generator and the sizes:
+    // another thread may run it, whatever becomes of the clip meanwhile. Empty for a clip
+    // given its samples.
+    std::function<void(std::vector<float>&)> Synthesiser() const;
     // Frees a synthesised clip's samples once a backend holds its own copy; they are made
     // again if asked for. A clip given its samples keeps them.
     void ReleaseSamples() const;
@@ -35,6 +39,9 @@ class AudioClip {
     std::uint32_t serial() const { return serial_; }
 
   private:
+    static void Synthesise(const Generator& generator, int sampleRate, int sampleCount,
+                           int ringSamples, std::vector<float>& out);
+
     std::uint32_t serial_;
     std::string name_;
     int sampleRate_;

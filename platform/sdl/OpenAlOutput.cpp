@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <system_error>
+#include <utility>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
@@ -45,6 +47,7 @@ void ProcessUpdates() {}
 }  // namespace
 
 OpenAlOutput::~OpenAlOutput() {
+    JoinMakers(true);
     if (!context_) return;
     alSourceStopv(kVoices, voices_);
     alDeleteSources(kVoices, voices_);
@@ -87,38 +90,88 @@ bool OpenAlOutput::Open() {
     return true;
 }
 
-unsigned OpenAlOutput::BufferFor(const AudioClip& clip) {
+std::optional<unsigned> OpenAlOutput::BufferFor(const AudioClip& clip) {
     Buffer& known = buffers_[&clip];
     known.heldAt = clock_;
     if (known.buffer != 0 && known.serial == clip.serial()) return known.buffer;
-    // A clip made again in place: its old buffer may still be sounding, so it goes later.
-    if (known.buffer != 0) staleBuffers_.push_back(known.buffer);
-    const auto& samples = clip.samples();
-    std::vector<std::int16_t> pcm(samples.size());
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const float s = samples[i] < -1.0f ? -1.0f : (samples[i] > 1.0f ? 1.0f : samples[i]);
-        pcm[i] = static_cast<std::int16_t>(s * 32767.0f);
+    if (known.coming) {
+        if (!known.coming->done.load(std::memory_order_acquire)) return std::nullopt;
+        const std::shared_ptr<Pcm> made = std::move(known.coming);
+        // Made before the clip was made again: begun afresh below.
+        if (made->serial == clip.serial()) return Upload(clip, known, *made);
     }
-    // The clip's loudness as it plays: its peak in each block, for the limiter to look ahead.
-    known.envelope.clear();
-    for (std::size_t at = 0; at < samples.size(); at += kBlock) {
-        float peak = 0.0f;
-        for (std::size_t i = at; i < std::min(samples.size(), at + kBlock); ++i)
-            peak = std::max(peak, std::fabs(samples[i]));
-        known.envelope.push_back(peak);
-    }
+    if (clip.length() >= kReleasableSeconds && BeginMaking(clip, known)) return std::nullopt;
+    Pcm pcm;
+    Convert(clip.samples(), pcm);
     // OpenAL keeps the sound as 16-bit samples: the clip's floats, twice that, go, before
     // OpenAL makes its copy (a long track's floats, our 16-bit copy and OpenAL's would
     // otherwise be held at once).
     clip.ReleaseSamples();
+    return Upload(clip, known, pcm);
+}
+
+bool OpenAlOutput::BeginMaking(const AudioClip& clip, Buffer& known) {
+    // One core (a single-threaded build among them): made at once, as a short clip is.
+    if (std::thread::hardware_concurrency() < 2) return false;
+    std::function<void(std::vector<float>&)> synthesise = clip.Synthesiser();
+    if (!synthesise) return false;
+    auto pcm = std::make_shared<Pcm>();
+    pcm->serial = clip.serial();
+    try {
+        makers_.push_back(Maker{std::thread([pcm, synthesise = std::move(synthesise)] {
+                                    std::vector<float> samples;
+                                    synthesise(samples);
+                                    Convert(samples, *pcm);
+                                    pcm->done.store(true, std::memory_order_release);
+                                }),
+                                pcm});
+    } catch (const std::system_error&) {
+        return false;  // no threads here (a single-threaded build)
+    }
+    known.coming = std::move(pcm);
+    return true;
+}
+
+void OpenAlOutput::Convert(const std::vector<float>& samples, Pcm& pcm) {
+    pcm.samples.resize(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float s = samples[i] < -1.0f ? -1.0f : (samples[i] > 1.0f ? 1.0f : samples[i]);
+        pcm.samples[i] = static_cast<std::int16_t>(s * 32767.0f);
+    }
+    // The clip's loudness as it plays: its peak in each block, for the limiter to look ahead.
+    pcm.envelope.clear();
+    pcm.envelope.reserve(samples.size() / kBlock + 1);
+    for (std::size_t at = 0; at < samples.size(); at += kBlock) {
+        float peak = 0.0f;
+        for (std::size_t i = at; i < std::min(samples.size(), at + kBlock); ++i)
+            peak = std::max(peak, std::fabs(samples[i]));
+        pcm.envelope.push_back(peak);
+    }
+}
+
+unsigned OpenAlOutput::Upload(const AudioClip& clip, Buffer& known, const Pcm& pcm) {
+    // A clip made again in place: its old buffer may still be sounding, so it goes later.
+    if (known.buffer != 0) staleBuffers_.push_back(known.buffer);
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * 2),
-                 clip.sampleRate());
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm.samples.data(),
+                 static_cast<ALsizei>(pcm.samples.size() * 2), clip.sampleRate());
+    known.envelope = pcm.envelope;
     known.serial = clip.serial();
     known.buffer = buffer;
     known.releasable = clip.length() >= kReleasableSeconds;
     return buffer;
+}
+
+void OpenAlOutput::JoinMakers(bool all) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < makers_.size(); ++i) {
+        if (all || makers_[i].pcm->done.load(std::memory_order_acquire))
+            makers_[i].thread.join();
+        else if (kept++ != i)
+            makers_[kept - 1] = std::move(makers_[i]);
+    }
+    makers_.resize(kept);
 }
 
 void OpenAlOutput::Hold(const AudioClip& clip) {
@@ -129,11 +182,13 @@ void OpenAlOutput::Hold(const AudioClip& clip) {
 void OpenAlOutput::ReleaseIdleBuffers() {
     for (auto it = buffers_.begin(); it != buffers_.end();) {
         Buffer& known = it->second;
-        if (known.releasable && known.buffer != 0 && clock_ - known.heldAt >= kIdleSeconds) {
+        // A long clip whose samples were being made goes too: made again if it is played.
+        const bool releasable = known.coming || (known.releasable && known.buffer != 0);
+        if (releasable && clock_ - known.heldAt >= kIdleSeconds) {
             // OpenAL refuses to delete a buffer a voice still holds (a one-shot whose source
             // has moved on may): that one is tried again later.
             alGetError();
-            alDeleteBuffers(1, &known.buffer);
+            if (known.buffer != 0) alDeleteBuffers(1, &known.buffer);
             if (alGetError() == AL_NO_ERROR) {
                 it = buffers_.erase(it);
                 continue;
@@ -264,9 +319,11 @@ void OpenAlOutput::SyncMain(const AudioSource& source, Voices& voices, float gai
     }
     const ALuint v = voices_[voices.main];
     if (voices.serial != source.playSerial()) {
+        const std::optional<unsigned> buffer = BufferFor(*source.clip);
+        if (!buffer) return;  // still being made: started, where the source is by then, later
         voices.serial = source.playSerial();
         alSourceStop(v);
-        alSourcei(v, AL_BUFFER, static_cast<ALint>(BufferFor(*source.clip)));
+        alSourcei(v, AL_BUFFER, static_cast<ALint>(*buffer));
         alSourcef(v, AL_SEC_OFFSET, source.time());
         alSourcePlay(v);
     }
@@ -295,12 +352,14 @@ void OpenAlOutput::SyncOneShots(const AudioSource& source, Voices& voices, float
         }
         std::uint32_t& started = voices.shotSerials[static_cast<std::size_t>(i)];
         if (started != shot.serial) {
+            const std::optional<unsigned> buffer = BufferFor(*shot.clip);
+            if (!buffer) continue;  // still being made
             started = shot.serial;
             if (voice < 0) voice = TakeVoice();
             if (voice < 0) continue;
             const ALuint v = voices_[voice];
             alSourceStop(v);
-            alSourcei(v, AL_BUFFER, static_cast<ALint>(BufferFor(*shot.clip)));
+            alSourcei(v, AL_BUFFER, static_cast<ALint>(*buffer));
             alSourcei(v, AL_LOOPING, AL_FALSE);
             alSourcePlay(v);
         }
@@ -331,6 +390,7 @@ void OpenAlOutput::Sync(Scene& scene) {
     if (clock_ >= nextIdleCheck_) {
         nextIdleCheck_ = clock_ + 1.0;
         ReleaseIdleBuffers();
+        JoinMakers(false);
     }
 }
 

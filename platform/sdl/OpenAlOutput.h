@@ -1,8 +1,12 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -17,7 +21,9 @@ class AudioClip;
 // fixed pool of voices handed to sources and one-shots while they sound. What it keeps about
 // clips and sources is its own, so two outputs (one after the other, or a test's beside the
 // game's) never read each other's buffers or voices. When no device opens, Open says so in one
-// log line and the game runs silently.
+// log line and the game runs silently. A long clip (the music) that must be synthesised is
+// made on a thread of its own, so that no frame waits for it: its voice starts, at the place
+// its source has reached, a few frames later. Without threads it is made at once.
 // The master: kHeadroomDb of headroom under full scale, and a limiter that looks at what every
 // sounding voice is about to play (each clip's peak envelope) and pulls the master down before
 // the sum could pass kCeilingDb; the device's own limiter stays on behind it. Mixer channels
@@ -50,6 +56,13 @@ class OpenAlOutput : public AudioOutput {
     std::size_t bufferCount() const { return buffers_.size(); }
 
   private:
+    // A clip's samples as OpenAL takes them, with their envelope (see Buffer).
+    struct Pcm {
+        std::uint32_t serial = 0;  // the clip's when they were made
+        std::vector<std::int16_t> samples;
+        std::vector<float> envelope;
+        std::atomic<bool> done{false};  // made (by another thread)
+    };
     // This output's buffer of a clip, as uploaded when the clip had this serial.
     struct Buffer {
         std::uint32_t serial = 0;
@@ -57,6 +70,11 @@ class OpenAlOutput : public AudioOutput {
         std::vector<float> envelope;  // the clip's peak in each kBlock samples
         bool releasable = false;      // long enough to be let go when idle
         double heldAt = 0.0;          // when a voice last held it (this output's clock)
+        std::shared_ptr<Pcm> coming;  // being made on another thread
+    };
+    struct Maker {
+        std::thread thread;
+        std::shared_ptr<const Pcm> pcm;
     };
     // The voices this output gives one source, and the serials they have started.
     struct Voices {
@@ -67,7 +85,15 @@ class OpenAlOutput : public AudioOutput {
         std::array<std::uint32_t, AudioSource::kMaxOneShots> shotSerials{};
     };
 
-    unsigned BufferFor(const AudioClip& clip);
+    // The clip's buffer; nothing while a long clip is still being made (it is begun then).
+    std::optional<unsigned> BufferFor(const AudioClip& clip);
+    // Starts making a long clip's samples on a thread; false when it cannot be (no thread, or
+    // samples given rather than synthesised).
+    bool BeginMaking(const AudioClip& clip, Buffer& known);
+    unsigned Upload(const AudioClip& clip, Buffer& known, const Pcm& pcm);
+    static void Convert(const std::vector<float>& samples, Pcm& pcm);
+    // Joins the makers that are done (all of them, waiting, when `all`).
+    void JoinMakers(bool all);
     // Marks the clip's buffer as held by a voice now.
     void Hold(const AudioClip& clip);
     // Lets go of the long clips' buffers that no voice has held for kIdleSeconds.
@@ -90,7 +116,8 @@ class OpenAlOutput : public AudioOutput {
     bool voiceBusy_[kVoices] = {};
     std::unordered_map<const AudioClip*, Buffer> buffers_;
     std::vector<unsigned> staleBuffers_;  // of clips made again; deleted with the output
-    std::vector<Voices> sources_;         // in the order of the scene's sources
+    std::vector<Maker> makers_;
+    std::vector<Voices> sources_;                            // in the order of the scene's sources
     const std::vector<AudioSource*>* sourceList_ = nullptr;  // the scene's list they follow
     static constexpr std::size_t kBlock = 441;               // samples per envelope block
     float limiterGain_ = 1.0f;

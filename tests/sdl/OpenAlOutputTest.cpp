@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -256,6 +257,51 @@ TEST_F(OpenAlOutputTest, AChannelSwitchedOffRampsDown) {
     ASSERT_GT(first10, last90) << "the sound never went quiet";
     EXPECT_GE(first10 - last90, 15u) << "it stopped dead";
     EXPECT_LE(first10 - last90, 120u) << "it faded too slowly";
+}
+
+// A long synthesised clip is made on another thread: the frames that play it go on while it is
+// made, and it sounds once it is.
+TEST_F(OpenAlOutputTest, ALongClipIsMadeBesideTheFramesAndSoundsOnceMade) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one core: clips are made at once";
+    const int rate = 22050;
+    const auto length = static_cast<int>(eng::OpenAlOutput::kReleasableSeconds * rate) + rate;
+    std::atomic<bool> go{false};
+    std::atomic<std::thread::id> madeOn{};
+    const eng::AudioClip track("track", rate, length, [&](std::vector<float>& samples, int) {
+        madeOn = std::this_thread::get_id();
+        // Made on the frames' thread, it would hold them up until this gives up.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!go && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = 0.5f * std::sin(static_cast<float>(i) * 0.1f);
+    });
+    std::remove(wav_.c_str());
+    {
+        eng::Scene scene;
+        auto& system = scene.CreateObject("audio").AddComponent<eng::AudioSystem>();
+        auto& music = scene.CreateObject("music").AddComponent<eng::AudioSource>();
+        scene.Wake();
+        eng::OpenAlOutput output;
+        if (!output.Open()) GTEST_SKIP() << "OpenAL Soft could not open its wave driver here";
+        system.SetOutput(&output);
+        music.clip = &track;
+        music.loop = true;
+        music.Play();
+        for (int i = 0; i < 5; ++i) scene.Step(1.0f / 60.0f);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (madeOn.load() == std::thread::id{} && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_NE(madeOn.load(), std::thread::id{}) << "the track was never begun";
+        EXPECT_NE(madeOn.load(), std::this_thread::get_id());
+        go = true;
+        for (int i = 0; i < 30; ++i) {
+            scene.Step(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        system.SetOutput(nullptr);
+    }
+    EXPECT_GT(Loudest(wav_), 0.1f) << "the track should be heard once made";
 }
 
 }  // namespace
