@@ -159,48 +159,40 @@ TEST_F(DurableFileTest, AnEmptyNameFailsAndTouchesNothing) {
 }
 
 // A file-size limit makes the write fail part-way, the way a full disk does.
+// Whole or in pieces (the disk fills up in the second piece).
 TEST_F(DurableFileTest, AFullDiskFailsAndKeepsTheOldFile) {
-    TempDirectory::Put(target, oldBytes);
-    const Bytes large(64 * 1024, 0x5C);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 1000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const Bytes large(64 * 1024, 0x5C), piece(600, 0x11);
+    const std::span<const std::uint8_t> pieces[] = {piece, piece};
+    for (const bool inPieces : {false, true}) {
+        TempDirectory::Put(target, oldBytes);
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = 1000;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
 
-    const bool ok = Write(target, large);
+        ::testing::internal::CaptureStderr();
+        const bool ok = inPieces ? eng::DurableFile::WriteParts(target, pieces)
+                                 : eng::DurableFile::Write(target, large);
+        log = ::testing::internal::GetCapturedStderr();
 
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-    EXPECT_FALSE(ok);
-    ExpectRefusedAndOldFileKept();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        EXPECT_FALSE(ok) << inPieces;
+        ExpectRefusedAndOldFileKept();
+    }
 }
 
-// Contents in pieces land one after another; a disk that fills up in a later piece leaves the
-// old file as it was.
-TEST_F(DurableFileTest, PiecesAreWrittenInOrderOrNotAtAll) {
+// Contents in pieces land one after another.
+TEST_F(DurableFileTest, PiecesAreWrittenOneAfterAnother) {
     const Bytes first(600, 0x11), second(600, 0x22);
     const std::span<const std::uint8_t> parts[] = {first, {}, second};
     ASSERT_TRUE(eng::DurableFile::WriteParts(target, parts));
     Bytes both = first;
     both.insert(both.end(), second.begin(), second.end());
     EXPECT_EQ(TempDirectory::Contents(target), both);
-
-    TempDirectory::Put(target, oldBytes);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 1000;  // the first piece fits, the second does not
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    ::testing::internal::CaptureStderr();
-    const bool ok = eng::DurableFile::WriteParts(target, parts);
-    log = ::testing::internal::GetCapturedStderr();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-    EXPECT_FALSE(ok);
-    ExpectRefusedAndOldFileKept();
+    EXPECT_EQ(dir.Entries(), Names{"gamesave.save"});
 }
 
 // The superuser may create files in a read-only directory, so as root the file creation is
