@@ -126,6 +126,11 @@ int main(int argc, char** argv) {
     // One heap for every thread: the sprites are painted on worker threads and freed here once
     // uploaded, and each worker's own heap kept those pages (about 7 MiB) for the whole game.
     mallopt(M_ARENA_MAX, 1);
+    // Big blocks (pictures, music tracks being made, the software renderer's scratch surfaces)
+    // in pages of their own, given back when freed: by default the threshold rises to the
+    // largest block freed so far, and then such blocks come from the heap, where one that
+    // outlives the blocks after it leaves a hole the heap keeps.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     CLI::App app{"Containment: hold the room against the creatures."};
     std::string dataDir;

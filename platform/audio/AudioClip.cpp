@@ -48,10 +48,13 @@ std::function<void(std::vector<float>&)> AudioClip::Synthesiser() const {
                std::vector<float>& out) { Synthesise(generator, rate, count, ring, out); };
 }
 
-void AudioClip::ReleaseSamples() const {
-    if (!generator_) return;
-    std::vector<float>().swap(samples_);
+std::vector<float> AudioClip::TakeSamples() const {
+    if (!generator_) return samples();
+    samples();
     synthesised_ = false;
+    std::vector<float> taken;
+    taken.swap(samples_);
+    return taken;
 }
 
 }  // namespace eng

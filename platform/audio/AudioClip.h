@@ -30,9 +30,9 @@ class AudioClip {
     // another thread may run it, whatever becomes of the clip meanwhile. Empty for a clip
     // given its samples.
     std::function<void(std::vector<float>&)> Synthesiser() const;
-    // Frees a synthesised clip's samples once a backend holds its own copy; they are made
-    // again if asked for. A clip given its samples keeps them.
-    void ReleaseSamples() const;
+    // The samples, for a backend that keeps its own copy: a synthesised clip's are moved out
+    // (made again if asked for), a clip given its samples keeps them and hands a copy.
+    std::vector<float> TakeSamples() const;
 
     // Different for every clip ever made, and new when a clip is made again in place (the
     // library re-registering a name), so a backend can tell the samples it uploaded are stale.

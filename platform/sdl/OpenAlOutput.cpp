@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -102,11 +103,7 @@ std::optional<unsigned> OpenAlOutput::BufferFor(const AudioClip& clip) {
     }
     if (clip.length() >= kReleasableSeconds && BeginMaking(clip, known)) return std::nullopt;
     Pcm pcm;
-    Convert(clip.samples(), pcm);
-    // OpenAL keeps the sound as 16-bit samples: the clip's floats, twice that, go, before
-    // OpenAL makes its copy (a long track's floats, our 16-bit copy and OpenAL's would
-    // otherwise be held at once).
-    clip.ReleaseSamples();
+    Pack(clip.TakeSamples(), pcm);
     return Upload(clip, known, pcm);
 }
 
@@ -121,7 +118,7 @@ bool OpenAlOutput::BeginMaking(const AudioClip& clip, Buffer& known) {
         makers_.push_back(Maker{std::thread([pcm, synthesise = std::move(synthesise)] {
                                     std::vector<float> samples;
                                     synthesise(samples);
-                                    Convert(samples, *pcm);
+                                    Pack(std::move(samples), *pcm);
                                     pcm->done.store(true, std::memory_order_release);
                                 }),
                                 pcm});
@@ -132,12 +129,7 @@ bool OpenAlOutput::BeginMaking(const AudioClip& clip, Buffer& known) {
     return true;
 }
 
-void OpenAlOutput::Convert(const std::vector<float>& samples, Pcm& pcm) {
-    pcm.samples.resize(samples.size());
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const float s = samples[i] < -1.0f ? -1.0f : (samples[i] > 1.0f ? 1.0f : samples[i]);
-        pcm.samples[i] = static_cast<std::int16_t>(s * 32767.0f);
-    }
+void OpenAlOutput::Pack(std::vector<float> samples, Pcm& pcm) {
     // The clip's loudness as it plays: its peak in each block, for the limiter to look ahead.
     pcm.envelope.clear();
     pcm.envelope.reserve(samples.size() / kBlock + 1);
@@ -147,16 +139,28 @@ void OpenAlOutput::Convert(const std::vector<float>& samples, Pcm& pcm) {
             peak = std::max(peak, std::fabs(samples[i]));
         pcm.envelope.push_back(peak);
     }
+    // OpenAL keeps the sound as 16-bit samples. Sample i's two bytes go to bytes 2i and 2i+1,
+    // which held floats at or before i: read already.
+    auto* bytes = reinterpret_cast<unsigned char*>(samples.data());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float s = samples[i] < -1.0f ? -1.0f : (samples[i] > 1.0f ? 1.0f : samples[i]);
+        const auto v = static_cast<std::int16_t>(s * 32767.0f);
+        std::memcpy(bytes + 2 * i, &v, sizeof v);
+    }
+    pcm.count = samples.size();
+    pcm.storage = std::move(samples);
 }
 
-unsigned OpenAlOutput::Upload(const AudioClip& clip, Buffer& known, const Pcm& pcm) {
+unsigned OpenAlOutput::Upload(const AudioClip& clip, Buffer& known, Pcm& pcm) {
     // A clip made again in place: its old buffer may still be sounding, so it goes later.
     if (known.buffer != 0) staleBuffers_.push_back(known.buffer);
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, pcm.samples.data(),
-                 static_cast<ALsizei>(pcm.samples.size() * 2), clip.sampleRate());
-    known.envelope = pcm.envelope;
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm.storage.data(), static_cast<ALsizei>(pcm.count * 2),
+                 clip.sampleRate());
+    // OpenAL has its copy: ours goes now, not when its maker is joined.
+    std::vector<float>().swap(pcm.storage);
+    known.envelope = std::move(pcm.envelope);
     known.serial = clip.serial();
     known.buffer = buffer;
     known.releasable = clip.length() >= kReleasableSeconds;

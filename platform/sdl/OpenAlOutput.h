@@ -56,10 +56,12 @@ class OpenAlOutput : public AudioOutput {
     std::size_t bufferCount() const { return buffers_.size(); }
 
   private:
-    // A clip's samples as OpenAL takes them, with their envelope (see Buffer).
+    // A clip's samples as OpenAL takes them, 16-bit, written over the front of the floats they
+    // were made from (no second buffer beside them), with their envelope (see Buffer).
     struct Pcm {
         std::uint32_t serial = 0;  // the clip's when they were made
-        std::vector<std::int16_t> samples;
+        std::vector<float> storage;
+        std::size_t count = 0;
         std::vector<float> envelope;
         std::atomic<bool> done{false};  // made (by another thread)
     };
@@ -90,8 +92,9 @@ class OpenAlOutput : public AudioOutput {
     // Starts making a long clip's samples on a thread; false when it cannot be (no thread, or
     // samples given rather than synthesised).
     bool BeginMaking(const AudioClip& clip, Buffer& known);
-    unsigned Upload(const AudioClip& clip, Buffer& known, const Pcm& pcm);
-    static void Convert(const std::vector<float>& samples, Pcm& pcm);
+    // Gives OpenAL the samples and lets them go.
+    unsigned Upload(const AudioClip& clip, Buffer& known, Pcm& pcm);
+    static void Pack(std::vector<float> samples, Pcm& pcm);
     // Joins the makers that are done (all of them, waiting, when `all`).
     void JoinMakers(bool all);
     // Marks the clip's buffer as held by a voice now.

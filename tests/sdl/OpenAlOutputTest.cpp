@@ -213,7 +213,9 @@ TEST_F(OpenAlOutputTest, FreedSamplesAreMadeAgainForTheNextOutput) {
         EXPECT_GT(loudest, 0.1f);
     }
     EXPECT_EQ(made.samples(), Tone(0.5f));
-    given.ReleaseSamples();
+    EXPECT_EQ(made.TakeSamples(), Tone(0.5f));
+    EXPECT_EQ(made.samples(), Tone(0.5f)) << "taken, they are made again";
+    EXPECT_EQ(given.TakeSamples(), Tone(0.5f));
     EXPECT_EQ(given.samples(), Tone(0.5f));
 }
 
